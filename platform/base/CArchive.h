@@ -1,0 +1,72 @@
+#pragma once
+// The framework's archive over a CFile, in the exact byte form of every file the programs write:
+// 32-bit little-endian integers; array counts as a 16-bit count below 0xFFFF, else 0xFFFF and a
+// 32-bit count; strings as a one-byte length below 0xFF, else 0xFF and a 16-bit length below
+// 0xFFFE, else 0xFF, 0xFFFF and a 32-bit length, then the bytes. On reading, 0xFF 0xFFFE announces a
+// UTF-16 string, converted to code page 932.
+//
+// Readers trust nothing: nothing is read past the end of the file, and nothing is allocated for
+// more elements than the bytes left could hold. A short or damaged file is a CArchiveException.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/CException.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(CFile* file, UINT mode, int bufSize = 4096);
+    ~CArchive();  // flushes a store archive that was not closed, swallowing errors
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return mode_ == load; }
+    bool IsStoring() const { return mode_ == store; }
+    CFile* GetFile() const { return file_; }
+
+    void Write(const void* buf, std::size_t count);
+    // Reads exactly count bytes or throws CArchiveException::endOfFile.
+    void Read(void* buf, std::size_t count);
+
+    void Flush();
+    void Close();  // flushes a store archive; the file stays open
+    void Abort();  // forgets buffered data without writing it
+
+    CArchive& operator<<(BYTE v) { Write(&v, 1); return *this; }
+    CArchive& operator<<(WORD v) { Write(&v, 2); return *this; }
+    CArchive& operator<<(DWORD v) { Write(&v, 4); return *this; }
+    CArchive& operator<<(LONG v) { Write(&v, 4); return *this; }
+    CArchive& operator<<(const CString& s);
+    CArchive& operator>>(BYTE& v) { Read(&v, 1); return *this; }
+    CArchive& operator>>(WORD& v) { Read(&v, 2); return *this; }
+    CArchive& operator>>(DWORD& v) { Read(&v, 4); return *this; }
+    CArchive& operator>>(LONG& v) { Read(&v, 4); return *this; }
+    CArchive& operator>>(CString& s);
+
+    void WriteCount(std::size_t count);
+    // The count as stored. Callers check it against BytesLeft through Expect before allocating.
+    std::size_t ReadCount();
+
+    // Bytes that a load archive can still deliver.
+    std::uint64_t BytesLeft() const;
+    // Throws CArchiveException::endOfFile unless count elements of elementSize bytes can still
+    // follow; call it before allocating for a count read from the file.
+    void Expect(std::uint64_t count, std::uint64_t elementSize) const;
+
+private:
+    void FillBuffer();
+    void CheckMode(Mode wanted) const;
+
+    CFile* file_;
+    Mode mode_;
+    std::vector<char> buf_;
+    std::size_t pos_ = 0;   // next byte in buf_
+    std::size_t fill_ = 0;  // valid bytes in buf_ (load)
+    std::uint64_t fileLeft_ = 0;  // load: bytes of the file after what is buffered
+    bool closed_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The application profile: ints and strings by section and key, and the recent-file list, kept
+// per program in an INI file under $XDG_CONFIG_HOME/ostrela/ (default ~/.config/ostrela/).
+// Every write replaces the file safely, so a crash never leaves it torn.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/CString.h"
+
+class CProfile {
+public:
+    // The process's profile; SetName chooses its file before first use.
+    static CProfile& App();
+
+    // name is a relative file name in UTF-8 ("tessaly.ini"); it may contain a folder.
+    void SetName(const std::string& name);
+    std::filesystem::path GetPath() const;
+
+    int GetProfileInt(const char* section, const char* key, int defaultValue);
+    bool WriteProfileInt(const char* section, const char* key, int value);
+    CString GetProfileString(const char* section, const char* key, const CString& defaultValue = {});
+    bool WriteProfileString(const char* section, const char* key, const CString& value);
+
+    // The recent-file list in section "Recent File List", keys "File1" to "FileN"; missing
+    // entries are left out. Saving writes exactly the given entries and clears the rest.
+    std::vector<CString> LoadRecentFileList(int maxEntries);
+    bool SaveRecentFileList(const std::vector<CString>& files, int maxEntries);
+
+private:
+    using Section = std::map<std::string, std::string>;
+    void Load();
+    bool Save() const;
+    const std::string* Find(const char* section, const char* key);
+
+    std::string name_ = "ostrela.ini";
+    bool loaded_ = false;
+    std::vector<std::pair<std::string, Section>> sections_;  // in file order
+};

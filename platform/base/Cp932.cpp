@@ -1,0 +1,135 @@
+#include "platform/base/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace cp932 {
+
+std::size_t CharNext(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return text.size();
+    if (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() && text[pos + 1] != '\0')
+        return pos + 2;
+    return pos + 1;
+}
+
+bool IsCharStart(std::string_view text, std::size_t pos) {
+    std::size_t p = 0;
+    while (p < pos) p = CharNext(text, p);
+    return p == pos;
+}
+
+namespace {
+
+// One converter per direction and thread; iconv handles are not shareable between threads.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: no CP932 converter");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as it can; returns how many input bytes were taken. Stops at the first
+    // byte sequence that has no conversion (or is cut off at the end).
+    std::size_t Run(const char* in, std::size_t len, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* ip = const_cast<char*>(in);
+        std::size_t il = len;
+        char buf[1024];
+        while (il > 0) {
+            char* op = buf;
+            std::size_t ol = sizeof buf;
+            const std::size_t r = iconv(cd_, &ip, &il, &op, &ol);
+            out.append(buf, static_cast<std::size_t>(op - buf));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) break;
+        }
+        return len - il;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& ToUtf8Converter() {
+    thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+Converter& FromUtf8Converter() {
+    thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+Converter& FromUtf16Converter() {
+    thread_local Converter c("CP932", "UTF-16LE");
+    return c;
+}
+
+std::size_t Utf8SequenceLength(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// Shared loop for both directions: convert runs, and at each failure emit the replacement and
+// skip one unit of input.
+template <class SkipFn>
+std::string ConvertWithReplacement(Converter& conv, std::string_view in, std::string_view replacement,
+                                   SkipFn skip, bool* exact = nullptr) {
+    std::string out;
+    out.reserve(in.size() * 3 / 2);
+    std::size_t pos = 0;
+    while (pos < in.size()) {
+        pos += conv.Run(in.data() + pos, in.size() - pos, out);
+        if (pos < in.size()) {
+            if (exact) *exact = false;
+            out.append(replacement);
+            pos += skip(in, pos);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view bytes) {
+    return ConvertWithReplacement(ToUtf8Converter(), bytes, "\xEF\xBF\xBD",
+                                  [](std::string_view, std::size_t) { return std::size_t{1}; });
+}
+
+static std::size_t SkipUtf8(std::string_view in, std::size_t pos) {
+    const std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(in[pos]));
+    std::size_t k = 1;
+    // Skip the continuation bytes that really belong to this sequence, no further.
+    while (k < n && pos + k < in.size() && (static_cast<unsigned char>(in[pos + k]) & 0xC0) == 0x80) ++k;
+    return k;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+    return ConvertWithReplacement(FromUtf8Converter(), utf8, "?", SkipUtf8);
+}
+
+bool FromUtf8Exact(std::string_view utf8, std::string& out) {
+    bool exact = true;
+    out = ConvertWithReplacement(FromUtf8Converter(), utf8, "?", SkipUtf8, &exact);
+    return exact;
+}
+
+std::string FromUtf16(std::u16string_view utf16) {
+    std::string_view raw(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2);
+    return ConvertWithReplacement(FromUtf16Converter(), raw, "?", [](std::string_view in, std::size_t pos) {
+        // A lone surrogate or an unmappable character: skip one UTF-16 unit (a pair when it is one).
+        const unsigned char hi = static_cast<unsigned char>(in[pos + 1 < in.size() ? pos + 1 : pos]);
+        const bool highSurrogate = hi >= 0xD8 && hi <= 0xDB;
+        const std::size_t unit = pos + 1 < in.size() ? 2 : 1;
+        if (highSurrogate && pos + 3 < in.size()) {
+            const unsigned char lo = static_cast<unsigned char>(in[pos + 3]);
+            if (lo >= 0xDC && lo <= 0xDF) return std::size_t{4};
+        }
+        return unit;
+    });
+}
+
+}  // namespace cp932

@@ -1,0 +1,100 @@
+#include "platform/base/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/CString.h"
+
+namespace {
+
+// 表 is 95 5C and ソ is 83 5C: their trail byte is the backslash.
+const CString kHyou("\x95\x5C");
+const CString kSo("\x83\x5C");
+
+TEST(Cp932, DecodesAsTheWindowsTableDoes) {
+    struct Case { const char* cp932; const char* utf8; const char* why; };
+    const Case cases[] = {
+        {"\x81\x60", "\xEF\xBD\x9E", "wave dash is U+FF5E, not U+301C"},
+        {"\x81\x7C", "\xEF\xBC\x8D", "minus is U+FF0D, not U+2212"},
+        {"\x95\x5C", "\xE8\xA1\xA8", "trail byte 0x5C"},
+        {"A4\x96\xB3\x92\x6E", "A4\xE7\x84\xA1\xE5\x9C\xB0", "A4無地"},
+        {"\xB1", "\xEF\xBD\xB1", "half-width katakana"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp932::ToUtf8(c.cp932), c.utf8) << c.why;
+}
+
+TEST(Cp932, EncodesAsTheWindowsTableDoes) {
+    EXPECT_EQ(cp932::FromUtf8("\xE2\x89\x92"), "\x81\xE0");  // ≒
+    EXPECT_EQ(cp932::FromUtf8("\xEF\xBD\x9E"), "\x81\x60");  // ～
+    EXPECT_EQ(CString::FromUtf8("A4無地"), CString("A4\x96\xB3\x92\x6E"));
+}
+
+TEST(Cp932, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");  // emoji
+    EXPECT_EQ(cp932::FromUtf8("x\xC3\xA9y"), "x?y");            // é has no code page 932 form
+    EXPECT_EQ(cp932::FromUtf8("\xFF" "z"), "?z");               // not UTF-8 at all
+    std::string exact;
+    EXPECT_FALSE(cp932::FromUtf8Exact("x\xC3\xA9y", exact));
+    EXPECT_TRUE(cp932::FromUtf8Exact("表", exact));
+    EXPECT_EQ(exact, kHyou.str());
+}
+
+TEST(Cp932, InvalidBytesShowAsReplacementButStayInTheString) {
+    const CString broken("a\x81");  // lead byte without trail at the end
+    EXPECT_EQ(broken.ToUtf8(), "a\xEF\xBF\xBD");
+    EXPECT_EQ(broken.GetLength(), 2);
+    EXPECT_EQ(cp932::ToUtf8("\xA0" "b"), "\xEF\xBF\xBD" "b");
+}
+
+TEST(Cp932, CharNextStepsOverTwoByteCharacters) {
+    const std::string s = "a\x82\xA0" "b";  // aあb
+    std::vector<std::size_t> visited;
+    for (std::size_t p = cp932::CharNext(s, 0); p < s.size(); p = cp932::CharNext(s, p)) visited.push_back(p);
+    EXPECT_EQ(visited, (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(cp932::CharNext(s, s.size()), s.size());
+    EXPECT_EQ(cp932::CharNext("\x82", 0), 1u) << "a lead byte at the end stands alone";
+}
+
+TEST(CString, FindNeverStartsOnATrailByte) {
+    struct Case { CString text; CString sub; int start; int expected; const char* why; };
+    const Case cases[] = {
+        {kHyou, "\\", 0, -1, "the 0x5C of 表 is a trail byte"},
+        {kSo + "\\", "\\", 0, 2, "a real backslash after ソ"},
+        {CString("ab") + kHyou + "b", "b", 2, 4, "search resumes at a character start"},
+        {CString("\x82\xA0\x82\xA0"), "\xA0\x82", 0, -1, "a match straddling two characters"},
+        {CString("abc"), "", 0, 0, "an empty word occurs at the start"},
+        {CString("abc"), "c", 5, -1, "start past the end"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text.Find(c.sub, c.start), c.expected) << c.why;
+    EXPECT_EQ(kHyou.Find('\\'), -1);
+}
+
+TEST(CString, SubstringsCountBytesAndClamp) {
+    const CString s("A4\x96\xB3\x92\x6E");
+    EXPECT_EQ(s.GetLength(), 6);
+    EXPECT_EQ(s.Left(2), CString("A4"));
+    EXPECT_EQ(s.Mid(2, 2), CString("\x96\xB3"));
+    EXPECT_EQ(s.Right(2), CString("\x92\x6E"));
+    EXPECT_EQ(s.Left(99), s);
+    EXPECT_EQ(s.Mid(99), CString());
+    EXPECT_EQ(s.Right(-1), CString());
+}
+
+TEST(CString, ComparesBytesUnsigned) {
+    // Plain unsigned bytes: ASCII, then hiragana (0x82..), half-width katakana (0xA1..0xDF), and
+    // the kanji of the second block (0xE0..) last.
+    EXPECT_LT(CString("\x82\xA0"), CString("\xB1"));
+    EXPECT_LT(CString("z"), CString("\x82\xA0"));
+    EXPECT_LT(CString("\xB1"), CString("\xE0\x40"));
+    EXPECT_EQ(CString("ab").Compare("ab"), 0);
+    EXPECT_EQ(CString("a").Compare("b"), -1);
+}
+
+TEST(CString, FormatUsesPrintfSemantics) {
+    CString s;
+    s.Format("%02d/%02d/%02d", 2026, 3, 7);
+    EXPECT_EQ(s, "2026/03/07");
+    s.Format("%s%d", "\x95\x5C", 12);
+    EXPECT_EQ(s, CString("\x95\x5C" "12"));
+}
+
+}  // namespace
