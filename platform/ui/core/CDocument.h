@@ -1,0 +1,46 @@
+#pragma once
+// The framework's document: data, the modified flag, the path and title, and the views in the
+// order they were added. It needs no display; documents are tested without one.
+
+#include <vector>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+#include "platform/ui/core/CObject.h"
+#include "platform/ui/core/CView.h"
+
+class CDocument : public CObject {
+public:
+    CDocument() = default;
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    // Empties the document; runs before New and Open.
+    virtual void DeleteContents() {}
+    // The framework's new-document step: DeleteContents, no path, not modified.
+    virtual BOOL OnNewDocument();
+    virtual void Serialize(CArchive& ar) { (void)ar; }
+
+    virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    BOOL IsModified() const { return m_bModified; }
+
+    // Calls OnUpdate of every view but the sender, in the order the views were added.
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    const CString& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const CString& path);
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const CString& title) { m_strTitle = title; }
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    const std::vector<CView*>& GetViews() const { return m_views; }
+
+private:
+    BOOL m_bModified = FALSE;
+    CString m_strPathName;
+    CString m_strTitle;
+    std::vector<CView*> m_views;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The document's side of a view: what UpdateAllViews calls. Window classes derive from it.
+
+#include <cstdint>
+
+#include "platform/ui/core/CObject.h"
+
+class CDC;
+class CDocument;
+
+using LPARAM = std::intptr_t;
+
+class CView : public CObject {
+public:
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // Runs once the view's document is new or opened; the default refreshes the view.
+    virtual void OnInitialUpdate();
+    // The document changed: lHint 0 for a change of data, other hints as the program defines.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual void OnDraw(CDC* pDC);
+
+    // Asks the window behind the view to repaint; a view without a window ignores it.
+    virtual void Invalidate() {}
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+};
