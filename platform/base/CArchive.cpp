@@ -6,8 +6,12 @@
 
 #include "platform/base/Cp932.h"
 
+namespace {
+constexpr int kMinBlock = 64 * 1024;
+}
+
 CArchive::CArchive(CFile* file, UINT mode, int bufSize)
-    : file_(file), mode_(mode == load ? load : store), buf_(static_cast<std::size_t>(std::max(bufSize, 16))) {
+    : file_(file), mode_(mode == load ? load : store), buf_(static_cast<std::size_t>(std::max(bufSize, kMinBlock))) {
     if (mode_ == load) {
         const std::uint64_t len = file_->GetLength();
         const std::uint64_t at = file_->GetPosition();
@@ -52,7 +56,7 @@ void CArchive::FillBuffer() {
     if (got < want) fileLeft_ = 0;  // the file shrank behind us
 }
 
-void CArchive::Read(void* buf, std::size_t count) {
+void CArchive::ReadSlow(void* buf, std::size_t count) {
     CheckMode(load);
     if (count > BytesLeft()) throw CArchiveException(CArchiveException::endOfFile);
     auto* p = static_cast<char*>(buf);
@@ -151,6 +155,10 @@ CArchive& CArchive::operator>>(CString& s) {
         std::u16string units(static_cast<std::size_t>(len), u'\0');
         Read(units.data(), units.size() * 2);
         s = CString(cp932::FromUtf16(units));
+    } else if (len <= fill_ - pos_) {
+        // The usual case: the whole string is in the buffer.
+        s = CString(buf_.data() + pos_, static_cast<int>(len));
+        pos_ += static_cast<std::size_t>(len);
     } else {
         Expect(len, 1);
         std::string bytes(static_cast<std::size_t>(len), '\0');

@@ -9,6 +9,7 @@
 // more elements than the bytes left could hold. A short or damaged file is a CArchiveException.
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/CException.h"
@@ -20,6 +21,8 @@ class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
 
+    // bufSize is the framework's nominal buffer; the archive reads and writes the file in blocks
+    // of at least 64 KiB, which changes no byte of the file but saves most system calls.
     CArchive(CFile* file, UINT mode, int bufSize = 4096);
     ~CArchive();  // flushes a store archive that was not closed, swallowing errors
     CArchive(const CArchive&) = delete;
@@ -31,7 +34,15 @@ public:
 
     void Write(const void* buf, std::size_t count);
     // Reads exactly count bytes or throws CArchiveException::endOfFile.
-    void Read(void* buf, std::size_t count);
+    void Read(void* buf, std::size_t count) {
+        // Most reads are a few bytes out of the buffer: keep that path inline.
+        if (mode_ == load && count <= fill_ - pos_) {
+            std::memcpy(buf, buf_.data() + pos_, count);
+            pos_ += count;
+        } else {
+            ReadSlow(buf, count);
+        }
+    }
 
     void Flush();
     void Close();  // flushes a store archive; the file stays open
@@ -59,6 +70,7 @@ public:
     void Expect(std::uint64_t count, std::uint64_t elementSize) const;
 
 private:
+    void ReadSlow(void* buf, std::size_t count);
     void FillBuffer();
     void CheckMode(Mode wanted) const;
 
