@@ -113,8 +113,10 @@ void CCatalogueSearch::AddTapeHit(int tape) {
 }
 
 void CCatalogueSearch::AddContentsHit(int content) {
+    const int first = tapesByNo_.First(doc_.arContentsManageNo[content]);
     arFindContents.Add(content);
-    for (int t = tapesByNo_.First(doc_.arContentsManageNo[content]); t >= 0; t = tapesByNo_.Next(t))
+    contentsTape_.push_back(first);
+    for (int t = first; t >= 0; t = tapesByNo_.Next(t))
         if (!inWork_[static_cast<std::size_t>(t)]) AddTapeHit(t);
 }
 
@@ -172,16 +174,25 @@ void CCatalogueSearch::IntersectWithWork() {
 }
 
 void CCatalogueSearch::DropContentsOfLostTapes() {
-    std::unordered_set<std::string_view> numbers;
-    for (int t : arFindTape) numbers.insert(doc_.arTapeManageNo[t].view());
-    std::erase_if(arFindContents.vec(),
-                  [&](int j) { return !numbers.contains(doc_.arContentsManageNo[j].view()); });
+    // A content stays when any tape with its link is among the found tapes; the tapes with its
+    // link were looked up when it was hit.
+    std::vector<char> found(inWork_.size(), 0);
+    for (int t : arFindTape) found[static_cast<std::size_t>(t)] = 1;
+    std::vector<int>& contents = arFindContents.vec();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        bool linked = false;
+        for (int t = contentsTape_[k]; t >= 0 && !linked; t = tapesByNo_.Next(t)) linked = found[static_cast<std::size_t>(t)];
+        if (linked) contents[kept++] = contents[k];
+    }
+    contents.resize(kept);
 }
 
 void CCatalogueSearch::Run(const CSearchConditions& c) {
     arFindTape.RemoveAll();
     EmptyWork();
     arFindContents.RemoveAll();
+    contentsTape_.clear();
 
     const bool orMode = c.nAndOr == 1;
     bool first = true;

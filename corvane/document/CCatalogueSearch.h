@@ -63,7 +63,8 @@ private:
 
     const CCorvaneDoc& doc_;
     CManageNoIndex tapesByNo_;
-    std::vector<char> inWork_;  // per tape: present in arFindTapeWork
+    std::vector<char> inWork_;       // per tape: present in arFindTapeWork
+    std::vector<int> contentsTape_;  // per element of arFindContents: the first tape with its link
 };
 
 // Drops every element that occurs again later, so that of each value the last occurrence stays

@@ -3,9 +3,12 @@
 // index holding it and from there each later one in ascending order. Built once for an operation
 // that looks up many numbers, so that no step walks the whole column per lookup. It points into
 // the column: rebuild it after the column changes.
+//
+// An open-addressing table of (hash, index) pairs: a lookup touches one slot and the column's
+// own text, which keeps a search over a million contents within its time.
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/CArray.h"
@@ -22,6 +25,16 @@ public:
     int Next(int i) const { return next_[static_cast<std::size_t>(i)]; }
 
 private:
-    std::unordered_map<std::string_view, int> first_;
+    struct Slot {
+        std::uint32_t hash;
+        int index;  // first index with this text, -1 for an empty slot
+    };
+    static std::uint32_t Hash(std::string_view key);
+    std::size_t Find(std::string_view key, std::uint32_t hash) const;  // its slot, or the empty one
+    void Grow();
+
+    const CStringArray& column_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
     std::vector<int> next_;
 };

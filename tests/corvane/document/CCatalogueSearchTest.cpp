@@ -460,3 +460,21 @@ TEST(CManageNoIndex, ChainsEqualNumbersInAscendingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CManageNoIndex, FindsEveryNumberOfALargeColumn) {
+    // Enough distinct numbers to make the table grow several times.
+    CStringArray column;
+    for (int i = 0; i < 300000; ++i) column.Add(CString("N" + std::to_string(i % 150000)));
+    const CManageNoIndex index(column);
+    for (int k = 0; k < 150000; k += 7) {
+        const int first = index.First(CString("N" + std::to_string(k)));
+        ASSERT_EQ(first, k);
+        ASSERT_EQ(index.Next(first), k + 150000);
+        ASSERT_EQ(index.Next(k + 150000), -1);
+    }
+    EXPECT_EQ(index.First(CString("N150000")), -1);
+}
+
+}  // namespace
