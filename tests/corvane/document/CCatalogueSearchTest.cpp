@@ -357,10 +357,10 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     CCorvaneDoc doc;
     const char* modes[] = {"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"};
     const char* states[] = {"指定なし", "未", "済"};
-    const int tapes = 150;
+    const int tapes = 400;
     for (int t = 0; t < tapes; ++t) {
         // A few numbers repeat, as in a file written elsewhere.
-        const std::string no = "N" + std::to_string(t % 140);
+        const std::string no = "N" + std::to_string(t % 380);
         AddTape(doc, {.manageNo = no.c_str(), .recTime = static_cast<int>(rng() % 200), .useTime = static_cast<int>(rng() % 200)});
         doc.arTapeTitle[t] = CString(RandomText(rng, 4));
         doc.arTapeGenre[t] = CString(RandomText(rng, 2));
@@ -368,8 +368,8 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         doc.arTapeRecMode[t] = J(modes[rng() % 6]);
         doc.arTapeDate[t] = CString(RandomDate(rng));
     }
-    for (int j = 0; j < 1200; ++j) {
-        const std::string no = "N" + std::to_string(rng() % 150);  // some name no tape
+    for (int j = 0; j < 4000; ++j) {
+        const std::string no = "N" + std::to_string(rng() % 400);  // some name no tape
         AddContent(doc, {.manageNo = no.c_str(), .time = static_cast<int>(rng() % 120)});
         doc.arContentsName[j] = CString(RandomText(rng, 3));
         doc.arContentsMemo[j] = CString(RandomText(rng, 6));
@@ -382,7 +382,7 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     }
     auto maybe = [&](int oneIn) { return rng() % static_cast<unsigned>(oneIn) == 0; };
     auto keyword = [&]() { return maybe(2) ? CString(RandomText(rng, 2)) : CString(); };
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 80; ++round) {
         CSearchConditions c;
         c.nAndOr = static_cast<int>(rng() % 2);
         c.strKeyword1 = keyword();
