@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "corvane/document/CStoredDate.h"
+
 namespace {
 
 const CString& NotSet() {
@@ -57,41 +59,7 @@ std::vector<CString> Words(const CString& text) {
     return words;
 }
 
-int Digits(std::string_view s, std::size_t at, std::size_t n, bool& ok) {
-    int v = 0;
-    for (std::size_t i = at; i < at + n; ++i) {
-        if (s[i] < '0' || s[i] > '9') ok = false;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
-}
-
 }  // namespace
-
-bool DayNumber(int y, int m, int d, long& out) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m < 1 || m > 12 || d < 1) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return false;
-    // Days from civil (proleptic Gregorian), counted from 1970-01-01.
-    const int yy = y - (m <= 2 ? 1 : 0);
-    const long era = (yy >= 0 ? yy : yy - 399) / 400;
-    const long yoe = yy - era * 400;
-    const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    out = era * 146097 + doe - 719468;
-    return true;
-}
-
-bool ReadStoredDate(const CString& text, long& day) {
-    const std::string_view s = text.view();
-    if (s.size() < 10 || s[4] != '/' || s[7] != '/') return false;
-    bool ok = true;
-    const int y = Digits(s, 0, 4, ok);
-    const int m = Digits(s, 5, 2, ok);
-    const int d = Digits(s, 8, 2, ok);
-    return ok && DayNumber(y, m, d, day);
-}
 
 void RemoveRepeatsKeepingLast(CIntArray& values) {
     std::unordered_set<int> seen;
@@ -158,11 +126,11 @@ void CCatalogueSearch::SearchTime(int target, int minutes, int compare) {
 
 void CCatalogueSearch::SearchDate(int target, int year, int month, int day, int relation) {
     long picked;
-    if ((target != 0 && target != 1) || !DayNumber(year, month, day, picked)) return;
+    if ((target != 0 && target != 1) || !CStoredDate::DayNumber(year, month, day, picked)) return;
     const CStringArray& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
     for (int i = 0; i < column.GetSize(); ++i) {
         long stored;
-        if (!ReadStoredDate(column[i], stored) || !Compare(stored, picked, relation)) continue;
+        if (!CStoredDate::DayNumber(column[i], stored) || !Compare(stored, picked, relation)) continue;
         if (target == 0) AddTapeHit(i);
         else AddContentsHit(i);
     }

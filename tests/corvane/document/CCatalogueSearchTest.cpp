@@ -162,18 +162,6 @@ TEST(CCatalogueSearch, DateConditionsReadTheStoredDay) {
     EXPECT_TRUE(s.arFindTapeWork.IsEmpty());
 }
 
-TEST(CCatalogueSearch, DayNumbersOrderCalendarDays) {
-    long a, b, c, d;
-    ASSERT_TRUE(DayNumber(1970, 1, 1, a));
-    EXPECT_EQ(a, 0);
-    ASSERT_TRUE(DayNumber(2000, 2, 29, b));
-    ASSERT_TRUE(DayNumber(2000, 3, 1, c));
-    EXPECT_EQ(c - b, 1);
-    EXPECT_FALSE(DayNumber(1900, 2, 29, d));
-    ASSERT_TRUE(DayNumber(1899, 12, 31, d));
-    EXPECT_LT(d, a);
-}
-
 TEST(CCatalogueSearch, RepeatsKeepTheirLastOccurrence) {
     struct Row {
         std::vector<int> in, out;
