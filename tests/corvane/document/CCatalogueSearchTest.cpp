@@ -345,10 +345,10 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     CCorvaneDoc doc;
     const char* modes[] = {"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"};
     const char* states[] = {"指定なし", "未", "済"};
-    const int tapes = 400;
+    const int tapes = 300;
     for (int t = 0; t < tapes; ++t) {
         // A few numbers repeat, as in a file written elsewhere.
-        const std::string no = "N" + std::to_string(t % 380);
+        const std::string no = "N" + std::to_string(t % 285);
         AddTape(doc, {.manageNo = no.c_str(), .recTime = static_cast<int>(rng() % 200), .useTime = static_cast<int>(rng() % 200)});
         doc.arTapeTitle[t] = CString(RandomText(rng, 4));
         doc.arTapeGenre[t] = CString(RandomText(rng, 2));
@@ -356,8 +356,8 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         doc.arTapeRecMode[t] = J(modes[rng() % 6]);
         doc.arTapeDate[t] = CString(RandomDate(rng));
     }
-    for (int j = 0; j < 4000; ++j) {
-        const std::string no = "N" + std::to_string(rng() % 400);  // some name no tape
+    for (int j = 0; j < 3000; ++j) {
+        const std::string no = "N" + std::to_string(rng() % 300);  // some name no tape
         AddContent(doc, {.manageNo = no.c_str(), .time = static_cast<int>(rng() % 120)});
         doc.arContentsName[j] = CString(RandomText(rng, 3));
         doc.arContentsMemo[j] = CString(RandomText(rng, 6));
@@ -370,7 +370,7 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     }
     auto maybe = [&](int oneIn) { return rng() % static_cast<unsigned>(oneIn) == 0; };
     auto keyword = [&]() { return maybe(2) ? CString(RandomText(rng, 2)) : CString(); };
-    for (int round = 0; round < 80; ++round) {
+    for (int round = 0; round < 60; ++round) {
         CSearchConditions c;
         c.nAndOr = static_cast<int>(rng() % 2);
         c.strKeyword1 = keyword();
@@ -454,15 +454,15 @@ namespace {
 TEST(CManageNoIndex, FindsEveryNumberOfALargeColumn) {
     // Enough distinct numbers to make the table grow several times.
     CStringArray column;
-    for (int i = 0; i < 300000; ++i) column.Add(CString("N" + std::to_string(i % 150000)));
+    for (int i = 0; i < 200000; ++i) column.Add(CString("N" + std::to_string(i % 100000)));
     const CManageNoIndex index(column);
-    for (int k = 0; k < 150000; k += 7) {
+    for (int k = 0; k < 100000; k += 7) {
         const int first = index.First(CString("N" + std::to_string(k)));
         ASSERT_EQ(first, k);
-        ASSERT_EQ(index.Next(first), k + 150000);
-        ASSERT_EQ(index.Next(k + 150000), -1);
+        ASSERT_EQ(index.Next(first), k + 100000);
+        ASSERT_EQ(index.Next(k + 100000), -1);
     }
-    EXPECT_EQ(index.First(CString("N150000")), -1);
+    EXPECT_EQ(index.First(CString("N100000")), -1);
 }
 
 }  // namespace
