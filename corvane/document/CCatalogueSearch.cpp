@@ -1,5 +1,6 @@
 #include "corvane/document/CCatalogueSearch.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -62,13 +63,26 @@ std::vector<CString> Words(const CString& text) {
 }  // namespace
 
 void RemoveRepeatsKeepingLast(CIntArray& values) {
-    std::unordered_set<int> seen;
-    seen.reserve(static_cast<std::size_t>(values.GetSize()));
     std::vector<int>& v = values.vec();
+    if (v.empty()) return;
+    // Walk from the end keeping first sightings. The values are record indexes, so a flag per
+    // index is cheaper than a hash set; anything else falls back to one.
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     std::vector<int> kept;
     kept.reserve(v.size());
-    for (auto it = v.rbegin(); it != v.rend(); ++it)
-        if (seen.insert(*it).second) kept.push_back(*it);
+    if (*lo >= 0 && static_cast<std::size_t>(*hi) <= 4 * v.size() + 4096) {
+        std::vector<char> seen(static_cast<std::size_t>(*hi) + 1, 0);
+        for (auto it = v.rbegin(); it != v.rend(); ++it) {
+            char& s = seen[static_cast<std::size_t>(*it)];
+            if (!s) kept.push_back(*it);
+            s = 1;
+        }
+    } else {
+        std::unordered_set<int> seen;
+        seen.reserve(v.size());
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (seen.insert(*it).second) kept.push_back(*it);
+    }
     v.assign(kept.rbegin(), kept.rend());
 }
 

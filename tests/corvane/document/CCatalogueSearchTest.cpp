@@ -166,7 +166,11 @@ TEST(CCatalogueSearch, RepeatsKeepTheirLastOccurrence) {
     struct Row {
         std::vector<int> in, out;
     };
-    const std::vector<Row> rows = {{{}, {}}, {{1, 2, 1, 3, 2}, {1, 3, 2}}, {{5, 5, 5}, {5}}, {{3, 1, 2}, {3, 1, 2}}};
+    const std::vector<Row> rows = {{{}, {}},
+                                   {{1, 2, 1, 3, 2}, {1, 3, 2}},
+                                   {{5, 5, 5}, {5}},
+                                   {{3, 1, 2}, {3, 1, 2}},
+                                   {{0, 2000000000, 0, -7, 2000000000, -7}, {0, 2000000000, -7}}};  // any values
     for (const Row& r : rows) {
         CIntArray a;
         for (int x : r.in) a.Add(x);
