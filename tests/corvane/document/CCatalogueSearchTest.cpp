@@ -451,6 +451,17 @@ TEST(CManageNoIndex, ChainsEqualNumbersInAscendingOrder) {
     EXPECT_EQ(index.First(CString("X")), -1);
 }
 
+TEST(CManageNoIndex, TellsApartNumbersThatShareTheirFirstBytes) {
+    CStringArray column;
+    const std::vector<std::string> keys = {"ABCDEFGH", "ABCDEFGHI", "ABCDEFGHJ", "ABCDEFG", std::string("A\0", 2), "A",
+                                           "\x95\x5C", "\x95"};
+    for (const std::string& k : keys) column.Add(CString(k));
+    const CManageNoIndex index(column);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(index.First(CString(keys[i])), static_cast<int>(i)) << i;
+    EXPECT_EQ(index.First(CString("ABCDEFGHK")), -1);
+    EXPECT_EQ(index.First(CString(std::string("A\0\0", 3))), -1);
+}
+
 }  // namespace
 
 namespace {
