@@ -1,0 +1,208 @@
+#include "corvane/document/CCatalogueSearch.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
+#include "corvane/document/CStoredDate.h"
+
+namespace {
+
+const CString& NotSet() {
+    static const CString s = CString::FromUtf8("指定なし");
+    return s;
+}
+
+bool IsTapeKind(int kind) {
+    return kind == CCatalogueSearch::kTapeManageNo || kind == CCatalogueSearch::kTapeTitle ||
+           kind == CCatalogueSearch::kTapeRating || kind == CCatalogueSearch::kTapeGenre ||
+           kind == CCatalogueSearch::kTapeRecMode;
+}
+
+const CStringArray& KindColumn(const CCorvaneDoc& d, int kind) {
+    switch (kind) {
+    case CCatalogueSearch::kTapeManageNo: return d.arTapeManageNo;
+    case CCatalogueSearch::kTapeTitle: return d.arTapeTitle;
+    case CCatalogueSearch::kContentsName: return d.arContentsName;
+    case CCatalogueSearch::kContentsMemo: return d.arContentsMemo;
+    case CCatalogueSearch::kTapeRating: return d.arTapeRating;
+    case CCatalogueSearch::kContentsRating: return d.arContentsRating;
+    case CCatalogueSearch::kTapeGenre: return d.arTapeGenre;
+    case CCatalogueSearch::kContentsGenre: return d.arContentsGenre;
+    case CCatalogueSearch::kTapeRecMode: return d.arTapeRecMode;
+    case CCatalogueSearch::kContentsRecMode: return d.arContentsRecMode;
+    case CCatalogueSearch::kContentsWatch: return d.arContentsWatch;
+    default: return d.arContentsCapture;
+    }
+}
+
+bool Compare(long long v, long long m, int c) {
+    switch (c) {
+    case 1: return v > m;
+    case 2: return v >= m;
+    case 3: return v == m;
+    case 4: return v <= m;
+    case 5: return v < m;
+    default: return false;
+    }
+}
+
+// Splits at every ASCII space; 0x20 is never a trail byte, so the bytes can be cut there.
+std::vector<CString> Words(const CString& text) {
+    std::vector<CString> words;
+    std::string_view rest = text.view();
+    for (;;) {
+        const std::size_t sp = rest.find(' ');
+        words.emplace_back(rest.substr(0, sp));
+        if (sp == std::string_view::npos) break;
+        rest.remove_prefix(sp + 1);
+    }
+    return words;
+}
+
+}  // namespace
+
+void RemoveRepeatsKeepingLast(CIntArray& values) {
+    std::vector<int>& v = values.vec();
+    if (v.empty()) return;
+    // Walk from the end keeping first sightings. The values are record indexes, so a flag per
+    // index is cheaper than a hash set; anything else falls back to one.
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    std::vector<int> kept;
+    kept.reserve(v.size());
+    if (*lo >= 0 && static_cast<std::size_t>(*hi) <= 4 * v.size() + 4096) {
+        std::vector<char> seen(static_cast<std::size_t>(*hi) + 1, 0);
+        for (auto it = v.rbegin(); it != v.rend(); ++it) {
+            char& s = seen[static_cast<std::size_t>(*it)];
+            if (!s) kept.push_back(*it);
+            s = 1;
+        }
+    } else {
+        std::unordered_set<int> seen;
+        seen.reserve(v.size());
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (seen.insert(*it).second) kept.push_back(*it);
+    }
+    v.assign(kept.rbegin(), kept.rend());
+}
+
+CCatalogueSearch::CCatalogueSearch(const CCorvaneDoc& doc)
+    : doc_(doc), tapesByNo_(doc.arTapeManageNo), inWork_(static_cast<std::size_t>(doc.GetTapeCount()), 0) {}
+
+void CCatalogueSearch::AddTapeHit(int tape) {
+    arFindTapeWork.Add(tape);
+    inWork_[static_cast<std::size_t>(tape)] = 1;
+}
+
+void CCatalogueSearch::AddContentsHit(int content) {
+    const int first = tapesByNo_.First(doc_.arContentsManageNo[content]);
+    arFindContents.Add(content);
+    contentsTape_.push_back(first);
+    for (int t = first; t >= 0; t = tapesByNo_.Next(t))
+        if (!inWork_[static_cast<std::size_t>(t)]) AddTapeHit(t);
+}
+
+void CCatalogueSearch::EmptyWork() {
+    for (int t : arFindTapeWork) inWork_[static_cast<std::size_t>(t)] = 0;
+    arFindTapeWork.RemoveAll();
+}
+
+void CCatalogueSearch::SearchKeyword(int kind, const CString& text) {
+    if (kind < 0 || kind >= kKinds) return;
+    const CStringArray& column = KindColumn(doc_, kind);
+    const bool tapes = IsTapeKind(kind);
+    for (const CString& word : Words(text)) {
+        for (int i = 0; i < column.GetSize(); ++i) {
+            // Byte for byte, never starting on a trail byte: "\" does not hit "表".
+            if (column[i].Find(word) < 0) continue;
+            if (tapes) AddTapeHit(i);
+            else AddContentsHit(i);
+        }
+    }
+}
+
+void CCatalogueSearch::SearchTime(int target, int minutes, int compare) {
+    if (target == 3) {
+        for (int j = 0; j < doc_.GetContentsCount(); ++j)
+            if (Compare(doc_.arContentsTime[j], minutes, compare)) AddContentsHit(j);
+        return;
+    }
+    for (int i = 0; i < doc_.GetTapeCount(); ++i) {
+        const int use = doc_.arTapeUseTime[i];
+        const int rec = doc_.arTapeRecTime[i];
+        // The remaining minutes as the list shows them: a 32-bit difference.
+        const int v = target == 0 ? use
+                    : target == 1 ? static_cast<int>(static_cast<unsigned>(rec) - static_cast<unsigned>(use))
+                                  : rec;
+        if (target >= 0 && target <= 2 && Compare(v, minutes, compare)) AddTapeHit(i);
+    }
+}
+
+void CCatalogueSearch::SearchDate(int target, int year, int month, int day, int relation) {
+    long picked;
+    if ((target != 0 && target != 1) || !CStoredDate::DayNumber(year, month, day, picked)) return;
+    const CStringArray& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
+    for (int i = 0; i < column.GetSize(); ++i) {
+        long stored;
+        if (!CStoredDate::DayNumber(column[i], stored) || !Compare(stored, picked, relation)) continue;
+        if (target == 0) AddTapeHit(i);
+        else AddContentsHit(i);
+    }
+}
+
+void CCatalogueSearch::IntersectWithWork() {
+    std::vector<int>& found = arFindTape.vec();
+    std::erase_if(found, [&](int t) { return !inWork_[static_cast<std::size_t>(t)]; });
+}
+
+void CCatalogueSearch::DropContentsOfLostTapes() {
+    // A content stays when any tape with its link is among the found tapes; the tapes with its
+    // link were looked up when it was hit.
+    std::vector<char> found(inWork_.size(), 0);
+    for (int t : arFindTape) found[static_cast<std::size_t>(t)] = 1;
+    std::vector<int>& contents = arFindContents.vec();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        bool linked = false;
+        for (int t = contentsTape_[k]; t >= 0 && !linked; t = tapesByNo_.Next(t)) linked = found[static_cast<std::size_t>(t)];
+        if (linked) contents[kept++] = contents[k];
+    }
+    contents.resize(kept);
+}
+
+void CCatalogueSearch::Run(const CSearchConditions& c) {
+    arFindTape.RemoveAll();
+    EmptyWork();
+    arFindContents.RemoveAll();
+    contentsTape_.clear();
+
+    const bool orMode = c.nAndOr == 1;
+    bool first = true;
+    auto condition = [&](auto&& evaluate) {
+        if (!orMode) EmptyWork();
+        evaluate();
+        if (orMode) return;
+        if (first) arFindTape.Copy(arFindTapeWork);
+        else IntersectWithWork();
+        first = false;
+    };
+    auto choice = [&](const CString& text) { return !text.IsEmpty() && !(text == NotSet()); };
+
+    const CString* keywords[3] = {&c.strKeyword1, &c.strKeyword2, &c.strKeyword3};
+    const int fields[3] = {c.nKeyField1, c.nKeyField2, c.nKeyField3};
+    for (int k = 0; k < 3; ++k)
+        if (!keywords[k]->IsEmpty()) condition([&] { SearchKeyword(fields[k], *keywords[k]); });
+    if (choice(c.strRating)) condition([&] { SearchKeyword(kTapeRating + c.nRatingTarget, c.strRating); });
+    if (choice(c.strGenre)) condition([&] { SearchKeyword(kTapeGenre + c.nGenreTarget, c.strGenre); });
+    if (choice(c.strRecMode)) condition([&] { SearchKeyword(kTapeRecMode + c.nModeTarget, c.strRecMode); });
+    if (choice(c.strState)) condition([&] { SearchKeyword(kContentsWatch + c.nStateTarget, c.strState); });
+    if (c.nTimeCompare > 0) condition([&] { SearchTime(c.nTimeTarget, c.nMinutes, c.nTimeCompare); });
+    if (c.nDateRelation > 0)
+        condition([&] { SearchDate(c.nDateTarget, c.nYear, c.nMonth, c.nDay, c.nDateRelation); });
+
+    if (orMode) arFindTape.Copy(arFindTapeWork);
+    else DropContentsOfLostTapes();
+
+    RemoveRepeatsKeepingLast(arFindTape);
+    RemoveRepeatsKeepingLast(arFindContents);
+}
