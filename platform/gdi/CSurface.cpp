@@ -41,8 +41,11 @@ std::unique_ptr<CImageSurface> CImageSurface::ReadPng(const std::string& path) {
     return out;
 }
 
-CPdfSurface::CPdfSurface(const std::string& path, double cxPt, double cyPt)
-    : m_surface(cairo_pdf_surface_create(path.c_str(), cxPt, cyPt)), m_cr(cairo_create(m_surface)) {}
+CPdfSurface::CPdfSurface(const std::string& path, CSize sizeDevice, double dpi)
+    : m_surface(cairo_pdf_surface_create(path.c_str(), sizeDevice.cx * 72.0 / dpi, sizeDevice.cy * 72.0 / dpi)),
+      m_cr(cairo_create(m_surface)) {
+    cairo_scale(m_cr, 72.0 / dpi, 72.0 / dpi);
+}
 
 CPdfSurface::~CPdfSurface() {
     cairo_destroy(m_cr);

@@ -35,8 +35,8 @@ private:
 
 class CPdfSurface {
 public:
-    // One page of cxPt × cyPt points.
-    CPdfSurface(const std::string& path, double cxPt, double cyPt);
+    // One page of sizeDevice pixels at dpi; the context's units are those pixels.
+    CPdfSurface(const std::string& path, CSize sizeDevice, double dpi);
     ~CPdfSurface();
     CPdfSurface(const CPdfSurface&) = delete;
     CPdfSurface& operator=(const CPdfSurface&) = delete;
