@@ -618,6 +618,17 @@ void CDC::PrepareLayout(const CString& str) const {
     pango_layout_set_text(m_text->layout, utf8.data(), static_cast<int>(utf8.size()));
 }
 
+// The escapement turns the baseline from +x toward -y in logical units: on a y-up sheet 900
+// reads downwards with the glyph tops toward +x, in MM_TEXT it reads upwards. The result is the
+// device angle (clockwise, y down) of the baseline.
+double CDC::TextAngle() const {
+    if (!m_font.m_bDeviceDefault && m_font.m_logfont.lfEscapement % 3600 != 0) {
+        const double t = m_font.m_logfont.lfEscapement / 10.0 * std::numbers::pi / 180.0;
+        return std::atan2(-std::sin(t) * GetScaleY(), std::cos(t) * GetScaleX());
+    }
+    return GetScaleX() < 0 ? std::numbers::pi : 0.0;
+}
+
 CSize CDC::GetTextExtent(const CString& str) const {
     if (str.GetLength() == 0) return CSize(0, 0);
     PrepareLayout(str);
@@ -633,15 +644,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     if (str.GetLength() == 0) return TRUE;
     PrepareLayout(str);
     const CPoint p = ToDevice(x, y);
-    // The escapement turns the baseline from +x toward -y in logical units: on a y-up sheet 900
-    // reads downwards with the glyph tops toward +x, in MM_TEXT it reads upwards.
-    double angle = 0;
-    if (!m_font.m_bDeviceDefault && m_font.m_logfont.lfEscapement % 3600 != 0) {
-        const double t = m_font.m_logfont.lfEscapement / 10.0 * std::numbers::pi / 180.0;
-        angle = std::atan2(-std::sin(t) * GetScaleY(), std::cos(t) * GetScaleX());
-    } else if (GetScaleX() < 0) {
-        angle = std::numbers::pi;
-    }
+    const double angle = TextAngle();
     PangoRectangle logical;
     pango_layout_get_extents(m_text->layout, nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -669,6 +672,164 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
                 p.x + *std::max_element(xs, xs + 4), p.y + *std::max_element(ys, ys + 4));
     }
     return TRUE;
+}
+
+void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<int>& offsets) {
+    if (offsets.empty() || lines.empty()) return;
+    // Device shifts of each offset, as TextOut would round them at every stamp.
+    const CPoint base = ToDevice(lines[0].pt.x, lines[0].pt.y);
+    std::vector<int> sx, sy;
+    for (int d : offsets) {
+        const CPoint p = ToDevice(lines[0].pt.x + d, lines[0].pt.y + d);
+        sx.push_back(p.x - base.x);
+        sy.push_back(p.y - base.y);
+    }
+    const auto [minX, maxX] = std::minmax_element(sx.begin(), sx.end());
+    const auto [minY, maxY] = std::minmax_element(sy.begin(), sy.end());
+    // The lines' device box at offset zero.
+    struct Placed {
+        CPoint p;
+        double angle;
+        const CString* text;
+    };
+    std::vector<Placed> placed;
+    double bl = 1e18, bt = 1e18, br = -1e18, bb = -1e18;
+    for (const TextLine& line : lines) {
+        if (line.text.GetLength() == 0) continue;
+        PrepareLayout(line.text);
+        const CPoint p = ToDevice(line.pt.x, line.pt.y);
+        const double angle = TextAngle();
+        PangoRectangle ink;
+        pango_layout_get_extents(m_text->layout, &ink, nullptr);
+        const double x0 = ink.x / double(PANGO_SCALE), y0 = ink.y / double(PANGO_SCALE);
+        const double x1 = x0 + ink.width / double(PANGO_SCALE), y1 = y0 + ink.height / double(PANGO_SCALE);
+        const double c = std::cos(angle), s = std::sin(angle);
+        for (double x : {x0, x1})
+            for (double y : {y0, y1}) {
+                const double dx = p.x + x * c - y * s, dy = p.y + x * s + y * c;
+                bl = std::min(bl, dx);
+                br = std::max(br, dx);
+                bt = std::min(bt, dy);
+                bb = std::max(bb, dy);
+            }
+        placed.push_back({p, angle, &line.text});
+    }
+    if (placed.empty()) return;
+    const int l = static_cast<int>(std::floor(bl)) - 2, t = static_cast<int>(std::floor(bt)) - 2;
+    const int w = static_cast<int>(std::ceil(br)) + 2 - l, h = static_cast<int>(std::ceil(bb)) + 2 - t;
+    cairo_surface_t* m0 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* c0 = cairo_create(m0);
+    cairo_set_source_rgba(c0, 0, 0, 0, 1);
+    for (const Placed& pl : placed) {
+        PrepareLayout(*pl.text);
+        cairo_save(c0);
+        cairo_translate(c0, pl.p.x - l, pl.p.y - t);
+        cairo_rotate(c0, pl.angle);
+        pango_cairo_update_layout(c0, m_text->layout);
+        pango_cairo_show_layout(c0, m_text->layout);
+        cairo_restore(c0);
+    }
+    cairo_destroy(c0);
+    pango_context_set_matrix(m_text->ctx, nullptr);
+    pango_layout_context_changed(m_text->layout);
+    // Stamp along x, then stamp that along y: the union of the mask at every (dx, dy), each
+    // stamp composited "over" the others (the uncovered parts multiply, so the order of the
+    // axes does not matter). Where the stamps lie at most 3 device pixels apart (every offset
+    // on paper) the whole span is stamped, in constant time per pixel; text strokes are wider
+    // than such gaps.
+    const int spanX = *maxX - *minX, spanY = *maxY - *minY;
+    auto over = [](unsigned char a, unsigned char b) -> unsigned char {
+        const unsigned t = (255u - a) * (255u - b);
+        return static_cast<unsigned char>(255u - (t + 127u) / 255u);
+    };
+    cairo_surface_flush(m0);
+    cairo_surface_t* m1 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h);
+    cairo_surface_t* m2 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
+    cairo_surface_flush(m1);
+    cairo_surface_flush(m2);
+    {
+        const unsigned char* s0 = cairo_image_surface_get_data(m0);
+        unsigned char* s1 = cairo_image_surface_get_data(m1);
+        unsigned char* s2 = cairo_image_surface_get_data(m2);
+        const int st0 = cairo_image_surface_get_stride(m0), st1 = cairo_image_surface_get_stride(m1),
+                  st2 = cairo_image_surface_get_stride(m2);
+        const int w1 = w + spanX;
+        // out[i] = in[i - span] over ... over in[i], for n + span outputs (in is 0 outside 0..n-1), for
+        // `lanes` interleaved sequences laid out with the given strides.
+        auto windowMax = [&over](const unsigned char* in, std::ptrdiff_t inStep, unsigned char* out, std::ptrdiff_t outStep,
+                            int n, int span, int lanes, std::ptrdiff_t laneStep) {
+            const int k = span + 1, total = n + 2 * span;
+            const std::size_t L = static_cast<std::size_t>(lanes);
+            std::vector<unsigned char> in0(static_cast<std::size_t>(total) * L, 0), pre(in0.size()), suf(in0.size());
+            for (int j = 0; j < n; ++j)
+                for (int l = 0; l < lanes; ++l) in0[(j + span) * L + l] = in[j * inStep + l * laneStep];
+            for (int i = 0; i < total; ++i) {
+                unsigned char* p = &pre[i * L];
+                const unsigned char* v = &in0[i * L];
+                if (i % k == 0) {
+                    std::copy(v, v + L, p);
+                } else {
+                    const unsigned char* q = p - L;
+                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
+                }
+            }
+            for (int i = total - 1; i >= 0; --i) {
+                unsigned char* p = &suf[i * L];
+                const unsigned char* v = &in0[i * L];
+                if ((i + 1) % k == 0 || i + 1 == total) {
+                    std::copy(v, v + L, p);
+                } else {
+                    const unsigned char* q = p + L;
+                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
+                }
+            }
+            for (int o = 0; o < n + span; ++o) {
+                const unsigned char* a = &suf[static_cast<std::size_t>(o) * lanes];
+                const unsigned char* b = &pre[static_cast<std::size_t>(o + span) * lanes];
+                // A window that starts a block is that block: its suffix alone, or it would count twice.
+                if (o % k == 0)
+                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * laneStep] = a[l];
+                else
+                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * laneStep] = over(a[l], b[l]);
+            }
+        };
+        auto dense = [](std::vector<int> v) {
+            std::sort(v.begin(), v.end());
+            for (std::size_t n = 1; n < v.size(); ++n)
+                if (v[n] - v[n - 1] > 3) return false;
+            return true;
+        };
+        if (dense(sx)) {
+            for (int y = 0; y < h; ++y) windowMax(s0 + y * st0, 1, s1 + y * st1, 1, w, spanX, 1, 0);
+        } else {
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* src = s0 + y * st0;
+                unsigned char* row = s1 + y * st1;
+                for (int d : sx) {
+                    unsigned char* dst = row + (d - *minX);
+                    for (int x = 0; x < w; ++x) dst[x] = over(dst[x], src[x]);
+                }
+            }
+        }
+        if (dense(sy)) {
+            // Whole rows at a time: each row of the result is the maximum of a run of rows.
+            windowMax(s1, st1, s2, st2, h, spanY, w1, 1);
+        } else {
+            for (int d : sy)
+                for (int y = 0; y < h; ++y) {
+                    const unsigned char* src = s1 + y * st1;
+                    unsigned char* dst = s2 + (y + d - *minY) * st2;
+                    for (int x = 0; x < w1; ++x) dst[x] = over(dst[x], src[x]);
+                }
+        }
+    }
+    cairo_surface_mark_dirty(m2);
+    SetSource(m_cr, m_textColor);
+    cairo_mask_surface(m_cr, m2, l + *minX, t + *minY);
+    cairo_surface_destroy(m0);
+    cairo_surface_destroy(m1);
+    cairo_surface_destroy(m2);
+    Changed(l + *minX, t + *minY, l + *maxX + w, t + *maxY + h);
 }
 
 // ---- Pictures ----

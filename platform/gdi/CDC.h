@@ -90,6 +90,15 @@ public:
     virtual COLORREF SetPixel(int x, int y, COLORREF crColor);
     virtual BOOL TextOut(int x, int y, const CString& str);
     virtual CSize GetTextExtent(const CString& str) const;
+    // The same ink as, for every dx and every dy of offsets and for each line in order,
+    // TextOut(line.x + dx, line.y + dy, line.text) in the text colour; the text is rendered once
+    // and its mask stamped at every offset, one axis after the other (edge pixels keep the
+    // strongest stamp's coverage rather than adding up).
+    struct TextLine {
+        CPoint pt;
+        CString text;
+    };
+    virtual void TextOutStamped(const std::vector<TextLine>& lines, const std::vector<int>& offsets);
     // The picture stretched into rcDest (logical units, any edge order), upright, with its
     // alpha multiplied by dAlpha.
     virtual void DrawPicture(const CPicture& picture, const RECT& rcDest, double dAlpha);
@@ -128,6 +137,7 @@ private:
     void XorPath(COLORREF color, bool bStroke);
     void Changed(double x1, double y1, double x2, double y2);
     void PrepareLayout(const CString& str) const;
+    double TextAngle() const;
 
     cairo_t* m_cr;
     CSize m_sizeDevice;

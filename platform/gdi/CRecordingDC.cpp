@@ -107,6 +107,12 @@ CSize CRecordingDC::GetTextExtent(const CString& str) const {
     return CDC::GetTextExtent(str);
 }
 
+void CRecordingDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<int>& offsets) {
+    for (int dx : offsets)
+        for (int dy : offsets)
+            for (const TextLine& line : lines) TextOut(line.pt.x + dx, line.pt.y + dy, line.text);
+}
+
 void CRecordingDC::DrawPicture(const CPicture& picture, const RECT& rcDest, double dAlpha) {
     CDrawCall c = Call("DrawPicture", rcDest);
     c.dAlpha = dAlpha;

@@ -64,6 +64,8 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF crColor) override;
     BOOL TextOut(int x, int y, const CString& str) override;
     CSize GetTextExtent(const CString& str) const override;
+    // Logged as the TextOut calls it stands for.
+    void TextOutStamped(const std::vector<TextLine>& lines, const std::vector<int>& offsets) override;
     void DrawPicture(const CPicture& picture, const RECT& rcDest, double dAlpha) override;
 
 private:

@@ -600,12 +600,10 @@ void CSheetPainter::DrawAreaText(CDC* pDC, CTessalyDoc& doc, Kind kind, int i) {
     const int w = k.arHuchidoriThickness[i];
     if (w > 0) {
         dc.SetTextColor(k.arHuchidoriColor[i]);
-        const std::vector<int> s = HuchidoriOffsets(w, dc.IsPrinting(), lf.lfHeight);
-        for (int dx : s)
-            for (int dy : s) {
-                dc.TextOut(p1.x + dx, p1.y + dy, line1);
-                if (bTwo) dc.TextOut(p2.x + dx, p2.y + dy, line2);
-            }
+        std::vector<CDC::TextLine> lines{{p1, line1}};
+        if (bTwo) lines.push_back({p2, line2});
+        // Line 1, then line 2, at every (dx, dy) of the offsets.
+        dc.TextOutStamped(lines, HuchidoriOffsets(w, dc.IsPrinting(), lf.lfHeight));
     }
     dc.SetTextColor(k.arTextColor[i]);
     dc.TextOut(p1.x, p1.y, line1);

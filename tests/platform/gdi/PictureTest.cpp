@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/gdi/CPicture.h"
 #include "tests/platform/gdi/GdiTestUtil.h"
@@ -13,7 +16,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0
 // A 20 × 20 picture of four 10 × 10 quarters: red, green on top; blue, white below.
 CString QuadPng() {
     static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "ostrela_gdi_quad.png";
+        const auto p = std::filesystem::temp_directory_path() / ("ostrela_gdi_quad_" + std::to_string(getpid()) + ".png");
         CImageSurface img(20, 20);
         const COLORREF c[4] = {kRed, kGreen, kBlue, kWhite};
         for (int i = 0; i < 4; ++i) {
@@ -94,7 +97,7 @@ TEST(Picture, MissingOrUnreadableFileIsEmpty) {
     CPicture pic;
     EXPECT_FALSE(pic.Load(CString("/nonexistent/picture.png")));
     EXPECT_TRUE(pic.IsEmpty());
-    const auto junk = std::filesystem::temp_directory_path() / "ostrela_gdi_junk.png";
+    const auto junk = std::filesystem::temp_directory_path() / ("ostrela_gdi_junk_" + std::to_string(getpid()) + ".png");
     { FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
     EXPECT_FALSE(pic.Load(CString(junk.c_str())));
     ImageDC t(10, 10);

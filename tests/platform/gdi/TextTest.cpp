@@ -155,3 +155,46 @@ TEST(Text, RecordingLogsTextPositionAndFont) {
 }
 
 }  // namespace
+
+namespace {
+
+class StampTest : public ::testing::TestWithParam<std::tuple<LONG, std::vector<int>>> {};
+
+TEST_P(StampTest, StampedTextMatchesTextOutAtEveryOffset) {
+    const auto& [escapement, offsets] = GetParam();
+    LOGFONT lf = Font(60, "ＭＳ Ｐゴシック", escapement);
+    CFont f;
+    f.CreateFontIndirect(&lf);
+    const CString s1 = CString::FromUtf8("縁取りAg"), s2 = CString::FromUtf8("二行目");
+    ImageDC a(400, 400, 254), b(400, 400, 254);
+    for (ImageDC* t : {&a, &b}) {
+        t->dc.SetMapMode(MM_LOMETRIC);
+        t->dc.SelectObject(&f);
+        t->dc.SetTextColor(RGB(200, 0, 50));
+        t->dc.SetBkMode(TRANSPARENT);
+    }
+    for (int dx : offsets)
+        for (int dy : offsets) {
+            a.dc.TextOut(200 + dx, -200 + dy, s1);
+            a.dc.TextOut(200 + dx, -260 + dy, s2);
+        }
+    b.dc.TextOutStamped({{CPoint(200, -200), s1}, {CPoint(200, -260), s2}}, offsets);
+    int worst = 0, inked = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const COLORREF p = a.image.GetPixel(x, y), q = b.image.GetPixel(x, y);
+            inked += p != RGB(255, 255, 255);
+            worst = std::max({worst, std::abs(GetRValue(p) - GetRValue(q)), std::abs(GetGValue(p) - GetGValue(q)),
+                              std::abs(GetBValue(p) - GetBValue(q))});
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_LE(worst, 8) << "escapement " << escapement;  // 8-bit rounding of the masks
+}
+
+// Every offset of a span (as on paper), and offsets far apart (as the screen samples them).
+INSTANTIATE_TEST_SUITE_P(Cases, StampTest,
+                         ::testing::Combine(::testing::Values(0, 900, 1800, 2700),
+                                            ::testing::Values(std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4},
+                                                              std::vector<int>{-25, -23, -9, 1, 11, 25})));
+
+}  // namespace

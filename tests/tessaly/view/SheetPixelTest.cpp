@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include "platform/gdi/CSurface.h"
@@ -79,7 +82,7 @@ TEST(Pixels, EverythingIsClippedToTheSheet) {
 
 // A picture file of w × h pixels, one colour.
 CString PicturePng(int w, int h) {
-    const fs::path p = fs::temp_directory_path() / ("ostrela_view_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    const fs::path p = fs::temp_directory_path() / ("ostrela_view_" + std::to_string(getpid()) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     CImageSurface img(w, h);
     CDC dc(img.GetContext(), CSize(w, h), 96, 96, FALSE);
     const RECT all{0, 0, w, h};
@@ -186,7 +189,7 @@ bool HavePdftoppm() { return std::system("command -v pdftoppm >/dev/null 2>&1") 
 // Prints the document to a PDF at 600 dpi through the printing path and reads it back at
 // 254 dpi, one pixel per sheet unit.
 std::unique_ptr<CImageSurface> PrintThroughPdf(CTessalyDoc& doc, CTessalyViewState& st, const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / "ostrela_view_pdf";
+    const fs::path dir = fs::temp_directory_path() / ("ostrela_view_pdf_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path pdf = dir / (name + ".pdf");
     {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/CProfile.h"
 
 #include "tessaly/view/CSheetPainter.h"
 #include "tests/tessaly/view/DrawTestUtil.h"
@@ -212,6 +216,10 @@ TEST(Mapping, ScreenIsotropicWithZoomAndPrintingShiftedByTheOffset) {
 }
 
 TEST(Mapping, ZoomFromTheProfileOutsideTheTableFallsBack) {
+    const auto dir = std::filesystem::temp_directory_path() / "ostrela_view_profile";
+    std::filesystem::create_directories(dir);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // never the user's own profile
+    CProfile::App().SetName("view-zoom-test.ini");
     CTessalyViewState st;
     for (int stored : {0, 4, 5, -1}) {
         st.nZoom = stored;
