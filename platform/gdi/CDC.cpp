@@ -849,7 +849,8 @@ void CDC::DrawPicture(const CPicture& picture, const RECT& rcDest, double dAlpha
     cairo_scale(m_cr, (r - l) / picture.GetWidth(), (b - t) / picture.GetHeight());
     cairo_set_source_surface(m_cr, src, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+    // Paper gets the better resampling; a repaint the faster one.
+    cairo_pattern_set_filter(cairo_get_source(m_cr), m_bPrinting ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(m_cr, std::clamp(dAlpha, 0.0, 1.0));
     cairo_restore(m_cr);
     Changed(l, t, r, b);

@@ -3,6 +3,11 @@
 // Our headers before glib's, which define TRUE and FALSE as macros.
 #include "platform/base/Paths.h"
 
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -19,10 +24,37 @@ BOOL CPicture::Load(const CString& strPath) {
     Reset();
     if (strPath.GetLength() == 0) return FALSE;
     const std::string path = ToFsPath(strPath).string();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FALSE;
+    // Decoded pictures are kept by path, size and modification time, so a repaint does not
+    // decode every file again; a changed file is read afresh.
+    struct Entry {
+        off_t size;
+        struct timespec mtime;
+        GdkPixbuf* pixbuf;
+    };
+    static std::map<std::string, Entry> cache;
+    auto it = cache.find(path);
+    if (it != cache.end() && it->second.size == st.st_size && it->second.mtime.tv_sec == st.st_mtim.tv_sec &&
+        it->second.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+        m_pixbuf = GDK_PIXBUF(g_object_ref(it->second.pixbuf));
+        return TRUE;
+    }
     GError* err = nullptr;
     // The file's own pixels: gdk-pixbuf leaves an EXIF orientation unapplied unless asked.
     m_pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &err);
     if (err) g_error_free(err);
+    if (it != cache.end()) {
+        g_object_unref(it->second.pixbuf);
+        cache.erase(it);
+    }
+    if (m_pixbuf) {
+        if (cache.size() >= 64) {
+            for (auto& e : cache) g_object_unref(e.second.pixbuf);
+            cache.clear();
+        }
+        cache.emplace(path, Entry{st.st_size, st.st_mtim, GDK_PIXBUF(g_object_ref(m_pixbuf))});
+    }
     if (m_pixbuf && (gdk_pixbuf_get_width(m_pixbuf) <= 0 || gdk_pixbuf_get_height(m_pixbuf) <= 0)) Reset();
     return m_pixbuf != nullptr;
 }

@@ -106,3 +106,22 @@ TEST(Picture, MissingOrUnreadableFileIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Picture, AChangedFileIsReadAfresh) {
+    const auto p = std::filesystem::temp_directory_path() / ("ostrela_gdi_changing_" + std::to_string(getpid()) + ".png");
+    for (int cx : {3, 5}) {
+        CImageSurface img(cx, 2);
+        img.WritePng(p.string());
+        // Same second, different size: the size alone must tell the files apart.
+        CPicture pic;
+        ASSERT_TRUE(pic.Load(CString(p.c_str())));
+        EXPECT_EQ(pic.GetWidth(), cx);
+    }
+    std::filesystem::remove(p);
+    CPicture gone;
+    EXPECT_FALSE(gone.Load(CString(p.c_str())));
+}
+
+}  // namespace
