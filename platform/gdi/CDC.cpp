@@ -55,7 +55,6 @@ LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
 struct CDC::Text {
     PangoContext* ctx = nullptr;
     PangoLayout* layout = nullptr;
-    std::map<std::string, double> cellPerEm;  // (ascent + descent) / em of each face
     Text() {
         ctx = pango_font_map_create_context(gdi::FontMap());
         cairo_font_options_t* opts = cairo_font_options_create();
@@ -71,7 +70,9 @@ struct CDC::Text {
         g_object_unref(layout);
         g_object_unref(ctx);
     }
+    // (ascent + descent) / em of each face; unhinted, so the same at every size and device.
     double CellPerEm(PangoFontDescription* desc) {
+        static std::map<std::string, double> cellPerEm;
         const std::string key = pango_font_description_get_family(desc) +
                                 std::to_string(pango_font_description_get_weight(desc)) +
                                 std::to_string(pango_font_description_get_style(desc));
