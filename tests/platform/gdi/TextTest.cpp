@@ -198,3 +198,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, StampTest,
                                                               std::vector<int>{-25, -23, -9, 1, 11, 25})));
 
 }  // namespace
+
+namespace {
+
+int Ink(const CImageSurface& img) {
+    int n = 0;
+    for (int y = 0; y < img.GetSize().cy; ++y)
+        for (int x = 0; x < img.GetSize().cx; ++x) n += img.GetPixel(x, y) != RGB(255, 255, 255);
+    return n;
+}
+
+struct StyleCase {
+    const char* why;
+    LONG weight;
+    BYTE italic, underline, strikeOut;
+};
+
+class StyleTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(StyleTest, StyleChangesTheInk) {
+    const StyleCase& c = GetParam();
+    auto draw = [](const LOGFONT& lf) {
+        auto t = std::make_unique<ImageDC>(400, 100);
+        CFont f;
+        f.CreateFontIndirect(&lf);
+        t->dc.SelectObject(&f);
+        t->dc.SetBkMode(TRANSPARENT);
+        t->dc.TextOut(10, 10, CString("TAKE LABEL"));  // no descenders
+        return t;
+    };
+    LOGFONT plain = Font(-40);
+    LOGFONT styled = plain;
+    styled.lfWeight = c.weight;
+    styled.lfItalic = c.italic;
+    styled.lfUnderline = c.underline;
+    styled.lfStrikeOut = c.strikeOut;
+    const auto a = draw(plain), b = draw(styled);
+    if (!c.italic) {
+        EXPECT_GT(Ink(b->image), Ink(a->image) * 21 / 20) << c.why;
+    }
+    if (c.underline) {
+        EXPECT_GT(InkBox(b->image).bottom, InkBox(a->image).bottom) << c.why;
+    }
+    if (c.italic) {
+        EXPECT_NE(InkBox(b->image).right, InkBox(a->image).right) << c.why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StyleTest,
+                         ::testing::Values(StyleCase{"bold", FW_BOLD, 0, 0, 0}, StyleCase{"underline", FW_NORMAL, 0, 1, 0},
+                                           StyleCase{"strike-out", FW_NORMAL, 0, 0, 1},
+                                           StyleCase{"italic slants", FW_NORMAL, 1, 0, 0}));
+
+}  // namespace
