@@ -740,8 +740,9 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     // than such gaps.
     const int spanX = *maxX - *minX, spanY = *maxY - *minY;
     auto over = [](unsigned char a, unsigned char b) -> unsigned char {
-        const unsigned t = (255u - a) * (255u - b);
-        return static_cast<unsigned char>(255u - (t + 127u) / 255u);
+        // (255 - a)(255 - b) / 255, rounded, without a division so that the loops vectorise.
+        const unsigned t = (255u - a) * (255u - b) + 128u;
+        return static_cast<unsigned char>(255u - ((t + (t >> 8)) >> 8));
     };
     cairo_surface_flush(m0);
     cairo_surface_t* m1 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h);
@@ -757,8 +758,10 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
         const int w1 = w + spanX;
         // out[i] = in[i - span] over ... over in[i], for n + span outputs (in is 0 outside 0..n-1), for
         // `lanes` interleaved sequences laid out with the given strides.
+        // The lanes run side by side in the work arrays, so the inner loops vectorise whichever
+        // way the lanes lie in the mask.
         auto windowMax = [&over](const unsigned char* in, std::ptrdiff_t inStep, unsigned char* out, std::ptrdiff_t outStep,
-                            int n, int span, int lanes, std::ptrdiff_t laneStep) {
+                            int n, int span, int lanes, std::ptrdiff_t laneStep, std::ptrdiff_t outLaneStep) {
             const int k = span + 1, total = n + 2 * span;
             const std::size_t L = static_cast<std::size_t>(lanes);
             std::vector<unsigned char> in0(static_cast<std::size_t>(total) * L, 0), pre(in0.size()), suf(in0.size());
@@ -789,9 +792,9 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
                 const unsigned char* b = &pre[static_cast<std::size_t>(o + span) * lanes];
                 // A window that starts a block is that block: its suffix alone, or it would count twice.
                 if (o % k == 0)
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * laneStep] = a[l];
+                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = a[l];
                 else
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * laneStep] = over(a[l], b[l]);
+                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = over(a[l], b[l]);
             }
         };
         auto dense = [](std::vector<int> v) {
@@ -801,7 +804,7 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
             return true;
         };
         if (dense(sx)) {
-            for (int y = 0; y < h; ++y) windowMax(s0 + y * st0, 1, s1 + y * st1, 1, w, spanX, 1, 0);
+            windowMax(s0, 1, s1, 1, w, spanX, h, st0, st1);
         } else {
             for (int y = 0; y < h; ++y) {
                 const unsigned char* src = s0 + y * st0;
@@ -814,7 +817,7 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
         }
         if (dense(sy)) {
             // Whole rows at a time: each row of the result is the maximum of a run of rows.
-            windowMax(s1, st1, s2, st2, h, spanY, w1, 1);
+            windowMax(s1, st1, s2, st2, h, spanY, w1, 1, 1);
         } else {
             for (int d : sy)
                 for (int y = 0; y < h; ++y) {
