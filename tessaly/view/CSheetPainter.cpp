@@ -645,12 +645,13 @@ void CSheetPainter::PrintPage(cairo_t* cr, CSize sizePage, double dpiX, double d
     dc.SelectClipRgn(nullptr);
 }
 
-void CSheetPainter::PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st) {
+CSize CSheetPainter::PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st) {
     CDC dc(crBackBuffer, st.sizeClient, 96, 96, FALSE);
     OnEraseBkgnd(dc);
-    OnPrepareDC(dc, doc, st);
+    const CSize sizeTotal = OnPrepareDC(dc, doc, st);
     OnDraw(dc, doc, st);
     dc.SelectClipRgn(nullptr);
+    return sizeTotal;
 }
 
 std::unique_ptr<CDC> CSheetPainter::CreateClientDC(cairo_t* crBackBuffer, const CTessalyDoc& doc,

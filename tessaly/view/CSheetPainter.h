@@ -43,8 +43,8 @@ public:
     static void PrintPage(cairo_t* cr, CSize sizePage, double dpiX, double dpiY, CTessalyDoc& doc,
                           CTessalyViewState& st);
     // The window's paint into its back buffer (a cairo image surface of the client's size):
-    // grey desk, mapping, sheet.
-    static void PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st);
+    // grey desk, mapping, sheet. Returns the scroll size the window must set (client × zoom).
+    static CSize PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st);
     // A DC over the back buffer for drawing outside a paint (snap marker, focus rectangles,
     // drag frames), prepared like the paint's; onChanged hears each device rectangle it changed,
     // for the window to present.

@@ -176,7 +176,7 @@ TEST(Pixels, ScreenShowsTheGreyDeskBesideTheSheet) {
     CTessalyViewState st;
     st.sizeClient = CSize(600, 400);  // wider than the sheet's aspect
     CImageSurface buffer(600, 400);
-    CSheetPainter::PaintScreen(buffer.GetContext(), *doc, st);
+    EXPECT_EQ(CSheetPainter::PaintScreen(buffer.GetContext(), *doc, st), CSize(600, 400));  // zoom 1 scrolls nothing
     const int sheetRight = 2100 * 400 / 2970;  // the height limits the scale
     EXPECT_EQ(buffer.GetPixel(sheetRight + 5, 200), RGB(128, 128, 128));
     EXPECT_EQ(buffer.GetPixel(sheetRight - 3, 395), RGB(255, 255, 255));
