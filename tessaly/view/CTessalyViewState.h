@@ -1,0 +1,34 @@
+#pragma once
+// The sheet view's display state as plain data: what the window, the printing path and the tests
+// hand to the drawing. The window turns its events into changes of these members.
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
+
+struct CTessalyViewState {
+    BOOL bShowGrid = 0;
+    BOOL bShowAreaNumber = 0;
+    BOOL bShowLabelNumber = 0;
+    BOOL bShowKeisennNumber = 0;
+    double dZoom[5] = {0.5, 1.0, 1.5, 2.0, 3.0};  // 1.0 fits the whole sheet into the pane
+    int nZoom = 1;
+    BOOL bTestPrint = 0;  // the next printed page is the test page
+    int nViewMode = 0;    // 0 edit mode, 1 preview mode (screen only)
+    int nSnapGrid = 0;    // mm: 0, 1, 5 or 10
+
+    // What the window supplies before preparing a screen DC: its client size and scroll
+    // position, in device pixels.
+    CSize sizeClient;
+    CPoint ptScrollPos;
+
+    // The tracker of the picked area as the last draw left it: its device rectangle (empty when
+    // nothing is picked) and style (dotted line | resize inside).
+    CRect rcTracker;
+    int nTrackerStyle = 10;
+
+    // The zoom index kept in the profile between runs (section "DY", key "BN"); a stored value
+    // outside the zoom table gives the default 1.
+    void LoadZoom();
+    void SaveZoom() const;
+    double Zoom() const { return dZoom[nZoom >= 0 && nZoom <= 4 ? nZoom : 1]; }
+};
