@@ -1,0 +1,70 @@
+#include "platform/ui/testing/UiTesting.h"
+
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include "platform/ui/Afx.h"
+
+namespace uitest {
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+    void OnAssertFailure(const wxChar* file, int line, const wxChar*, const wxChar* cond, const wxChar* msg) override {
+        std::fprintf(stderr, "wx assertion: %s:%d: %s %s\n", wxString(file).utf8_str().data(), line,
+                     wxString(cond).utf8_str().data(), wxString(msg).utf8_str().data());
+    }
+};
+}  // namespace
+
+void EnsureWx() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    wxApp::SetInstance(new TestApp);
+    static int argc = 1;
+    static char name[] = "ostrela-test";
+    static char* argv[] = {name, nullptr};
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "wx could not start: is there a display?\n");
+        std::abort();
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+}
+
+void RunPendingEvents() {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+int RecordingDriver::MessageBox(const CString& text, const CString& caption, UINT flags) {
+    messages.push_back({text.ToUtf8(), caption.ToUtf8(), flags});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (flags & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+bool RecordingDriver::FileDialog(bool, const CString& filter, CString& path) {
+    proposedNames.push_back(path.ToUtf8());
+    filters.push_back(filter.ToUtf8());
+    if (files.empty() || !files.front()) {
+        if (!files.empty()) files.pop_front();
+        return false;
+    }
+    path = CString::FromUtf8(*files.front());
+    files.pop_front();
+    return true;
+}
+
+}  // namespace uitest
