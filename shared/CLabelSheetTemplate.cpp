@@ -1,0 +1,66 @@
+#include "shared/CLabelSheetTemplate.h"
+
+#include <tuple>
+#include <utility>
+
+namespace {
+
+void Transfer(CArchive& ar, int& v) {
+    if (ar.IsStoring()) {
+        ar << static_cast<LONG>(v);
+    } else {
+        LONG x;
+        ar >> x;
+        v = x;
+    }
+}
+
+}  // namespace
+
+CLabelSheetTemplate::~CLabelSheetTemplate() = default;
+
+// The file: the sheet as one 16-byte block, twenty-one integers, thirty-two arrays. No class
+// name or version: every reader and writer calls Serialize on the archive directly.
+void CLabelSheetTemplate::Transfer(CArchive& ar) {
+    if (ar.IsStoring())
+        ar.Write(&rcSheet, sizeof(RECT));
+    else
+        ar.Read(&rcSheet, sizeof(RECT));
+    for (int* v : {&nMarginTopTitle, &nMarginBottomTitle, &nMarginLeftTitle, &nMarginRightTitle,
+                   &nMarginTopContents, &nMarginBottomContents, &nMarginLeftContents,
+                   &nMarginRightContents, &bVerticalTitle, &bVerticalContents, &bPrintFrameTitle,
+                   &bPrintFrameContents, &bRoundCornerTitle, &bRoundCornerContents,
+                   &bPrintKeisennTitle, &bPrintKeisennContents, &nReserved1, &nReserved2,
+                   &nReserved3, &nReserved4, &nReserved5})
+        ::Transfer(ar, *v);
+    arLabelRectTitle.Serialize(ar);
+    arLabelRectContents.Serialize(ar);
+    arTextRectTitle.Serialize(ar);
+    arTextRectContents.Serialize(ar);
+    arStartPointTitle.Serialize(ar);
+    arEndPointTitle.Serialize(ar);
+    arStartPointContents.Serialize(ar);
+    arEndPointContents.Serialize(ar);
+    for (auto [a, b, str] : {std::tuple{&arReserved1A, &arReserved1B, &arReserved1Str},
+                             std::tuple{&arReserved2A, &arReserved2B, &arReserved2Str},
+                             std::tuple{&arReserved3A, &arReserved3B, &arReserved3Str},
+                             std::tuple{&arReserved4A, &arReserved4B, &arReserved4Str},
+                             std::tuple{&arReserved5A, &arReserved5B, &arReserved5Str},
+                             std::tuple{&arReserved6A, &arReserved6B, &arReserved6Str},
+                             std::tuple{&arReserved7A, &arReserved7B, &arReserved7Str},
+                             std::tuple{&arReserved8A, &arReserved8B, &arReserved8Str}}) {
+        a->Serialize(ar);
+        b->Serialize(ar);
+        str->Serialize(ar);
+    }
+}
+
+void CLabelSheetTemplate::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        Transfer(ar);
+        return;
+    }
+    CLabelSheetTemplate read;
+    read.Transfer(ar);
+    *this = std::move(read);
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The label editor's one document: the whole label sheet in parallel arrays addressed by index,
+// one array per attribute and label kind (Title = spine labels, Contents = face labels). The
+// panes and the sheet view read and write these members directly, call the operations below and
+// then refresh all views. It never draws, shows a message or touches a window.
+
+#include <atomic>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
+#include "platform/ui/core/CCmdUI.h"
+#include "platform/ui/core/CDocument.h"
+
+// Command ids of the edit menu's Undo and Redo (the framework's standard ids).
+inline constexpr UINT ID_EDIT_UNDO = 57643;
+inline constexpr UINT ID_EDIT_REDO = 57644;
+
+// One element of the multi-selection: which rect array and which index in it. Indexes cannot
+// dangle the way pointers into the arrays would; every operation that adds, removes, reorders or
+// replaces rects empties the selection anyway.
+struct SelRectRef {
+    enum Kind : int { title = 0, contents = 1 };
+    int nKind;
+    int nIndex;
+    friend bool operator==(const SelRectRef&, const SelRectRef&) = default;
+};
+using CSelRectArray = CArray<SelRectRef>;
+
+class CTessalyDoc : public CDocument {
+public:
+    CTessalyDoc();
+    ~CTessalyDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+
+    void ResetLabelArrays();
+
+    void AddTitleArea(int nLabelNo);
+    void AddContentsArea(int nLabelNo);
+    void InsertTitleArea(int nIndex, const CString& strText, int nLabelNo);
+    void InsertContentsArea(int nIndex, const CString& strText, int nLabelNo);
+    void RemoveTitleArea(int nIndex);
+    void RemoveContentsArea(int nIndex);
+
+    // Text-area layout. None of them refreshes the views; the callers do.
+    void LayoutTitleTextRects();
+    void LayoutContentsTextRects();
+    void LayoutTitleLabel(int nLabelNo);
+    void LayoutContentsLabel(int nLabelNo);
+    void FitTitleAreas();
+    void FitContentsAreas();
+    void FitTitleAreasOfLabel(int nLabelNo);
+    void FitContentsAreasOfLabel(int nLabelNo);
+    void ReplicateTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
+    void ReplicateContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
+    void ReorderTitleTextRects();
+    void ReorderContentsTextRects();
+    void MoveTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
+    void MoveContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
+
+    // One-step undo and redo through snapshot files in strTmpFolder.
+    void SaveUndoSnapshot();
+    void SaveRedoSnapshot();
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnEditRedo();
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+
+    // Sheet, labels and printing.
+    CRect rcSheet;
+    CString strTemplateName;
+    // The edit-mode worker thread writes these five while the user-interface thread may read them.
+    std::atomic<int> nColsTitle{0}, nColsContents{0};
+    std::atomic<int> nRowsTitle{0}, nRowsContents{0};
+    int nCurLabelTitle = 0, nCurLabelContents = 0;
+    int nMarginTopTitle = 10, nMarginBottomTitle = 10, nMarginLeftTitle = 10, nMarginRightTitle = 10;
+    int nMarginTopContents = 10, nMarginBottomContents = 10, nMarginLeftContents = 10,
+        nMarginRightContents = 10;
+    int nPosX = 0, nPosY = 0;  // print offset, 0.1 mm, Y positive downwards
+    BOOL bPrintFrameTitle = 0, bPrintFrameContents = 0;
+    BOOL bRoundCornerTitle = 0, bRoundCornerContents = 0;
+    BOOL bPrintKeisennTitle = 0, bPrintKeisennContents = 0;
+    int nKeisennThicknessTitle = 1, nKeisennThicknessContents = 1;
+    COLORREF clrKeisennTitle = 0, clrKeisennContents = 0;
+    BOOL bVerticalTitle = 0, bVerticalContents = 0;
+    BOOL bFixLayoutTitle = 0, bFixLayoutContents = 0;
+    std::atomic<int> nEditMode{0};  // 0 standard, 1 all-label
+    BOOL bUseTemplateTextRect = 0;
+    int nEditLayer = 0;  // 0 all layers, 1 to 10 that layer only
+    int nReserved = 1;
+
+    // Per-area arrays: the twenty-four of a kind always have one element per text area.
+    CStringArray arTextTitle, arTextContents;
+    CLogFontArray arFontTitle, arFontContents;
+    CColorArray arTextColorTitle, arTextColorContents;
+    CIntArray arAlignTitle, arAlignContents;
+    CIntArray arHuchidoriThicknessTitle, arHuchidoriThicknessContents;
+    CColorArray arHuchidoriColorTitle, arHuchidoriColorContents;
+    CColorArray arBGColorTitle, arBGColorContents;
+    CIntArray arNoBGColorTitle, arNoBGColorContents;
+    CStringArray arBGImageTitle, arBGImageContents;
+    CFrameSideArray arFrameSideTitle, arFrameSideContents;
+    CIntArray arFrameThicknessTitle, arFrameThicknessContents;
+    CColorArray arFrameColorTitle, arFrameColorContents;
+    CIntArray arLayerTitle, arLayerContents;
+    CIntArray arLabelNoTitle, arLabelNoContents;
+    CIntArray arReserved1Title, arReserved1Contents;
+    CIntArray arBGImageAngleTitle, arBGImageAngleContents;
+    CIntArray arReserved2Title, arReserved2Contents;
+    CIntArray arReserved3Title, arReserved3Contents;
+    CColorArray arTransparentColorTitle, arTransparentColorContents;
+    CIntArray arUseTransparentColorTitle, arUseTransparentColorContents;
+    CIntArray arReserved4Title, arReserved4Contents;
+    CIntArray arTransparencyTitle, arTransparencyContents;
+    CStringArray arReservedStrTitle, arReservedStrContents;
+    CIntArray arReserved5Title, arReserved5Contents;
+
+    // Placement of the text areas: area i is drawn in rect i.
+    CRectArray arTextRectTitle, arTextRectContents;
+    CIntArray arTextRectLabelNoTitle, arTextRectLabelNoContents;  // 0 = the placeholder
+    CRectArray arWorkTextRectTitle, arWorkTextRectContents;       // replication's work list
+
+    // Per-label arrays: label k is element k - 1.
+    CRectArray arLabelRectTitle, arLabelRectContents;
+    CIntArray arLabelRowsTitle, arLabelRowsContents;
+    CIntArray arLabelColsTitle, arLabelColsContents;
+    CColorArray arLabelBGColorTitle, arLabelBGColorContents;
+    CStringArray arLabelBGImageTitle, arLabelBGImageContents;
+    CIntArray arLabelBleedXTitle, arLabelBleedXContents;
+    CIntArray arLabelBleedYTitle, arLabelBleedYContents;
+    CIntArray arLabelFitAspectTitle, arLabelFitAspectContents;
+    CIntArray arLabelBGImageAngleTitle, arLabelBGImageAngleContents;
+    CIntArray arLabelReserved1Title, arLabelReserved1Contents;
+    CIntArray arLabelTransparencyTitle, arLabelTransparencyContents;
+    CStringArray arLabelReservedStrTitle, arLabelReservedStrContents;
+    CIntArray arLabelReserved2Title, arLabelReserved2Contents;
+
+    // Ruled lines: the same index in the start and end arrays is one line.
+    CPointArray arStartPointTitle, arEndPointTitle;
+    CPointArray arStartPointContents, arEndPointContents;
+
+    // Saved, always empty, read by nothing.
+    CRectArray arReservedRect1, arReservedRect2;
+    CIntArray arReservedInt1;
+    CRectArray arReservedRect3, arReservedRect4;
+    CIntArray arReservedInt2;
+
+    // Editing state, not saved. -1 = none.
+    int nPickTitle = -1, nPickContents = -1;
+    int nSelTitle = -1, nSelContents = -1;
+    int nSelKeisennTitle = -1, nSelKeisennContents = -1;
+    CSelRectArray arSelRect;  // Ctrl-click order; the last one is the reference
+    BOOL bCanUndo = 0, bCanRedo = 0;
+    CString strTmpFolder;
+    BOOL bSerialized = 0;
+
+    struct Kind;
+
+private:
+    Kind TitleKind();
+    Kind ContentsKind();
+
+    void InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText, LONG lfHeight);
+    void RemoveAreas(Kind& k, int nAt, int nCount);
+    void LayoutTextRects(Kind k);
+    void LayoutLabel(Kind k, int nLabelNo);
+    void FitAreas(Kind k);
+    void FitAreasOfLabel(Kind k, int nLabelNo);
+    void ReplicateTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);
+    void MoveTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);
+
+    // Items 1 to 5 of the label file, shared by the label file and the snapshots.
+    void StoreStream(CArchive& ar);
+    // Reads the stream into a separate document and takes it over only when it is whole and
+    // keeps the arrays' lengths together; otherwise throws and leaves this document as it was.
+    void LoadStream(CArchive& ar);
+    enum class SnapshotResult { cannotOpen, failed, done };
+    SnapshotResult WriteSnapshot(const char* backslashName);
+    SnapshotResult ReadSnapshot(const char* backslashName);
+    void EmptyContents();
+    void ClearSelection();
+    void ReadPrintOffset();
+};

@@ -1,0 +1,85 @@
+#pragma once
+// What the document tests share: a private profile and start-up folder, a view that records the
+// document's refreshes, and the label file as bytes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/Paths.h"
+#include "tessaly/document/CTessalyDoc.h"
+
+namespace doctest {
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tessaly-doc-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    CString cp932() const { return FromFsPath(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct RecordingView : CView {
+    struct Call {
+        CView* pSender;
+        LPARAM lHint;
+    };
+    std::vector<Call> calls;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject*) override { calls.push_back({pSender, lHint}); }
+};
+
+inline std::string Save(CTessalyDoc& doc) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.Data();
+}
+
+// Loads as the framework opens a file: DeleteContents, then Serialize. Throws what it throws.
+inline void Load(CTessalyDoc& doc, const std::string& bytes) {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    doc.DeleteContents();
+    doc.Serialize(ar);
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+    CFile f;
+    if (!f.Open(p, CFile::modeRead)) return {};
+    std::string s(static_cast<std::size_t>(f.GetLength()), '\0');
+    f.Read(s.data(), static_cast<UINT>(s.size()));
+    return s;
+}
+
+inline std::filesystem::path DataDir() {
+    const char* d = std::getenv("OSTRELA_TEST_DATA");
+    return std::filesystem::path(d ? d : "tests/data") / "tessaly" / "document";
+}
+
+// Every test binary keeps its profile in a folder of its own.
+class ProfileEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1); }
+
+private:
+    TempDir dir_;
+};
+
+}  // namespace doctest
