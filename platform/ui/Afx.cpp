@@ -39,3 +39,9 @@ void InitCommonControls() {}
 BOOL AfxOleInit() { return TRUE; }
 void AfxEnableControlContainer() {}
 BOOL AfxInitRichEdit2() { return TRUE; }
+
+int GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput*, void*) {
+    *token = 1;
+    return 0;
+}
+void GdiplusShutdown(std::uintptr_t) {}

@@ -3,6 +3,8 @@
 // window-style words the frames pass on, the text conversion at the wx boundary, and the
 // platform initialisation calls that have nothing to do on this desktop.
 
+#include <cstdint>
+
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
 
@@ -26,8 +28,6 @@ enum : UINT {
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
-    ID_EDIT_UNDO = 57643,
-    ID_EDIT_REDO = 57644,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
     ID_NEXT_PANE = 57680,
@@ -42,6 +42,13 @@ enum : UINT {
     AFX_IDW_DOCKBAR_TOP = 59419,
     AFX_IDW_PANE_FIRST = 59648,
 };
+
+// The label document names Undo and Redo itself; a using-directive lets both declarations stand
+// (a file that sees both and names them must qualify, afx_edit::ID_EDIT_UNDO).
+namespace afx_edit {
+enum : UINT { ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644 };
+}
+using namespace afx_edit;
 
 // Message boxes.
 enum : UINT {
@@ -107,3 +114,14 @@ void InitCommonControls();
 BOOL AfxOleInit();
 void AfxEnableControlContainer();
 BOOL AfxInitRichEdit2();
+
+// The picture library's start-up and shut-down: pictures are decoded by gdk-pixbuf, which needs
+// neither; the token is non-zero after a start-up, as the callers expect.
+struct GdiplusStartupInput {
+    UINT GdiplusVersion = 1;
+    void* DebugEventCallback = nullptr;
+    BOOL SuppressBackgroundThread = FALSE;
+    BOOL SuppressExternalCodecs = FALSE;
+};
+int GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void* output);
+void GdiplusShutdown(std::uintptr_t token);

@@ -10,6 +10,7 @@ BOOL CStatusBar::Create(CFrameWnd* pParent, DWORD, UINT nID) {
     m_pBar = new wxStatusBar(pParent, WxId(nID));
     pParent->SetStatusBar(m_pBar);
     pParent->m_pStatusBar = this;
+    m_pFrame = pParent;
     return TRUE;
 }
 
@@ -29,6 +30,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         m_widths.push_back(dc.GetTextExtent(text).x + 12);
     }
     m_pBar->SetFieldsCount(nIDCount, m_widths.data());
+    // Menu prompts go to the message pane; a bar without one shows none.
+    m_pFrame->SetStatusBarPane(m_ids[0] == ID_SEPARATOR ? 0 : -1);
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = m_ids[static_cast<std::size_t>(i)];
         m_pBar->SetStatusText(ToWx(resources::LoadString(id == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : id)), i);

@@ -26,6 +26,7 @@ public:
 
 private:
     wxStatusBar* m_pBar = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
     std::vector<UINT> m_ids;
     std::vector<int> m_widths;
 };

@@ -174,7 +174,7 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     type.extension = m_pTemplate->GetDocString(CSingleDocTemplate::filterExt);
     type.exePath = ExecutablePath();
     type.printCommands = bCompat != FALSE;
-    if (type.typeId.empty() || type.extension.empty() || type.exePath.empty()) return;
+    if (type.exeName.empty() || type.typeId.empty() || type.extension.empty() || type.exePath.empty()) return;
     RegisterShellFileType(type);
 }
 

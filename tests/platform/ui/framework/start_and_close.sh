@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts a program on the current display, finds its main window by its title, closes it through
+# File > Exit and checks that the program ended by itself.
+#   start_and_close.sh <executable> <expected title>
+set -u
+exe=$1
+title=$2
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+cd "$work"
+"$exe" &
+pid=$!
+win=
+for _ in $(seq 1 100); do
+  for w in $(xdotool search --classname "$(basename "$exe")" 2>/dev/null); do
+    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]; then win=$w; fi
+  done
+  [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window titled $title"; exit 1; }
+xdotool windowfocus --sync "$win"
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 1 50); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
+    exit 0
+  fi
+  sleep 0.1
+done
+echo "the program did not end after File > Exit"
+exit 1
