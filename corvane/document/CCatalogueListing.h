@@ -1,0 +1,24 @@
+#pragma once
+// The three text listings of the catalogue, in their file form (code page 932, CR LF). The tape
+// data come from the tape list's rows as shown, so a sorted or found-first order is kept; the
+// contents come from the document, or from the contents list's rows for the selected tape.
+
+#include "corvane/document/CCatalogueRows.h"
+#include "corvane/document/CCorvaneDoc.h"
+#include "platform/base/CString.h"
+
+class CCatalogueListing {
+public:
+    // File names in the start-up directory.
+    static constexpr const char* kAllFile = "\\AllVideoTapeList.txt";
+    static constexpr const char* kTapeListFile = "\\VideoTapeList.txt";
+    static constexpr const char* kSelectedFile = "\\VideoTape.txt";
+
+    // Every row with the contents of its tape.
+    static CString AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows);
+    // The rows only.
+    static CString TapeListOnly(const CListRows& tapeRows);
+    // The selected row and the contents list's rows; the memos come from the document's contents
+    // of the row's tape.
+    static CString SelectedTape(const CCorvaneDoc& doc, const CListRow& tapeRow, const CListRows& contentsRows);
+};

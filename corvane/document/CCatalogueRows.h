@@ -1,0 +1,44 @@
+#pragma once
+// What the tape list and the contents list show, as plain data: the cells of a row, the order of
+// the rows and which of them are red. The view fills its controls from these; listings, the CSV
+// and the transfer file read the cells back as the lists show them.
+
+#include <vector>
+
+#include "corvane/document/CCorvaneDoc.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
+
+// The texts of one list row in column order.
+using CListRow = CStringArray;
+using CListRows = std::vector<CListRow>;
+
+class CCatalogueRows {
+public:
+    static constexpr int kTapeColumns = 17;
+    static constexpr int kContentsColumns = 14;
+    static constexpr int kManageNoColumn = 1;  // the tape list column that finds a row's tape
+
+    // The seventeen cells of a tape-list row: the row number ("%d"), then the tape's columns.
+    static CListRow TapeCells(const CCorvaneDoc& doc, int tape, int rowNumber);
+    // The fourteen cells of a contents-list row: the content's position on its tape from 1, then
+    // its columns.
+    static CListRow ContentsCells(const CCorvaneDoc& doc, int content, int position);
+
+    struct TapeRow {
+        int nTape;
+        BOOL bFound;  // shown red
+    };
+    // Stored order: row i is tape i, red when found by the last search.
+    static std::vector<TapeRow> FillTapeList(const CCorvaneDoc& doc, const CIntArray& arFindTape);
+    // The found tapes first in their order, then every other tape in stored order.
+    static std::vector<TapeRow> FillTapeListFoundFirst(const CCorvaneDoc& doc, const CIntArray& arFindTape);
+
+    // The tape of a list row: the first tape whose management number equals the row's column-1
+    // text, the first tape when none does (as the list's readers do), -1 in an empty catalogue.
+    static int TapeOfRow(const CCorvaneDoc& doc, const CString& manageNo);
+    // The first tape with that management number, -1 when none.
+    static int FindTape(const CCorvaneDoc& doc, const CString& manageNo);
+    // The contents of a tape, ascending: contents-list row k is element k.
+    static std::vector<int> ContentsOfTape(const CCorvaneDoc& doc, int tape);
+};

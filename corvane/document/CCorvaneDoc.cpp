@@ -1,0 +1,44 @@
+#include "corvane/document/CCorvaneDoc.h"
+
+#include <utility>
+
+void CCorvaneDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << static_cast<LONG>(nVersion);
+        ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
+        return;
+    }
+    // Read everything aside first: a damaged file leaves the catalogue as it was, never half
+    // replaced.
+    CCorvaneDoc read;
+    LONG version;
+    ar >> version;
+    read.ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
+    // Every reader indexes all columns of a kind with one index; a file written elsewhere with
+    // columns of different lengths would send them past a column's end.
+    if (!read.ColumnsAgree()) throw CArchiveException(CArchiveException::badIndex);
+    nVersion = version;
+    std::apply([&](auto... m) { (std::swap(this->*m, read.*m), ...); }, kFileOrder);
+}
+
+bool CCorvaneDoc::ColumnsAgree() {
+    bool agree = true;
+    const int tapes = arTapeManageNo.GetSize();
+    ForEachTapeColumn([&](const auto& column) { agree = agree && column.GetSize() == tapes; });
+    const int contents = arContentsManageNo.GetSize();
+    ForEachContentsColumn([&](const auto& column) { agree = agree && column.GetSize() == contents; });
+    return agree;
+}
+
+void CCorvaneDoc::Empty() {
+    nVersion = 1;
+    ForEachOf(kFileOrder, [](auto& column) { column.RemoveAll(); });
+}
+
+void CCorvaneDoc::DeleteContents() { Empty(); }
+
+BOOL CCorvaneDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    Empty();
+    return TRUE;
+}

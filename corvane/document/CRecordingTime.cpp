@@ -1,0 +1,104 @@
+#include "corvane/document/CRecordingTime.h"
+
+#include <cstdint>
+
+namespace {
+
+// The files may hold any 32-bit value; the arithmetic wraps as 32-bit integers do instead of
+// overflowing into undefined behaviour.
+int Mul(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+int Add(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+int Sub(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+// INT_MIN / -1 cannot arise: the divisors are 3 and 5.
+
+constexpr int kFactor[3] = {1, 3, 5};
+
+const CString* TapeTable() {
+    static const CString table[CRecordingTime::kTapeModes] = {
+        CString::FromUtf8("標準"), CString::FromUtf8("3倍"), CString::FromUtf8("5倍"),
+        CString::FromUtf8("混在（標準メイン）"), CString::FromUtf8("混在（3倍メイン）"),
+        CString::FromUtf8("混在（5倍メイン）")};
+    return table;
+}
+
+// Minutes of speed `from` (0 to 2) in speed `to`, multiplying before dividing.
+int MultiplyFirst(int t, int from, int to) {
+    if (from == to) return t;
+    return Mul(t, kFactor[to]) / kFactor[from];
+}
+
+// The same, dividing before multiplying.
+int DivideFirst(int t, int from, int to) {
+    if (from == to) return t;
+    return Mul(t / kFactor[from], kFactor[to]);
+}
+
+}  // namespace
+
+const CString& CRecordingTime::TapeModeText(int index) { return TapeTable()[index]; }
+
+const CString& CRecordingTime::ContentsModeText(int index) { return TapeTable()[index]; }
+
+int CRecordingTime::TapeModeIndex(const CString& text) {
+    for (int i = 0; i < kTapeModes; ++i)
+        if (TapeTable()[i] == text) return i;
+    return 0;
+}
+
+int CRecordingTime::ContentsModeIndex(const CString& text) {
+    for (int i = 0; i < kContentsModes; ++i)
+        if (TapeTable()[i] == text) return i;
+    return -1;
+}
+
+int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
+    const CString& no = doc.arTapeManageNo[tape];
+    const int e = MainMode(TapeModeIndex(doc.arTapeRecMode[tape]));
+    int used = 0;
+    int d = 0;  // mode of the previous content with a known text
+    const int n = doc.GetContentsCount();
+    for (int j = 0; j < n; ++j) {
+        if (!(doc.arContentsManageNo[j] == no)) continue;
+        const int known = ContentsModeIndex(doc.arContentsRecMode[j]);
+        if (known >= 0) d = known;
+        // Each content on its own: a 5x tape counts a 3x content of 100 minutes as 166.
+        used = Add(used, MultiplyFirst(doc.arContentsTime[j], d, e));
+    }
+    doc.arTapeUseTime[tape] = used;
+    return used;
+}
+
+CRecordingTime::RecordableTime CRecordingTime::UpdateRecordableTime(const CCorvaneDoc& doc, int tape) {
+    RecordableTime out;
+    if (tape < 0) return out;
+    const int j = MainMode(TapeModeIndex(doc.arTapeRecMode[tape]));
+    const int r = Sub(doc.arTapeRecTime[tape], doc.arTapeUseTime[tape]);
+    out.strRecTimeStd.Format("%d", DivideFirst(r, j, 0));
+    out.strRecTime3x.Format("%d", DivideFirst(r, j, 1));
+    out.strRecTime5x.Format("%d", DivideFirst(r, j, 2));
+    return out;
+}
+
+int CRecordingTime::ToStandardTime(int minutes, int mode) {
+    if (mode < 0 || mode >= kTapeModes) return 0;
+    return minutes / kFactor[MainMode(mode)];
+}
+
+CRecordingTime::MaxTime CRecordingTime::UpdateMaxTime(int tapeRemainStd, int ownTimeStd, int chosenMode,
+                                                      int nTime) {
+    const int factor = chosenMode >= 0 && chosenMode < kContentsModes ? kFactor[chosenMode] : 1;
+    const int max = Mul(Add(tapeRemainStd, ownTimeStd), factor);
+    return {max, max < nTime ? max : nTime};
+}
+
+CRecordingTime::ConvertedUseTime CRecordingTime::ConvertUseTime(int useTime, int startMode, int chosenMode,
+                                                                int nRecTime) {
+    const int converted = DivideFirst(useTime, MainMode(startMode), MainMode(chosenMode));
+    return {converted, nRecTime < converted ? converted : nRecTime};
+}

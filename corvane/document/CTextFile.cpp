@@ -1,0 +1,32 @@
+#include "corvane/document/CTextFile.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/base/CFile.h"
+
+CString CTextFile::ToCrLf(const CString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.GetLength()) + static_cast<std::size_t>(text.GetLength()) / 16);
+    for (char ch : text.view()) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return CString(std::move(out));
+}
+
+CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notCreated;
+    try {
+        const std::string_view bytes = text.view();
+        for (std::size_t at = 0; at < bytes.size(); at += 1u << 30)
+            file.Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(bytes.size() - at, 1u << 30)));
+        file.Close();
+    } catch (const CException&) {
+        file.Abort();
+        return writeFailed;
+    }
+    return written;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The texts of one tape handed to the label editor: one list of strings for the title (spine)
+// label and one for the content (face) label, taken from the list rows as shown, and the transfer
+// file that carries them: the two string arrays in the archive form, nothing else.
+
+#include "corvane/document/CCatalogueRows.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
+
+// The send-option dialog's choices; every send starts with all of them off.
+struct CSendDataOptions {
+    BOOL bSendTapeManageNo = FALSE;
+    BOOL bSendTapeUseTime = FALSE;
+    BOOL bSendTapeDate = FALSE;
+    BOOL bSendContentsTime = FALSE;
+    BOOL bSendContentsRecMode = FALSE;
+    BOOL bSendContentsDate = FALSE;
+    BOOL bTitleSeparate = FALSE;     // the tape's extras as a string of their own
+    BOOL bContentsSeparate = FALSE;  // each content's extras as a string of their own
+    BOOL bIncludeTitleData = FALSE;  // the content list starts with the title strings
+};
+
+class CTransferData {
+public:
+    static constexpr const char* kFileName = "\\KZRTmp.dat";
+
+    // Builds both lists from the selected tape row and the contents list's rows, top to bottom.
+    static void Build(const CSendDataOptions& o, const CListRow& tapeRow, const CListRows& contentsRows,
+                      CStringArray& arTransferTitle, CStringArray& arTransferContents);
+
+    enum Result { written, notOpened, writeFailed };
+    // Creates or replaces the transfer file at path.
+    static Result Write(const CString& path, CStringArray& arTransferTitle, CStringArray& arTransferContents);
+};

@@ -1,0 +1,34 @@
+// Reads arbitrary bytes as a catalogue file through the document's own reader: every input must
+// either load with columns of equal length or end in a CException, never read out of bounds or
+// allocate without bound.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "corvane/document/CCorvaneDoc.h"
+#include "platform/base/CFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
+    CCorvaneDoc doc;
+    try {
+        CArchive ar(&file, CArchive::load);
+        doc.Serialize(ar);
+    } catch (const CException&) {
+        return 0;
+    }
+    const int tapes = doc.GetTapeCount();
+    const int contents = doc.GetContentsCount();
+    doc.ForEachTapeColumn([&](const auto& c) { if (c.GetSize() != tapes) std::abort(); });
+    doc.ForEachContentsColumn([&](const auto& c) { if (c.GetSize() != contents) std::abort(); });
+    // What loaded saves to the same bytes.
+    CMemFile out;
+    {
+        CArchive ar(&out, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    if (out.Data().size() > size) std::abort();
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "corvane/document/CCatalogueListing.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/base/Paths.h"
+#include "CatalogueTestUtil.h"
+#include "corvane/document/CCatalogueRows.h"
+#include "corvane/document/CTapeListCsv.h"
+#include "corvane/document/CTextFile.h"
+
+namespace {
+
+// Expected texts are written out from the listing rules in UTF-8 with "\n"; the files hold
+// them in code page 932 with CR LF.
+std::string File(const std::string& utf8) {
+    const CString bytes = J(utf8.c_str());
+    std::string out;
+    for (char ch : bytes.str()) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+const std::string kDouble = std::string(100, '=') + "\n";
+const std::string kSingle = std::string(100, '-') + "\n";
+
+// Tape A (two contents, with a content of B between them) and tape B without contents of its own
+// but for that one.
+void Fill(CCorvaneDoc& doc) {
+    AddTape(doc, {.manageNo = "A-1", .title = "旅", .recTime = 120, .useTime = 60, .genre = "映画",
+                  .rating = "良い", .date = "2003/04/05", .contentsCount = 2});
+    doc.arTapeKind[0] = CString("VHS");
+    doc.arTapeGrade[0] = J("スタンダード");
+    doc.arTapeMaker[0] = CString("TDK");
+    doc.arTapeProduct[0] = CString("T-120");
+    doc.arTapeRemarks[0] = J("備考あり");
+    AddTape(doc, {.manageNo = "B-2", .title = "A,B", .recMode = "3倍", .recTime = 100, .useTime = 104,
+                  .date = "2003/05/01", .contentsCount = 1});
+    doc.arTapeLabelFile[1] = J("C:\\ラベル\\表.kzl");
+    AddContent(doc, {.manageNo = "A-1", .name = "第1話", .time = 30, .recMode = "3倍", .memo = "一行目\n二行目",
+                     .date = "2003/04/06", .watch = "未", .capture = "済", .genre = "ドラマ"});
+    doc.arContentsRecMode2[0] = CString("VHS");
+    doc.arContentsSource[0] = CString("TV");
+    doc.arContentsAudio[0] = J("ステレオ");
+    AddContent(doc, {.manageNo = "B-2", .name = "映画", .time = 90});
+    AddContent(doc, {.manageNo = "A-1", .name = "第2話", .time = 15, .date = "2003/04/07"});
+    doc.arContentsRemarks[2] = J("再放送");
+}
+
+const std::string kTapeA =
+    "ビデオテープリストNo.2\n管理No.：A-1　　タイトル：旅\n評価:良い　　ジャンル：映画　　使用時間：60分　　残り時間：60分\n"
+    "合計時間：120分　　録画モード：標準　　種類：VHS　　グレード：スタンダード\n"
+    "メーカー：TDK　　品名・型番：T-120　　日付：2003/04/05\nラベルエディタファイル：\nコンテンツ数：2　　備考：備考あり\n";
+const std::string kTapeB =
+    "ビデオテープリストNo.1\n管理No.：B-2　　タイトル：A,B\n評価:　　ジャンル：　　使用時間：104分　　残り時間：-4分\n"
+    "合計時間：100分　　録画モード：3倍　　種類：　　グレード：\n"
+    "メーカー：　　品名・型番：　　日付：2003/05/01\nラベルエディタファイル：C:\\ラベル\\表.kzl\nコンテンツ数：1　　備考：\n";
+const std::string kContent1 =
+    "コンテンツリストNo.1\nコンテンツ名：第1話\n評価：　　ジャンル：ドラマ　　時間：30分　　録画モード：3倍\n"
+    "録画モード2：VHS　　ソース：TV　　音声：ステレオ　　日付：2003/04/06\n視聴：未　　キャプチャー：済\n"
+    "キャプチャーファイル：\n備考：\n内容：一行目\n二行目\n";
+const std::string kContent2 =
+    "コンテンツリストNo.2\nコンテンツ名：第2話\n評価：　　ジャンル：　　時間：15分　　録画モード：標準\n"
+    "録画モード2：　　ソース：　　音声：　　日付：2003/04/07\n視聴：指定なし　　キャプチャー：指定なし\n"
+    "キャプチャーファイル：\n備考：再放送\n内容：\n";
+
+// The list as the user left it: sorted so that B stands first.
+CListRows Rows(const CCorvaneDoc& doc) {
+    return {CCatalogueRows::TapeCells(doc, 1, 1), CCatalogueRows::TapeCells(doc, 0, 2)};
+}
+
+TEST(CCatalogueListing, TapeListOnly) {
+    CCorvaneDoc doc;
+    Fill(doc);
+    EXPECT_EQ(CCatalogueListing::TapeListOnly(Rows(doc)).str(), File(kDouble + kTapeB + kDouble + kTapeA + kDouble));
+}
+
+TEST(CCatalogueListing, AllTapesFollowsTheRowsAndListsEachTapesContents) {
+    CCorvaneDoc doc;
+    Fill(doc);
+    const std::string contentB =
+        "コンテンツリストNo.1\nコンテンツ名：映画\n評価：　　ジャンル：　　時間：90分　　録画モード：標準\n"
+        "録画モード2：　　ソース：　　音声：　　日付：2024/01/01\n視聴：指定なし　　キャプチャー：指定なし\n"
+        "キャプチャーファイル：\n備考：\n内容：\n";
+    EXPECT_EQ(CCatalogueListing::AllTapes(doc, Rows(doc)).str(),
+              File(kDouble + kTapeB + kSingle + contentB + kDouble + kTapeA + kSingle + kContent1 + kSingle +
+                   kContent2 + kDouble));
+    // A tape without contents is followed directly by its closing rule.
+    doc.arContentsManageNo[1] = CString("gone");
+    EXPECT_EQ(CCatalogueListing::AllTapes(doc, {CCatalogueRows::TapeCells(doc, 1, 1)}).str(),
+              File(kDouble + kTapeB + kDouble));
+}
+
+TEST(CCatalogueListing, SelectedTapeHasNoClosingRule) {
+    CCorvaneDoc doc;
+    Fill(doc);
+    const CListRows contents = {CCatalogueRows::ContentsCells(doc, 0, 1), CCatalogueRows::ContentsCells(doc, 2, 2)};
+    EXPECT_EQ(CCatalogueListing::SelectedTape(doc, CCatalogueRows::TapeCells(doc, 0, 2), contents).str(),
+              File(kDouble + kTapeA + kSingle + kContent1 + kSingle + kContent2));
+    EXPECT_EQ(CCatalogueListing::SelectedTape(doc, CCatalogueRows::TapeCells(doc, 1, 1), {}).str(),
+              File(kDouble + kTapeB));
+}
+
+TEST(CCatalogueListing, LineFeedsBecomeCrLfAndNothingElseChanges) {
+    struct Row {
+        std::string in, out;
+    };
+    const std::vector<Row> rows = {
+        {"", ""}, {"\n", "\r\n"}, {"a\r\nb", "a\r\r\nb"}, {"\x95\x5C\n\x83\x5C", "\x95\x5C\r\n\x83\x5C"}, {"\n\n", "\r\n\r\n"}};
+    for (const Row& r : rows) EXPECT_EQ(CTextFile::ToCrLf(CString(r.in)).str(), r.out);
+}
+
+TEST(CTapeListCsv, HeaderAndOneLinePerRowQuotingOnlyCommas) {
+    CCorvaneDoc doc;
+    Fill(doc);
+    doc.arTapeTitle[0] = CString("say \"hi\"");
+    doc.arTapeRemarks[0] = CString("x\",y");
+    const std::string header =
+        "ビデオテープリストNo.,管理No.,タイトル,評価,ジャンル,使用時間（分）,残り時間（分）,録画時間（分）,録画モード,"
+        "種類,グレード,メーカー,品名・型番,日付,ラベルエディタファイル,コンテンツ数,備考\n";
+    EXPECT_EQ(CTapeListCsv::Build(Rows(doc)).str(),
+              File(header +
+                   "1,B-2,\"A,B\",,,104,-4,100,3倍,,,,,2003/05/01,C:\\ラベル\\表.kzl,1,\n"
+                   "2,A-1,say \"hi\",良い,映画,60,60,120,標準,VHS,スタンダード,TDK,T-120,2003/04/05,,2,\"x\",y\"\n"));
+    EXPECT_EQ(CTapeListCsv::Build({}).str(), File(header));
+}
+
+TEST(CTextFile, WritesAndReplaces) {
+    const auto dir = std::filesystem::temp_directory_path() / ("corvane-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const CString path = FromFsPath(dir / "out.txt");
+    ASSERT_EQ(CTextFile::Write(path, CString("long text\r\n")), CTextFile::written);
+    ASSERT_EQ(CTextFile::Write(path, CString("ab")), CTextFile::written);
+    std::ifstream in(dir / "out.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "ab");
+    EXPECT_EQ(CTextFile::Write(FromFsPath(dir / "missing" / "x.txt"), CString("ab")), CTextFile::notCreated);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
