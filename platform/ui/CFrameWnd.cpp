@@ -1,6 +1,7 @@
 #include "platform/ui/CFrameWnd.h"
 
 #include <algorithm>
+#include <new>
 
 #include <wx/accel.h>
 #include <wx/dnd.h>
@@ -11,6 +12,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "platform/base/Paths.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CStatusBar.h"
@@ -181,10 +183,17 @@ void CFrameWnd::RecalcLayout() {
     }
     wxSizer* sizer = GetSizer();
     m_pDockTop->Clear(false);
-    for (CToolBar* bar : m_toolBars)
-        if (bar->GetToolBarCtrl()) m_pDockTop->Add(bar->GetToolBarCtrl(), 0, wxALIGN_CENTER_VERTICAL);
+    for (CToolBar* bar : m_toolBars) {
+        wxToolBar* tb = bar->GetToolBarCtrl();
+        if (!tb) continue;
+        // Captions and image sizes change a bar's size after it was first measured.
+        tb->InvalidateBestSize();
+        tb->SetMinSize(tb->GetBestSize());
+        m_pDockTop->Add(tb, 0, wxALIGN_CENTER_VERTICAL);
+    }
     if (m_pClient && !sizer->GetItem(m_pClient)) sizer->Add(m_pClient, 1, wxEXPAND);
     Layout();
+    SendSizeEvent();  // places the status bar too
 }
 
 void CFrameWnd::ShowWindow(int nCmdShow) {
@@ -313,4 +322,16 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
     if (pCmdUI->m_nID == ID_INDICATOR_CAPS) on = wxGetKeyState(WXK_CAPITAL);
     else if (pCmdUI->m_nID == ID_INDICATOR_NUM) on = wxGetKeyState(WXK_NUMLOCK);
     pCmdUI->Enable(on);
+}
+
+char* CFrameWnd::CaptureStartupDir() {
+    char* dir = new (std::nothrow) char[260];
+    if (dir && !GetCurrentDirectoryCp932(dir, 260)) {
+        // A directory that does not fit or cannot be written in code page 932 is handled as the
+        // missing buffer is.
+        delete[] dir;
+        dir = nullptr;
+    }
+    if (!dir) AfxMessageBox(CString::FromUtf8("メモリ不足エラーです。"), MB_OK);
+    return dir;
 }

@@ -91,6 +91,10 @@ public:
     // request; its text is what the handler set, blank when it disabled the pane.
     void UpdateStatusPanes();
 
+    // The current directory in a new 260-byte buffer (code page 932, at most 259 characters), for
+    // the frame to own; null after "メモリ不足エラーです。" when it cannot be kept.
+    static char* CaptureStartupDir();
+
     CSingleDocTemplate* m_pTemplate = nullptr;
     CString m_strTitle;  // the window title of the document string
 

@@ -1,6 +1,5 @@
 #include "tessaly/panes/CMainFrame.h"
 
-#include "platform/base/Paths.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "tessaly/panes/CLabelDataEditView.h"
 #include "tessaly/panes/CLabelSheetSettingView.h"
@@ -38,14 +37,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpcs) {
     wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&wndToolBar);
-    pszStartupDir = new (std::nothrow) char[260];
-    if (pszStartupDir && !GetCurrentDirectoryCp932(pszStartupDir, 260)) {
-        // A directory that does not fit or cannot be written in code page 932 is handled as
-        // the missing buffer is.
-        delete[] pszStartupDir;
-        pszStartupDir = nullptr;
-    }
-    if (!pszStartupDir) AfxMessageBox(CString::FromUtf8("メモリ不足エラーです。"), MB_OK);
+    pszStartupDir = CaptureStartupDir();
     return 0;
 }
 

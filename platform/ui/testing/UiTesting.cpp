@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include <wx/app.h>
+#include <unistd.h>
+
 #include <wx/log.h>
+#include <wx/menu.h>
 
 #include "platform/ui/Afx.h"
 
@@ -39,6 +42,37 @@ void EnsureWx() {
 void RunPendingEvents() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+std::filesystem::path EnterTestHome(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ostrela-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    std::filesystem::current_path(dir);
+    return dir;
+}
+
+namespace {
+void Flatten(wxMenu* menu, const std::string& indent, std::vector<std::string>& out) {
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator()) {
+            out.push_back(indent + "|");
+        } else if (item->IsSubMenu()) {
+            out.push_back(indent + "> " + item->GetItemLabel().utf8_string());
+            Flatten(item->GetSubMenu(), indent + "  ", out);
+        } else {
+            out.push_back(indent + std::to_string(CmdId(item->GetId())) + " " + item->GetItemLabel().utf8_string());
+        }
+    }
+}
+}  // namespace
+
+std::vector<std::string> MenuLines(wxMenu* menu) {
+    std::vector<std::string> out;
+    Flatten(menu, "", out);
+    return out;
 }
 
 int RecordingDriver::MessageBox(const CString& text, const CString& caption, UINT flags) {

@@ -3,12 +3,15 @@
 // message boxes and file pickers from a script and records every question, and a dialog driver.
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CUiDriver.h"
+
+class wxMenu;
 
 namespace uitest {
 
@@ -17,6 +20,13 @@ void EnsureWx();
 
 // Runs pending events and idle handlers once, as the message loop would between two inputs.
 void RunPendingEvents();
+
+// A fresh folder for a program test: made current, with the profile and the desktop files in it.
+std::filesystem::path EnterTestHome(const std::string& name);
+
+// "id label" of each item of a menu in order, "|" for a separator, "> label" for a submenu
+// followed by its items indented by two blanks.
+std::vector<std::string> MenuLines(wxMenu* menu);
 
 class RecordingDriver : public CUiDriver {
 public:

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,28 +21,11 @@
 
 namespace {
 
-// "id label" of every item of a menu, submenus as "> label" followed by their items indented.
-void Flatten(wxMenu* menu, const std::string& indent, std::vector<std::string>& out) {
-    for (wxMenuItem* item : menu->GetMenuItems()) {
-        if (item->IsSeparator())
-            out.push_back(indent + "|");
-        else if (item->IsSubMenu()) {
-            out.push_back(indent + "> " + item->GetItemLabel().utf8_string());
-            Flatten(item->GetSubMenu(), indent + "  ", out);
-        } else
-            out.push_back(indent + std::to_string(CmdId(item->GetId())) + " " + item->GetItemLabel().utf8_string());
-    }
-}
-
 class TessalyAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         uitest::EnsureWx();
-        dir = std::filesystem::temp_directory_path() / ("ostrela-tessaly-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-        std::filesystem::current_path(dir);
+        dir = uitest::EnterTestHome("tessaly");
         driver = new uitest::RecordingDriver;
         ASSERT_TRUE(theApp.InitInstance());
         frame = dynamic_cast<tessaly::CMainFrame*>(theApp.m_pMainWnd);
@@ -85,9 +66,8 @@ TEST_F(TessalyAppTest, MenuBarHasTheMenusInOrder) {
 }
 
 TEST_F(TessalyAppTest, FileAndEditMenusHoldTheirItemsInOrder) {
-    std::vector<std::string> file, edit;
-    Flatten(frame->GetMenuBar()->GetMenu(0), "", file);
-    Flatten(frame->GetMenuBar()->GetMenu(1), "", edit);
+    const std::vector<std::string> file = uitest::MenuLines(frame->GetMenuBar()->GetMenu(0));
+    const std::vector<std::string> edit = uitest::MenuLines(frame->GetMenuBar()->GetMenu(1));
     EXPECT_EQ(file, (std::vector<std::string>{
                         "57600 新規作成(&N)\tCtrl+N", "57601 開く...(&O)\tCtrl+O", "57603 上書き保存(&S)\tCtrl+S",
                         "57604 名前を付けて保存(&A)...", "|", "156 テンプレートを開く(&T)", "155 テンプレートの作成(&E)", "|",
@@ -99,9 +79,8 @@ TEST_F(TessalyAppTest, FileAndEditMenusHoldTheirItemsInOrder) {
 }
 
 TEST_F(TessalyAppTest, ViewAndHelpMenus) {
-    std::vector<std::string> view, help;
-    Flatten(frame->GetMenuBar()->GetMenu(6), "", view);
-    Flatten(frame->GetMenuBar()->GetMenu(8), "", help);
+    const std::vector<std::string> view = uitest::MenuLines(frame->GetMenuBar()->GetMenu(6));
+    const std::vector<std::string> help = uitest::MenuLines(frame->GetMenuBar()->GetMenu(8));
     EXPECT_EQ(view, (std::vector<std::string>{"228 エディットモード(&E)", "229 プレビューモード(&P)", "|",
                                               "153 グリッドの表示(&G)", "189 ラベル番号の表示(&R)",
                                               "161 文字列編集領域番号の表示(&N)", "144 罫線番号の表示(&K)", "|",

@@ -79,3 +79,41 @@ TEST_F(ShellTest, SiblingStartsInTheStartupDirectory) {
 
 }  // namespace
 }  // namespace fixture
+
+namespace fixture {
+namespace {
+
+class StartupDirTest : public UiTest {};
+
+// A directory of exactly n bytes under the test folder.
+std::filesystem::path DirOfLength(const std::filesystem::path& base, std::size_t n) {
+    std::filesystem::path p = base;
+    while (p.string().size() + 1 < n) {
+        const std::size_t room = n - p.string().size() - 1;
+        p /= std::string(std::min<std::size_t>(room, 100), 'd');
+    }
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+TEST_F(StartupDirTest, KeepsAPathOf259CharactersAndRefusesALongerOne) {
+    const auto old = std::filesystem::current_path();
+    const auto fits = DirOfLength(dir_, 259);
+    ASSERT_EQ(fits.string().size(), 259u);
+    std::filesystem::current_path(fits);
+    char* dir = CFrameWnd::CaptureStartupDir();
+    ASSERT_NE(dir, nullptr);
+    EXPECT_EQ(std::string(dir), fits.string());
+    delete[] dir;
+    EXPECT_TRUE(driver.messages.empty());
+
+    const auto tooLong = DirOfLength(dir_, 260);
+    std::filesystem::current_path(tooLong);
+    EXPECT_EQ(CFrameWnd::CaptureStartupDir(), nullptr);
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, "メモリ不足エラーです。");
+    std::filesystem::current_path(old);
+}
+
+}  // namespace
+}  // namespace fixture
