@@ -21,18 +21,22 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$win" ] || { echo "no window titled $title"; exit 1; }
-xdotool windowfocus --sync "$win"
-xdotool key alt+f
-sleep 0.5
-xdotool key x
-for _ in $(seq 1 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    rc=$?
-    [ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
-    exit 0
-  fi
-  sleep 0.1
+# Another test may take the keyboard focus in between: focus and press again a few times.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  for _ in $(seq 1 30); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      rc=$?
+      [ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
+      exit 0
+    fi
+    sleep 0.1
+  done
+  xdotool key Escape Escape
 done
 echo "the program did not end after File > Exit"
 exit 1
