@@ -57,7 +57,9 @@ void CToolBar::SetSizes(CSize, CSize sizeImage) {
 }
 
 void CToolBar::GetWindowRect(CRect* rect) const {
-    const wxRect r = m_pBar ? m_pBar->GetScreenRect() : wxRect();
+    // Before the frame is shown there is no screen position yet: the frame-relative one stands in.
+    const bool shown = m_pBar && wxGetTopLevelParent(m_pBar)->IsShown();
+    const wxRect r = !m_pBar ? wxRect() : shown ? m_pBar->GetScreenRect() : m_pBar->GetRect();
     *rect = CRect(r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1);
 }
 

@@ -70,8 +70,7 @@ CWinApp::~CWinApp() {
 int CWinApp::Run(int argc, char** argv) {
     m_args.assign(argv, argv + argc);
     if (argc > 0) m_strExeName = std::filesystem::path(argv[0]).filename().string();
-    if (m_strAppName.IsEmpty()) m_strAppName = resources::LoadString(AFX_IDS_APP_TITLE);
-    if (m_strAppName.IsEmpty()) m_strAppName = CString::FromUtf8(m_strExeName);
+    EnsureAppName();
     CProfile::App().SetName(m_strExeName + ".ini");
     auto* wxapp = new CWxApp;
     wxApp::SetInstance(wxapp);
@@ -91,9 +90,15 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
+void CWinApp::EnsureAppName() {
+    // Constructed without a name: the application name is string 57344, else the program's.
+    if (m_strAppName.IsEmpty()) m_strAppName = resources::LoadString(AFX_IDS_APP_TITLE);
+    if (m_strAppName.IsEmpty()) m_strAppName = CString::FromUtf8(m_strExeName);
+}
+
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
-    const std::string name = (m_strAppName.IsEmpty() ? CString::FromUtf8(m_strExeName) : m_strAppName).ToUtf8();
-    CProfile::App().SetName(std::string(lpszRegistryKey) + "/" + name + ".ini");
+    EnsureAppName();
+    CProfile::App().SetName(std::string(lpszRegistryKey) + "/" + m_strAppName.ToUtf8() + ".ini");
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -166,6 +171,7 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_pTemplate.reset(
 
 void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     if (!m_pTemplate) return;
+    EnsureAppName();
     ShellFileType type;
     type.exeName = m_strExeName;
     type.appName = m_strAppName.ToUtf8();

@@ -71,6 +71,7 @@ public:
 private:
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
     void SaveRecentFiles() const;
+    void EnsureAppName();
 
     CString m_strAppName;
     std::string m_strExeName;
