@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"100", "1 から 99 までの整数を入力してください。"},
                       FieldCase{"-5", "1 から 99 までの整数を入力してください。"},
                       FieldCase{"1", nullptr},
-                      FieldCase{"99", nullptr}));
+                      FieldCase{"99", nullptr}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(DialogTest, CancelKeepsTheMembers) {
     TestDlg dlg;
@@ -136,3 +137,4 @@ TEST_F(DialogTest, TemplateSizesComeFromDialogUnits) {
 
 }  // namespace
 }  // namespace fixture
+

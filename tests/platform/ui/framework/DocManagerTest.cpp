@@ -170,7 +170,8 @@ TEST_P(SavePromptTest, NewAsksToSaveAModifiedDocument) {
 INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest,
                          ::testing::Values(PromptCase{IDYES, true, "saves over the file, then new"},
                                            PromptCase{IDNO, true, "drops the changes"},
-                                           PromptCase{IDCANCEL, false, "keeps the document as it is"}));
+                                           PromptCase{IDCANCEL, false, "keeps the document as it is"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(DocManagerTest, RecentFilesKeepFourMostRecentFirstAndFillTheMenu) {
     std::vector<std::filesystem::path> paths;

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"開く...\tCtrl+O(&O)", "開く...(&O)\tCtrl+O"},
                       LabelCase{"名前を付けて保存(&A)...", "名前を付けて保存(&A)..."},
                       LabelCase{"最近使ったファイル", "最近使ったファイル"},
-                      LabelCase{"印刷\tCtrl+P", "印刷\tCtrl+P"}));
+                      LabelCase{"印刷\tCtrl+P", "印刷\tCtrl+P"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Accelerators, EveryKeyTheProgramsUseParses) {
     for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Alt+Back", "Ctrl+X",

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{true, 0, true, true, {"b"}, "with a active, b is the inactive view offered first"},
         RouteCase{true, 1, false, true, {"b"}, "the active view still gets what no inactive view takes"},
         RouteCase{false, 1, true, true, {"b"}, "the standard order starts with the active view"},
-        RouteCase{false, 1, true, false, {}, "the standard order never offers an inactive view"}));
+        RouteCase{false, 1, true, false, {}, "the standard order never offers an inactive view"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(RoutingTest, DocumentFrameAndApplicationFollowTheViews) {
     Start(true);

@@ -67,7 +67,7 @@ TEST_F(ShellTest, SiblingIsFoundInTheStartupDirectoryFirst) {
 TEST_F(ShellTest, SiblingStartsInTheStartupDirectory) {
     const auto exe = dir_ / "sibling";
     const auto marker = dir_ / "started-here";
-    std::ofstream(exe) << "#!/bin/sh\npwd > started-here\n";
+    std::ofstream(exe) << "#!/bin/sh\npwd > part && mv part started-here\n";  // whole or absent
     ::chmod(exe.c_str(), 0755);
     ASSERT_TRUE(StartSiblingProgram("sibling", Cp(dir_)));
     for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) {
