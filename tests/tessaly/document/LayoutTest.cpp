@@ -111,6 +111,11 @@ TEST(Layout, LayoutOfTheCurrentLabel) {
          [](KindUnderTest& k) { k.Start({kGridLabel}, 2, 3); k.curLabel() = 0; k.Add(1); },
          {}, {}, {1}, false},
         {"no label at all", [](KindUnderTest& k) { k.Start({}, 1, 1); }, {}, {}, {}, false},
+        // A file may carry zero rows or columns; dividing by them used to be the layout's end.
+        {"zero rows and columns from a file lay out as one cell",
+         [](KindUnderTest& k) { k.Start({kGridLabel}, 0, 0); }, {{210, -90, 1680, -270}}, {1}, {1}, true},
+        {"a current label beyond the labels is none",
+         [](KindUnderTest& k) { k.Start({kGridLabel}, 1, 1); k.curLabel() = 2; }, {}, {}, {}, false},
         {"areas of other labels get the placeholder in the standard mode",
          [](KindUnderTest& k) {
              k.Start({kGridLabel, {200, -300, 1690, -500}}, 1, 1);
@@ -311,6 +316,8 @@ TEST(Layout, ReplicationAppendsMappedCopiesToTheWorkList) {
          {1000, 0, 1050, -50}, 3, {{11, -11, 33, -33}},
          // left 1000 + 11 * 0.5 = 1005.5 -> 1005, right 22 * 0.5 + 1005 = 1016
          {{1005, -5, 1016, -16}}, {3}},
+        {"a source of zero size maps by its offset alone", {0, 0, 0, -100}, {50, -20, 150, -120}, 2,
+         {{1, -1, 3, -3}}, {{51, -21, 53, -23}}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
