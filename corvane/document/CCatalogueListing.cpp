@@ -1,5 +1,6 @@
 #include "corvane/document/CCatalogueListing.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -8,13 +9,14 @@
 
 namespace {
 
-// The pieces of each block in code page 932, split where the cells go: a block is
+// The pieces of each block in their file form, split where the cells go: a block is
 // piece[0] cell[0] piece[1] cell[1] ... The wide blanks are ideographic spaces; the colon after
-// 評価 in the tape block is an ASCII one.
+// 評価 in the tape block is an ASCII one. The text is built in its file form as it goes, so a
+// listing of a million contents is not copied again to turn its line feeds into CR LF.
 struct Pieces {
     std::vector<std::string> text;
     explicit Pieces(std::initializer_list<const char*> utf8) {
-        for (const char* p : utf8) text.push_back(CString::FromUtf8(p).str());
+        for (const char* p : utf8) text.push_back(CTextFile::ToCrLf(CString::FromUtf8(p)).str());
     }
 };
 
@@ -33,19 +35,43 @@ const Pieces& ContentsBlock() {
     return p;
 }
 
-void Block(std::string& out, const Pieces& p, const CListRow& cells) {
+// A block from its cells, given by cell(i) for i from 0 to one less than the pieces.
+template <class Cell> void Block(std::string& out, const Pieces& p, std::size_t cells, Cell cell) {
     for (std::size_t i = 0; i < p.text.size(); ++i) {
         out += p.text[i];
-        if (i < static_cast<std::size_t>(cells.GetSize())) out += cells[static_cast<int>(i)].view();
+        if (i < cells) CTextFile::AppendCrLf(out, cell(i));
     }
 }
 
-void DoubleRule(std::string& out) { out.append(100, '=').push_back('\n'); }
-void SingleRule(std::string& out) { out.append(100, '-').push_back('\n'); }
+void Block(std::string& out, const Pieces& p, const CListRow& cells) {
+    Block(out, p, static_cast<std::size_t>(cells.GetSize()),
+          [&](std::size_t i) { return cells[static_cast<int>(i)].view(); });
+}
+
+// The content block of content j at position p on its tape with the cells the contents list
+// shows (its first and fifth cells are "%d" numbers), without building the row.
+void ContentsBlock(std::string& out, const CCorvaneDoc& doc, int j, int position) {
+    char number[2][16];
+    const auto format = [](char* buf, int v) {
+        return std::string_view(buf, static_cast<std::size_t>(std::snprintf(buf, 16, "%d", v)));
+    };
+    const std::string_view pos = format(number[0], position);
+    const std::string_view time = format(number[1], doc.arContentsTime[j]);
+    const CString* text[] = {nullptr, &doc.arContentsName[j], &doc.arContentsRating[j], &doc.arContentsGenre[j],
+                             nullptr, &doc.arContentsRecMode[j], &doc.arContentsRecMode2[j],
+                             &doc.arContentsSource[j], &doc.arContentsAudio[j], &doc.arContentsDate[j],
+                             &doc.arContentsWatch[j], &doc.arContentsCapture[j], &doc.arContentsCaptureFile[j],
+                             &doc.arContentsRemarks[j]};
+    Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns,
+          [&](std::size_t i) { return i == 0 ? pos : i == 4 ? time : text[i]->view(); });
+}
+
+void DoubleRule(std::string& out) { out.append(100, '=') += "\r\n"; }
+void SingleRule(std::string& out) { out.append(100, '-') += "\r\n"; }
 
 void Memo(std::string& out, const CString& memo) {
-    out += memo.view();
-    out += '\n';
+    CTextFile::AppendCrLf(out, memo.view());
+    out += "\r\n";
 }
 
 }  // namespace
@@ -53,29 +79,31 @@ void Memo(std::string& out, const CString& memo) {
 CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows) {
     const CManageNoIndex contentsByNo(doc.arContentsManageNo);
     std::string out;
+    // Room for the usual sizes of blocks; pages not written cost nothing.
+    out.reserve(tapeRows.size() * 640 + static_cast<std::size_t>(doc.GetContentsCount()) * 512);
     DoubleRule(out);
     for (const CListRow& row : tapeRows) {
         Block(out, TapeBlock(), row);
         int p = 0;
         for (int j = contentsByNo.First(row[CCatalogueRows::kManageNoColumn]); j >= 0; j = contentsByNo.Next(j)) {
             SingleRule(out);
-            // The same cells the contents list shows, so both content blocks read alike.
-            Block(out, ContentsBlock(), CCatalogueRows::ContentsCells(doc, j, ++p));
+            ContentsBlock(out, doc, j, ++p);
             Memo(out, doc.arContentsMemo[j]);
         }
         DoubleRule(out);
     }
-    return CTextFile::ToCrLf(CString(std::move(out)));
+    return CString(std::move(out));
 }
 
 CString CCatalogueListing::TapeListOnly(const CListRows& tapeRows) {
     std::string out;
+    out.reserve(tapeRows.size() * 640);
     DoubleRule(out);
     for (const CListRow& row : tapeRows) {
         Block(out, TapeBlock(), row);
         DoubleRule(out);
     }
-    return CTextFile::ToCrLf(CString(std::move(out)));
+    return CString(std::move(out));
 }
 
 CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& tapeRow, const CListRows& contentsRows) {
@@ -91,5 +119,5 @@ CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& 
         // rather than another content's.
         Memo(out, r < contents.size() ? doc.arContentsMemo[contents[r]] : CString());
     }
-    return CTextFile::ToCrLf(CString(std::move(out)));
+    return CString(std::move(out));
 }

@@ -1,7 +1,10 @@
 #include "corvane/document/CCatalogueSearch.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
+
+#include "corvane/document/CStoredDate.h"
 
 namespace {
 
@@ -57,50 +60,29 @@ std::vector<CString> Words(const CString& text) {
     return words;
 }
 
-int Digits(std::string_view s, std::size_t at, std::size_t n, bool& ok) {
-    int v = 0;
-    for (std::size_t i = at; i < at + n; ++i) {
-        if (s[i] < '0' || s[i] > '9') ok = false;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
-}
-
 }  // namespace
 
-bool DayNumber(int y, int m, int d, long& out) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m < 1 || m > 12 || d < 1) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return false;
-    // Days from civil (proleptic Gregorian), counted from 1970-01-01.
-    const int yy = y - (m <= 2 ? 1 : 0);
-    const long era = (yy >= 0 ? yy : yy - 399) / 400;
-    const long yoe = yy - era * 400;
-    const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    out = era * 146097 + doe - 719468;
-    return true;
-}
-
-bool ReadStoredDate(const CString& text, long& day) {
-    const std::string_view s = text.view();
-    if (s.size() < 10 || s[4] != '/' || s[7] != '/') return false;
-    bool ok = true;
-    const int y = Digits(s, 0, 4, ok);
-    const int m = Digits(s, 5, 2, ok);
-    const int d = Digits(s, 8, 2, ok);
-    return ok && DayNumber(y, m, d, day);
-}
-
 void RemoveRepeatsKeepingLast(CIntArray& values) {
-    std::unordered_set<int> seen;
-    seen.reserve(static_cast<std::size_t>(values.GetSize()));
     std::vector<int>& v = values.vec();
+    if (v.empty()) return;
+    // Walk from the end keeping first sightings. The values are record indexes, so a flag per
+    // index is cheaper than a hash set; anything else falls back to one.
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     std::vector<int> kept;
     kept.reserve(v.size());
-    for (auto it = v.rbegin(); it != v.rend(); ++it)
-        if (seen.insert(*it).second) kept.push_back(*it);
+    if (*lo >= 0 && static_cast<std::size_t>(*hi) <= 4 * v.size() + 4096) {
+        std::vector<char> seen(static_cast<std::size_t>(*hi) + 1, 0);
+        for (auto it = v.rbegin(); it != v.rend(); ++it) {
+            char& s = seen[static_cast<std::size_t>(*it)];
+            if (!s) kept.push_back(*it);
+            s = 1;
+        }
+    } else {
+        std::unordered_set<int> seen;
+        seen.reserve(v.size());
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (seen.insert(*it).second) kept.push_back(*it);
+    }
     v.assign(kept.rbegin(), kept.rend());
 }
 
@@ -113,8 +95,10 @@ void CCatalogueSearch::AddTapeHit(int tape) {
 }
 
 void CCatalogueSearch::AddContentsHit(int content) {
+    const int first = tapesByNo_.First(doc_.arContentsManageNo[content]);
     arFindContents.Add(content);
-    for (int t = tapesByNo_.First(doc_.arContentsManageNo[content]); t >= 0; t = tapesByNo_.Next(t))
+    contentsTape_.push_back(first);
+    for (int t = first; t >= 0; t = tapesByNo_.Next(t))
         if (!inWork_[static_cast<std::size_t>(t)]) AddTapeHit(t);
 }
 
@@ -156,11 +140,11 @@ void CCatalogueSearch::SearchTime(int target, int minutes, int compare) {
 
 void CCatalogueSearch::SearchDate(int target, int year, int month, int day, int relation) {
     long picked;
-    if ((target != 0 && target != 1) || !DayNumber(year, month, day, picked)) return;
+    if ((target != 0 && target != 1) || !CStoredDate::DayNumber(year, month, day, picked)) return;
     const CStringArray& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
     for (int i = 0; i < column.GetSize(); ++i) {
         long stored;
-        if (!ReadStoredDate(column[i], stored) || !Compare(stored, picked, relation)) continue;
+        if (!CStoredDate::DayNumber(column[i], stored) || !Compare(stored, picked, relation)) continue;
         if (target == 0) AddTapeHit(i);
         else AddContentsHit(i);
     }
@@ -172,16 +156,25 @@ void CCatalogueSearch::IntersectWithWork() {
 }
 
 void CCatalogueSearch::DropContentsOfLostTapes() {
-    std::unordered_set<std::string_view> numbers;
-    for (int t : arFindTape) numbers.insert(doc_.arTapeManageNo[t].view());
-    std::erase_if(arFindContents.vec(),
-                  [&](int j) { return !numbers.contains(doc_.arContentsManageNo[j].view()); });
+    // A content stays when any tape with its link is among the found tapes; the tapes with its
+    // link were looked up when it was hit.
+    std::vector<char> found(inWork_.size(), 0);
+    for (int t : arFindTape) found[static_cast<std::size_t>(t)] = 1;
+    std::vector<int>& contents = arFindContents.vec();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        bool linked = false;
+        for (int t = contentsTape_[k]; t >= 0 && !linked; t = tapesByNo_.Next(t)) linked = found[static_cast<std::size_t>(t)];
+        if (linked) contents[kept++] = contents[k];
+    }
+    contents.resize(kept);
 }
 
 void CCatalogueSearch::Run(const CSearchConditions& c) {
     arFindTape.RemoveAll();
     EmptyWork();
     arFindContents.RemoveAll();
+    contentsTape_.clear();
 
     const bool orMode = c.nAndOr == 1;
     bool first = true;

@@ -63,16 +63,10 @@ private:
 
     const CCorvaneDoc& doc_;
     CManageNoIndex tapesByNo_;
-    std::vector<char> inWork_;  // per tape: present in arFindTapeWork
+    std::vector<char> inWork_;       // per tape: present in arFindTapeWork
+    std::vector<int> contentsTape_;  // per element of arFindContents: the first tape with its link
 };
 
 // Drops every element that occurs again later, so that of each value the last occurrence stays
 // and the others keep their order.
 void RemoveRepeatsKeepingLast(CIntArray& values);
-
-// A stored date "YYYY/MM/DD" read by its character positions as a day number (days since a fixed
-// day, larger is later); false for a text that is shorter, not in that form, or not a calendar
-// day: such a date matches no date condition.
-bool ReadStoredDate(const CString& text, long& day);
-// The day number of a calendar day, on the same scale; false when it is not a calendar day.
-bool DayNumber(int year, int month, int day, long& out);

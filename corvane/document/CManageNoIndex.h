@@ -3,9 +3,13 @@
 // index holding it and from there each later one in ascending order. Built once for an operation
 // that looks up many numbers, so that no step walks the whole column per lookup. It points into
 // the column: rebuild it after the column changes.
+//
+// An open-addressing table of (hash, index) pairs that also keeps the first eight bytes and the
+// length of each text: a lookup of a short number touches one slot and not the column, which
+// keeps a search over a million contents within its time.
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/CArray.h"
@@ -22,6 +26,21 @@ public:
     int Next(int i) const { return next_[static_cast<std::size_t>(i)]; }
 
 private:
-    std::unordered_map<std::string_view, int> first_;
+    struct Slot {
+        std::uint32_t hash;
+        int index;  // first index with this text, -1 for an empty slot
+        std::uint64_t head;  // the text's first eight bytes, zero-padded
+        std::size_t length;
+    };
+    static std::uint32_t Hash(std::string_view key);
+    static std::uint64_t Head(std::string_view key);
+    bool Equal(const Slot& s, std::string_view key, std::uint32_t hash, std::uint64_t head) const;
+    // The slot of key, or the empty one where it would go.
+    std::size_t Find(std::string_view key, std::uint32_t hash, std::uint64_t head) const;
+    void Grow();
+
+    const CStringArray& column_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
     std::vector<int> next_;
 };

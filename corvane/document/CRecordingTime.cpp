@@ -58,6 +58,7 @@ int CRecordingTime::ContentsModeIndex(const CString& text) {
 }
 
 int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
+    if (tape < 0) return 0;  // no tape selected: nothing to recompute
     const CString& no = doc.arTapeManageNo[tape];
     const int e = MainMode(TapeModeIndex(doc.arTapeRecMode[tape]));
     int used = 0;

@@ -26,7 +26,8 @@ public:
 
     // Recomputes and stores arTapeUseTime of the tape from its contents, each content converted
     // to the tape's mode separately (multiply first). A content whose mode text is unknown counts
-    // in the mode of the tape's previous content with a known text. Returns the new value.
+    // in the mode of the tape's previous content with a known text. Returns the new value; tape
+    // -1 (no tape selected) changes nothing.
     static int RecalcUseTime(CCorvaneDoc& doc, int tape);
 
     // The minutes the tape can still record in standard, 3x and 5x mode ("%d" each, divide

@@ -9,21 +9,23 @@ CString CTapeListCsv::Build(const CListRows& tapeRows) {
     static const CString header = CString::FromUtf8(
         "ビデオテープリストNo.,管理No.,タイトル,評価,ジャンル,使用時間（分）,残り時間（分）,録画時間（分）,"
         "録画モード,種類,グレード,メーカー,品名・型番,日付,ラベルエディタファイル,コンテンツ数,備考\n");
-    std::string out = header.str();
+    std::string out = CTextFile::ToCrLf(header).str();
+    out.reserve(out.size() + tapeRows.size() * 256);
     for (const CListRow& row : tapeRows) {
         for (int i = 0; i < CCatalogueRows::kTapeColumns; ++i) {
-            const CString cell = i < row.GetSize() ? row[i] : CString();
+            static const CString none;
+            const CString& cell = i < row.GetSize() ? row[i] : none;
             // ',' is never a trail byte, so a byte search finds only real commas.
             if (cell.view().find(',') != std::string_view::npos) {
                 out += '"';
-                out += cell.view();
+                CTextFile::AppendCrLf(out, cell.view());
                 out += '"';
             } else {
-                out += cell.view();
+                CTextFile::AppendCrLf(out, cell.view());
             }
             if (i + 1 < CCatalogueRows::kTapeColumns) out += ',';
         }
-        out += '\n';
+        out += "\r\n";
     }
-    return CTextFile::ToCrLf(CString(std::move(out)));
+    return CString(std::move(out));
 }

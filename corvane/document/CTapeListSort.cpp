@@ -1,7 +1,7 @@
 #include "corvane/document/CTapeListSort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <string_view>
 #include <utility>
 
 #include "corvane/document/CManageNoIndex.h"
@@ -35,24 +35,31 @@ int CTapeListSort::CompareTapeItems(const CString& t1, const CString& t2, int co
 }
 
 std::vector<int> CTapeListSort::SortTapeRows(const CListRows& rows, int column, BOOL descending) {
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
     static const CString empty;
-    auto cell = [&](int r) -> const CString& {
-        const CListRow& row = rows[static_cast<std::size_t>(r)];
+    auto cell = [&](std::size_t r) -> const CString& {
+        const CListRow& row = rows[r];
         return column >= 0 && column < row.GetSize() ? row[column] : empty;
     };
+    // Each row's key once, side by side with its row, so that a comparison does not chase the
+    // row's cells; ties fall back to the row, which keeps equal rows in their order.
+    std::vector<int> order(rows.size());
     if (IsMinutesColumn(column)) {
-        // Each cell's number once, not once per comparison.
-        std::vector<long long> key(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r) key[r] = LeadingInteger(cell(static_cast<int>(r)));
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const std::size_t ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-            return descending ? key[ib] < key[ia] : key[ia] < key[ib];
+        std::vector<std::pair<long long, int>> keys(rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) keys[r] = {LeadingInteger(cell(r)), static_cast<int>(r)};
+        std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+            if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
+            return a.second < b.second;
         });
+        for (std::size_t r = 0; r < rows.size(); ++r) order[r] = keys[r].second;
     } else {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return CompareTapeItems(cell(a), cell(b), column, descending) < 0; });
+        std::vector<std::pair<std::string_view, int>> keys(rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) keys[r] = {cell(r).view(), static_cast<int>(r)};
+        // string_view compares bytes as unsigned char, as CString does.
+        std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+            const int c = descending ? b.first.compare(a.first) : a.first.compare(b.first);
+            return c != 0 ? c < 0 : a.second < b.second;
+        });
+        for (std::size_t r = 0; r < rows.size(); ++r) order[r] = keys[r].second;
     }
     return order;
 }

@@ -6,13 +6,23 @@
 
 #include "platform/base/CFile.h"
 
+void CTextFile::AppendCrLf(std::string& out, std::string_view text) {
+    for (;;) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) {
+            out += text;
+            return;
+        }
+        out += text.substr(0, lf);
+        out += "\r\n";
+        text.remove_prefix(lf + 1);
+    }
+}
+
 CString CTextFile::ToCrLf(const CString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.GetLength()) + static_cast<std::size_t>(text.GetLength()) / 16);
-    for (char ch : text.view()) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
+    AppendCrLf(out, text.view());
     return CString(std::move(out));
 }
 

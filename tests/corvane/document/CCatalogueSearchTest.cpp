@@ -162,23 +162,15 @@ TEST(CCatalogueSearch, DateConditionsReadTheStoredDay) {
     EXPECT_TRUE(s.arFindTapeWork.IsEmpty());
 }
 
-TEST(CCatalogueSearch, DayNumbersOrderCalendarDays) {
-    long a, b, c, d;
-    ASSERT_TRUE(DayNumber(1970, 1, 1, a));
-    EXPECT_EQ(a, 0);
-    ASSERT_TRUE(DayNumber(2000, 2, 29, b));
-    ASSERT_TRUE(DayNumber(2000, 3, 1, c));
-    EXPECT_EQ(c - b, 1);
-    EXPECT_FALSE(DayNumber(1900, 2, 29, d));
-    ASSERT_TRUE(DayNumber(1899, 12, 31, d));
-    EXPECT_LT(d, a);
-}
-
 TEST(CCatalogueSearch, RepeatsKeepTheirLastOccurrence) {
     struct Row {
         std::vector<int> in, out;
     };
-    const std::vector<Row> rows = {{{}, {}}, {{1, 2, 1, 3, 2}, {1, 3, 2}}, {{5, 5, 5}, {5}}, {{3, 1, 2}, {3, 1, 2}}};
+    const std::vector<Row> rows = {{{}, {}},
+                                   {{1, 2, 1, 3, 2}, {1, 3, 2}},
+                                   {{5, 5, 5}, {5}},
+                                   {{3, 1, 2}, {3, 1, 2}},
+                                   {{0, 2000000000, 0, -7, 2000000000, -7}, {0, 2000000000, -7}}};  // any values
     for (const Row& r : rows) {
         CIntArray a;
         for (int x : r.in) a.Add(x);
@@ -357,10 +349,10 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     CCorvaneDoc doc;
     const char* modes[] = {"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"};
     const char* states[] = {"指定なし", "未", "済"};
-    const int tapes = 150;
+    const int tapes = 300;
     for (int t = 0; t < tapes; ++t) {
         // A few numbers repeat, as in a file written elsewhere.
-        const std::string no = "N" + std::to_string(t % 140);
+        const std::string no = "N" + std::to_string(t % 285);
         AddTape(doc, {.manageNo = no.c_str(), .recTime = static_cast<int>(rng() % 200), .useTime = static_cast<int>(rng() % 200)});
         doc.arTapeTitle[t] = CString(RandomText(rng, 4));
         doc.arTapeGenre[t] = CString(RandomText(rng, 2));
@@ -368,8 +360,8 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         doc.arTapeRecMode[t] = J(modes[rng() % 6]);
         doc.arTapeDate[t] = CString(RandomDate(rng));
     }
-    for (int j = 0; j < 1200; ++j) {
-        const std::string no = "N" + std::to_string(rng() % 150);  // some name no tape
+    for (int j = 0; j < 3000; ++j) {
+        const std::string no = "N" + std::to_string(rng() % 300);  // some name no tape
         AddContent(doc, {.manageNo = no.c_str(), .time = static_cast<int>(rng() % 120)});
         doc.arContentsName[j] = CString(RandomText(rng, 3));
         doc.arContentsMemo[j] = CString(RandomText(rng, 6));
@@ -382,7 +374,7 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
     }
     auto maybe = [&](int oneIn) { return rng() % static_cast<unsigned>(oneIn) == 0; };
     auto keyword = [&]() { return maybe(2) ? CString(RandomText(rng, 2)) : CString(); };
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 60; ++round) {
         CSearchConditions c;
         c.nAndOr = static_cast<int>(rng() % 2);
         c.strKeyword1 = keyword();
@@ -457,6 +449,35 @@ TEST(CManageNoIndex, ChainsEqualNumbersInAscendingOrder) {
     EXPECT_EQ(index.First(CString("")), 3);
     EXPECT_EQ(index.Next(3), -1);
     EXPECT_EQ(index.First(CString("X")), -1);
+}
+
+TEST(CManageNoIndex, TellsApartNumbersThatShareTheirFirstBytes) {
+    CStringArray column;
+    const std::vector<std::string> keys = {"ABCDEFGH", "ABCDEFGHI", "ABCDEFGHJ", "ABCDEFG", std::string("A\0", 2), "A",
+                                           "\x95\x5C", "\x95"};
+    for (const std::string& k : keys) column.Add(CString(k));
+    const CManageNoIndex index(column);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(index.First(CString(keys[i])), static_cast<int>(i)) << i;
+    EXPECT_EQ(index.First(CString("ABCDEFGHK")), -1);
+    EXPECT_EQ(index.First(CString(std::string("A\0\0", 3))), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CManageNoIndex, FindsEveryNumberOfALargeColumn) {
+    // Enough distinct numbers to make the table grow several times.
+    CStringArray column;
+    for (int i = 0; i < 200000; ++i) column.Add(CString("N" + std::to_string(i % 100000)));
+    const CManageNoIndex index(column);
+    for (int k = 0; k < 100000; k += 7) {
+        const int first = index.First(CString("N" + std::to_string(k)));
+        ASSERT_EQ(first, k);
+        ASSERT_EQ(index.Next(first), k + 100000);
+        ASSERT_EQ(index.Next(k + 100000), -1);
+    }
+    EXPECT_EQ(index.First(CString("N100000")), -1);
 }
 
 }  // namespace

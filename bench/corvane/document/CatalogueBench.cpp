@@ -1,0 +1,324 @@
+// The catalogue at the size of a large collection: 100 000 tapes with ten contents each, and a
+// tenth of that to show the growth. Open and save are measured against reading and writing the
+// same bytes raw; every interactive step (one search, one sort, one refill's data) should stay
+// within 0.1 s at full size.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "corvane/document/CCatalogueListing.h"
+#include "corvane/document/CCatalogueRows.h"
+#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/document/CCorvaneDoc.h"
+#include "corvane/document/CRecordingTime.h"
+#include "corvane/document/CTapeListCsv.h"
+#include "corvane/document/CTapeListSort.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/Paths.h"
+
+namespace {
+
+CString J(const char* utf8) { return CString::FromUtf8(utf8); }
+
+std::vector<CString> Texts(std::initializer_list<const char*> utf8) {
+    std::vector<CString> out;
+    for (const char* s : utf8) out.push_back(J(s));
+    return out;
+}
+
+void Generate(CCorvaneDoc& doc, int tapes) {
+    std::mt19937 rng(7);
+    const auto words = Texts({"映画", "ドラマ", "特集", "第", "話", "表", "ソフト", "旅", "海", "山", "夜", "ニュース",
+                              "スポーツ", "音楽", "アニメ", "ドキュメンタリー"});
+    const auto ratings = Texts({"最高", "良い", "普通", "悪い", "A", "B", "保存版"});
+    const auto genres = Texts({"映画", "ドラマ", "スポーツ", "音楽", "バラエティ", "教養", "アニメ"});
+    const auto tapeModes = Texts({"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"});
+    const auto states = Texts({"指定なし", "未", "済"});
+    auto pick = [&](const std::vector<CString>& v) { return v[rng() % v.size()]; };
+    auto text = [&](int pieces) {
+        CString s;
+        for (int i = 0; i < pieces; ++i) s += pick(words);
+        return s;
+    };
+    auto date = [&] {
+        CString s;
+        s.Format("%04d/%02d/%02d", static_cast<int>(1990 + rng() % 30), static_cast<int>(1 + rng() % 12),
+                 static_cast<int>(1 + rng() % 28));
+        return s;
+    };
+    for (int t = 0; t < tapes; ++t) {
+        CString no;
+        no.Format("T%06d", t);
+        doc.arTapeManageNo.Add(no);
+        doc.arTapeTitle.Add(text(3));
+        doc.arTapeRating.Add(pick(ratings));
+        doc.arTapeGenre.Add(pick(genres));
+        doc.arTapeDate.Add(date());
+        doc.arTapeUseTime.Add(static_cast<int>(rng() % 400));
+        doc.arTapeRecTime.Add(static_cast<int>(120 + rng() % 300));
+        doc.arTapeRemarks.Add(t % 5 == 0 ? text(2) : CString());
+        doc.arTapeRecMode.Add(pick(tapeModes));
+        doc.arTapeKind.Add(CString("VHS"));
+        doc.arTapeGrade.Add(J("スタンダード"));
+        doc.arTapeMaker.Add(CString("TDK"));
+        doc.arTapeProduct.Add(CString("T-120"));
+        doc.arTapeLabelFile.Add(CString());
+        doc.arTapeContentsCount.Add(10);
+        doc.arTapeReserve1.Add(CString());
+        doc.arTapeReserve2.Add(CString());
+        doc.arTapeReserve3.Add(CString());
+    }
+    for (int j = 0; j < tapes * 10; ++j) {
+        // Contents of a tape are added over time: spread them across the columns.
+        doc.arContentsManageNo.Add(doc.arTapeManageNo[static_cast<int>(rng() % static_cast<unsigned>(tapes))]);
+        doc.arContentsName.Add(text(2));
+        doc.arContentsRating.Add(pick(ratings));
+        doc.arContentsGenre.Add(pick(genres));
+        doc.arContentsMemo.Add(j % 3 == 0 ? text(6) : CString());
+        doc.arContentsTime.Add(static_cast<int>(rng() % 180));
+        doc.arContentsDate.Add(date());
+        doc.arContentsRemarks.Add(CString());
+        doc.arContentsRecMode.Add(tapeModes[rng() % 3]);
+        doc.arContentsRecMode2.Add(CString("VHS"));
+        doc.arContentsSource.Add(CString("TV"));
+        doc.arContentsAudio.Add(J("ステレオ"));
+        doc.arContentsWatch.Add(pick(states));
+        doc.arContentsCapture.Add(pick(states));
+        doc.arContentsCaptureFile.Add(CString());
+        doc.arContentsReserve1.Add(CString());
+        doc.arContentsReserve2.Add(CString());
+        doc.arContentsReserve3.Add(CString());
+    }
+}
+
+CCorvaneDoc& Catalogue(int tapes) {
+    static std::map<int, std::unique_ptr<CCorvaneDoc>> cache;
+    auto& doc = cache[tapes];
+    if (!doc) {
+        // Through the file, so that the columns lie in memory as after opening a catalogue.
+        CMemFile file;
+        {
+            CCorvaneDoc generated;
+            Generate(generated, tapes);
+            CArchive ar(&file, CArchive::store);
+            generated.Serialize(ar);
+            ar.Close();
+        }
+        file.Seek(0, CFile::begin);
+        CArchive ar(&file, CArchive::load);
+        doc = std::make_unique<CCorvaneDoc>();
+        doc->Serialize(ar);
+    }
+    return *doc;
+}
+
+CListRows TapeRows(const CCorvaneDoc& doc) {
+    CListRows rows;
+    rows.reserve(static_cast<std::size_t>(doc.GetTapeCount()));
+    for (int i = 0; i < doc.GetTapeCount(); ++i) rows.push_back(CCatalogueRows::TapeCells(doc, i, i + 1));
+    return rows;
+}
+
+std::filesystem::path PathOf(int tapes) {
+    return std::filesystem::temp_directory_path() /
+           ("corvane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(tapes) + ".kzr");
+}
+
+// The catalogue's file, written once and read by the open and raw-read cases.
+std::filesystem::path FileOf(int tapes) {
+    const auto p = PathOf(tapes);
+    if (!std::filesystem::exists(p)) {
+        CFile f;
+        f.Open(p, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&f, CArchive::store);
+        Catalogue(tapes).Serialize(ar);
+        ar.Close();
+        f.Close();
+    }
+    return p;
+}
+
+void Open(benchmark::State& state) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CCorvaneDoc doc;
+        CFile f;
+        f.Open(path, CFile::modeRead);
+        CArchive ar(&f, CArchive::load);
+        doc.Serialize(ar);
+        benchmark::DoNotOptimize(doc.GetContentsCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+void RawRead(benchmark::State& state) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    std::string buf(std::filesystem::file_size(path), '\0');
+    for (auto _ : state) {
+        CFile f;
+        f.Open(path, CFile::modeRead);
+        // In 4096-byte pieces, as the archive reads.
+        for (std::size_t at = 0; at < buf.size(); at += 4096)
+            f.Read(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buf.size()));
+}
+
+std::filesystem::path OutPath() {
+    return std::filesystem::temp_directory_path() / ("corvane-bench-out-" + std::to_string(::getpid()) + ".kzr");
+}
+
+void Save(benchmark::State& state) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const auto out = OutPath();
+    for (auto _ : state) {
+        CFile f;
+        f.Open(out, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&f, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+        f.Close();
+    }
+    std::filesystem::remove(out);
+}
+
+void RawWrite(benchmark::State& state) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    std::string buf(std::filesystem::file_size(path), '\0');
+    const auto out = OutPath();
+    for (auto _ : state) {
+        CFile f;
+        f.Open(out, CFile::modeCreate | CFile::modeWrite);
+        for (std::size_t at = 0; at < buf.size(); at += 4096)
+            f.Write(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
+        f.Close();
+    }
+    std::filesystem::remove(out);
+}
+
+// One condition of each kind, alone (range 1: 0 AND, 1 OR with a title keyword beside it).
+void Search(benchmark::State& state, int which) {
+    const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    CSearchConditions c;
+    c.nAndOr = static_cast<int>(state.range(1));
+    c.strKeyword2 = J("旅");
+    c.nKeyField2 = 1;
+    switch (which) {
+    case 0: c.strKeyword1 = J("ドラマ 海"); c.nKeyField1 = 1; break;          // tape titles, two words
+    case 1: c.strKeyword1 = J("話"); c.nKeyField1 = 2; break;                 // content names
+    case 2: c.strKeyword1 = J("ニュース"); c.nKeyField1 = 3; break;           // memos
+    case 3: c.strGenre = J("ドラマ"); c.nGenreTarget = 1; break;              // content genre
+    case 4: c.strState = J("未"); break;                                     // watched state
+    case 5: c.nTimeCompare = 1; c.nTimeTarget = 3; c.nMinutes = 30; break;   // content minutes
+    case 6: c.nDateRelation = 4; c.nDateTarget = 1; c.nYear = 2000; c.nMonth = 6; c.nDay = 1; break;
+    default: c.strKeyword1 = CString(" "); c.nKeyField1 = 3; break;          // empty words: every memo
+    }
+    for (auto _ : state) {
+        CCatalogueSearch s(doc);
+        s.Run(c);
+        benchmark::DoNotOptimize(s.arFindTape.GetSize());
+        state.counters["tapes"] = s.arFindTape.GetSize();
+        state.counters["contents"] = s.arFindContents.GetSize();
+    }
+}
+
+void FoundFirstRefill(benchmark::State& state) {
+    const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    CIntArray found;
+    for (int i = doc.GetTapeCount() - 1; i >= 0; i -= 3) found.Add(i);
+    for (auto _ : state) {
+        const auto rows = CCatalogueRows::FillTapeListFoundFirst(doc, found);
+        CListRows cells;
+        cells.reserve(rows.size());
+        int n = 0;
+        for (const auto& r : rows) cells.push_back(CCatalogueRows::TapeCells(doc, r.nTape, ++n));
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+void Sort(benchmark::State& state, int column) {
+    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(CTapeListSort::SortTapeRows(rows, column, FALSE).data());
+}
+
+void SetDefaultOrder(benchmark::State& state) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    std::vector<CString> numbers;
+    for (int i = doc.GetTapeCount() - 1; i >= 0; --i) numbers.push_back(doc.arTapeManageNo[i]);
+    for (auto _ : state) {
+        CTapeListSort::SetDefaultOrder(doc, numbers);  // reverses; an even count of runs restores
+        state.PauseTiming();
+        numbers.assign(doc.arTapeManageNo.vec().rbegin(), doc.arTapeManageNo.vec().rend());
+        state.ResumeTiming();
+    }
+}
+
+void RecalcUseTime(benchmark::State& state) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const int before = doc.arTapeUseTime[7];
+    for (auto _ : state) benchmark::DoNotOptimize(CRecordingTime::RecalcUseTime(doc, 7));
+    doc.arTapeUseTime[7] = before;
+}
+
+void ListingAll(benchmark::State& state) {
+    const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const CListRows rows = TapeRows(doc);
+    for (auto _ : state) benchmark::DoNotOptimize(CCatalogueListing::AllTapes(doc, rows).GetLength());
+}
+
+void ListingTapes(benchmark::State& state) {
+    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(CCatalogueListing::TapeListOnly(rows).GetLength());
+}
+
+void Csv(benchmark::State& state) {
+    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(CTapeListCsv::Build(rows).GetLength());
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+void SizesAndModes(benchmark::internal::Benchmark* b) {
+    b->Args({10000, 0})->Args({10000, 1})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Open)->Apply(Sizes);
+BENCHMARK(RawRead)->Apply(Sizes);
+BENCHMARK(Save)->Apply(Sizes);
+BENCHMARK(RawWrite)->Apply(Sizes);
+BENCHMARK_CAPTURE(Search, title_words, 0)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, content_name, 1)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, memo, 2)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, content_genre, 3)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, watched_state, 4)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, content_minutes, 5)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, content_date, 6)->Apply(SizesAndModes);
+BENCHMARK_CAPTURE(Search, every_memo, 7)->Apply(SizesAndModes);
+BENCHMARK(FoundFirstRefill)->Apply(Sizes);
+BENCHMARK_CAPTURE(Sort, title, 2)->Apply(Sizes);
+BENCHMARK_CAPTURE(Sort, total_minutes, 7)->Apply(Sizes);
+BENCHMARK(SetDefaultOrder)->Apply(Sizes);
+BENCHMARK(RecalcUseTime)->Apply(Sizes);
+BENCHMARK(ListingAll)->Apply(Sizes);
+BENCHMARK(ListingTapes)->Apply(Sizes);
+BENCHMARK(Csv)->Apply(Sizes);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (int n : {10000, 100000}) std::filesystem::remove(PathOf(n));
+    return 0;
+}
