@@ -10,6 +10,16 @@
 
 #include "platform/ui/Afx.h"
 
+std::vector<AccelRes> StandardAccelerators(bool withPrint) {
+    std::vector<AccelRes> keys = {{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_FILE_OPEN}, {"Ctrl+S", ID_FILE_SAVE}};
+    if (withPrint) keys.push_back({"Ctrl+P", ID_FILE_PRINT});
+    keys.insert(keys.end(), {{"Ctrl+Z", ID_EDIT_UNDO}, {"Alt+Back", ID_EDIT_UNDO}, {"Ctrl+X", ID_EDIT_CUT},
+                             {"Shift+Delete", ID_EDIT_CUT}, {"Ctrl+C", ID_EDIT_COPY}, {"Ctrl+Insert", ID_EDIT_COPY},
+                             {"Ctrl+V", ID_EDIT_PASTE}, {"Shift+Insert", ID_EDIT_PASTE}, {"F6", ID_NEXT_PANE},
+                             {"Shift+F6", ID_PREV_PANE}});
+    return keys;
+}
+
 namespace resources {
 
 namespace {

@@ -43,6 +43,10 @@ struct AccelTableRes {
     std::vector<AccelRes> keys;
 };
 
+// The framework's standard accelerator set: New, Open, Save, (Print,) Undo, Cut, Copy, Paste and
+// the next and previous pane.
+std::vector<AccelRes> StandardAccelerators(bool withPrint);
+
 // A toolbar button: the command id (0 for a separator) and its image, either a wx art id
 // ("wxART_NEW") or a short text drawn on the button.
 struct ToolRes {

@@ -28,12 +28,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"印刷\tCtrl+P", "印刷\tCtrl+P"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
-TEST(Accelerators, EveryKeyTheProgramsUseParses) {
-    for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Alt+Back", "Ctrl+X",
-                            "Shift+Delete", "Ctrl+C", "Ctrl+Insert", "Ctrl+V", "Shift+Insert", "F6", "Shift+F6"}) {
+TEST(Accelerators, EveryKeyOfTheStandardSetParses) {
+    const std::vector<AccelRes> keys = StandardAccelerators(true);
+    EXPECT_EQ(keys.size(), 14u);
+    for (const AccelRes& a : keys) {
         wxAcceleratorEntry e;
-        EXPECT_TRUE(e.FromString(wxString::FromUTF8(key))) << key;
+        EXPECT_TRUE(e.FromString(wxString::FromUTF8(a.key))) << a.key;
     }
+    wxAcceleratorEntry backspace;
+    ASSERT_TRUE(backspace.FromString("Alt+Back"));
+    EXPECT_EQ(backspace.GetKeyCode(), WXK_BACK);
+    EXPECT_EQ(backspace.GetFlags(), wxACCEL_ALT);
+    EXPECT_EQ(StandardAccelerators(false).size(), 13u) << "the catalogue has no print key";
 }
 
 class ResourceTest : public UiTest {};
