@@ -201,6 +201,23 @@ TEST_F(DocManagerTest, RecentFilesKeepFourMostRecentFirstAndFillTheMenu) {
     EXPECT_EQ(next.GetRecentFiles(), app->GetRecentFiles());
 }
 
+TEST_F(DocManagerTest, RecentFileThatIsGoneLeavesTheList) {
+    const auto kept = WriteFile("kept.tst", CString("k"));
+    const auto gone = WriteFile("gone.tst", CString("g"));
+    ASSERT_NE(app->OpenDocumentFile(Cp(kept)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(Cp(gone)), nullptr);
+    std::filesystem::remove(gone);
+    app->OnFileNew();
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_FILE_MRU_FILE1));
+    app->m_pMainWnd->ProcessWindowEvent(e);
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, gone.string() + " を開けません。");
+    EXPECT_EQ(app->GetRecentFiles(), std::vector<CString>{Cp(kept)});
+    wxCommandEvent first(wxEVT_MENU, WxId(ID_FILE_MRU_FILE1));
+    app->m_pMainWnd->ProcessWindowEvent(first);
+    EXPECT_EQ(doc->text, CString("k"));
+}
+
 TEST_F(DocManagerTest, EmptyRecentListShowsThePlaceholderDisabled) {
     wxMenu* file = app->m_pMainWnd->GetMenuBar()->GetMenu(0);
     app->UpdateRecentFileMenu(file);
