@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <unistd.h>
 
 #include <wx/log.h>
@@ -27,13 +28,19 @@ void EnsureWx() {
     static bool started = false;
     if (started) return;
     started = true;
-    wxApp::SetInstance(new TestApp);
     static int argc = 1;
     static char name[] = "ostrela-test";
     static char* argv[] = {name, nullptr};
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "wx could not start: is there a display?\n");
-        std::abort();
+    // Many test processes connect to one Xvfb at once and a connection is now and then refused;
+    // a refused start is tried again after a pause.
+    for (int attempt = 0;; ++attempt) {
+        wxApp::SetInstance(new TestApp);
+        if (wxEntryStart(argc, argv)) break;
+        if (attempt == 9) {
+            std::fprintf(stderr, "wx could not start: is there a display?\n");
+            std::abort();
+        }
+        wxMilliSleep(200 * (attempt + 1));
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();

@@ -9,16 +9,21 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 cd "$work"
-"$exe" &
-pid=$!
+# A start that finds the shared display busy ends at once; it is tried again.
 win=
-for _ in $(seq 1 100); do
-  for w in $(xdotool search --classname "$(basename "$exe")" 2>/dev/null); do
-    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]; then win=$w; fi
+for _ in 1 2 3; do
+  "$exe" &
+  pid=$!
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --classname "$(basename "$exe")" 2>/dev/null); do
+      if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]; then win=$w; fi
+    done
+    [ -n "$win" ] && break 2
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
   done
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window"; exit 1; }
-  sleep 0.1
+  kill "$pid" 2>/dev/null
+  sleep 1
 done
 [ -n "$win" ] || { echo "no window titled $title"; exit 1; }
 # Another test may take the keyboard focus in between: focus and press again a few times.
