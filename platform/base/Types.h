@@ -11,6 +11,11 @@ static_assert(std::endian::native == std::endian::little,
               "files are written as raw little-endian blocks");
 
 using BOOL = int;
+// wx defines TRUE and FALSE as macros when they are not yet defined; after it they would turn
+// these constants into "1 = 1". With them gone here, either include order builds, and a later
+// wx macro expands to the same value.
+#undef TRUE
+#undef FALSE
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 using BYTE = std::uint8_t;

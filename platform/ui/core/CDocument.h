@@ -1,8 +1,11 @@
 #pragma once
 // The framework's document: data, the modified flag, the path and title, and the views in the
-// order they were added. It needs no display; documents are tested without one.
+// order they were added. It needs no display; documents are tested without one. It is an event
+// handler (wx base only) so that commands routed through the frame can reach it.
 
 #include <vector>
+
+#include <wx/event.h>
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CString.h"
@@ -10,7 +13,7 @@
 #include "platform/ui/core/CObject.h"
 #include "platform/ui/core/CView.h"
 
-class CDocument : public CObject {
+class CDocument : public wxEvtHandler, public CObject {
 public:
     CDocument() = default;
     ~CDocument() override;

@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class wxEvtHandler;
 
 using LPARAM = std::intptr_t;
 
@@ -24,6 +25,10 @@ public:
 
     // Asks the window behind the view to repaint; a view without a window ignores it.
     virtual void Invalidate() {}
+
+    // Where routed commands reach the view: a window view returns its window, so its event
+    // table runs; a view without one takes no commands.
+    virtual wxEvtHandler* GetCmdTarget() { return nullptr; }
 
 private:
     friend class CDocument;

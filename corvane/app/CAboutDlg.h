@@ -1,0 +1,13 @@
+#pragma once
+// Corvane's About box, dialog 100.
+
+#include "platform/ui/CDialog.h"
+
+namespace corvane {
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};
+
+}  // namespace corvane

@@ -1,0 +1,9 @@
+#include "miravel/app/CAboutDlg.h"
+
+#include "resources/miravel/MiravelResources.h"
+
+namespace miravel {
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+}  // namespace miravel

@@ -1,0 +1,13 @@
+#pragma once
+// Miravel's About box, dialog 100.
+
+#include "platform/ui/CDialog.h"
+
+namespace miravel {
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};
+
+}  // namespace miravel

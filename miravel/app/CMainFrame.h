@@ -1,0 +1,35 @@
+#pragma once
+// Miravel's main window: menu, the file and tool-mode toolbars side by side, two status panes,
+// the property sheet pane beside the sheet view, routing that offers every command to the
+// inactive pane first, and the start-up directory.
+
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CSplitterWnd.h"
+#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CToolBar.h"
+
+namespace miravel {
+
+class CMainFrame : public CFrameWnd {
+public:
+    CMainFrame() = default;
+    ~CMainFrame() override;
+
+    BOOL OnCmdMsg(wxEvent& e) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+    int OnCreate(CREATESTRUCT* lpcs) override;
+
+    // The current directory when the frame was created, code page 932; null when it could not be
+    // kept. The template editor's snapshot files live there.
+    char* pszStartupDir = nullptr;
+    CStatusBar wndStatusBar;
+    CToolBar wndToolBar;
+    CToolBar wndToolBar2;
+    CSplitterWnd wndSplitter;
+
+private:
+    void DockBarNextTo(CToolBar* pBar, CToolBar* pLeftOf);
+};
+
+}  // namespace miravel

@@ -1,0 +1,47 @@
+#include "platform/ui/Afx.h"
+
+#include <string>
+
+#include "platform/ui/CResources.h"
+#include "platform/ui/CUiDriver.h"
+
+wxString ToWx(const CString& s) { return wxString::FromUTF8(s.ToUtf8()); }
+
+CString FromWx(const wxString& s) {
+    const wxScopedCharBuffer utf8 = s.utf8_str();
+    return CString::FromUtf8(std::string_view(utf8.data(), utf8.length()));
+}
+
+int AfxMessageBox(const CString& text, UINT flags, UINT) {
+    return CUiDriver::Current().MessageBox(text, resources::LoadString(AFX_IDS_APP_TITLE), flags);
+}
+
+int AfxMessageBox(UINT promptId, UINT flags, UINT) {
+    return AfxMessageBox(resources::LoadString(promptId), flags);
+}
+
+CString AfxFormatString(const char* utf8Text, const CString& a1, const CString& a2) {
+    // Substitute on the UTF-8 text: "%" never occurs inside a multi-byte sequence there.
+    std::string out;
+    const std::string arg1 = a1.ToUtf8(), arg2 = a2.ToUtf8();
+    for (const char* p = utf8Text; *p; ++p) {
+        if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
+            out += p[1] == '1' ? arg1 : arg2;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return CString::FromUtf8(out);
+}
+
+void InitCommonControls() {}
+BOOL AfxOleInit() { return TRUE; }
+void AfxEnableControlContainer() {}
+BOOL AfxInitRichEdit2() { return TRUE; }
+
+int GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput*, void*) {
+    *token = 1;
+    return 0;
+}
+void GdiplusShutdown(std::uintptr_t) {}

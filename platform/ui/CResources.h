@@ -1,0 +1,122 @@
+#pragma once
+// A program's resources as data: string table, menus, accelerators, toolbars, dialog templates
+// and icons, written in UTF-8 exactly as the program shows them. Each program installs its set at
+// start-up; the framework looks resources up by id, as the frames and dialogs name them.
+
+#include <string>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+class wxAcceleratorTable;
+class wxBitmap;
+class wxMenuBar;
+class wxString;
+
+struct StringRes {
+    UINT id;
+    const char* text;
+};
+
+// One line of a menu: level 0 is the menu bar, 1 its menus' items, 2 a submenu's items.
+// A popup opens a submenu made of the deeper lines that follow it. wx shows a check mark only on
+// items made checkable, so an item whose update handler checks it is a check line.
+struct MenuLine {
+    enum Kind { item, check, popup, separator };
+    int level;
+    Kind kind;
+    UINT id;
+    const char* text;
+};
+struct MenuRes {
+    UINT id;
+    std::vector<MenuLine> lines;
+};
+
+struct AccelRes {
+    const char* key;  // "Ctrl+N", "Alt+Back", "Shift+F6"
+    UINT id;
+};
+struct AccelTableRes {
+    UINT id;
+    std::vector<AccelRes> keys;
+};
+
+// The framework's standard accelerator set: New, Open, Save, (Print,) Undo, Cut, Copy, Paste and
+// the next and previous pane.
+std::vector<AccelRes> StandardAccelerators(bool withPrint);
+
+// A toolbar button: the command id (0 for a separator) and its image, either a wx art id
+// ("wxART_NEW") or a short text drawn on the button.
+struct ToolRes {
+    UINT id;
+    const char* image;
+};
+struct ToolBarRes {
+    UINT id;
+    int cx, cy;  // image size in pixels
+    std::vector<ToolRes> tools;
+};
+
+struct DlgControlRes {
+    enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
+                droplist, listbox, slider, icon, groupbox };
+    Kind kind;
+    int id;            // -1 for controls nobody addresses
+    const char* text;  // for an icon, its icon id as text
+    int x, y, cx, cy;  // dialog units
+    bool group = false;  // the first control of a radio group
+};
+struct DialogRes {
+    UINT id;
+    const char* caption;
+    int cx, cy;  // dialog units
+    std::vector<DlgControlRes> controls;
+};
+
+struct IconRes {
+    UINT id;
+    const char* glyph;   // drawn on the icon
+    COLORREF colour;     // its background
+};
+
+struct ResourceSet {
+    std::vector<StringRes> strings;
+    std::vector<MenuRes> menus;
+    std::vector<AccelTableRes> accelerators;
+    std::vector<ToolBarRes> toolbars;
+    std::vector<DialogRes> dialogs;
+    std::vector<IconRes> icons;
+};
+
+namespace resources {
+
+// Installs the program's set (kept by pointer) and returns the previous one.
+const ResourceSet* Install(const ResourceSet* set);
+
+// The UTF-8 text of a string, nullptr when the table has none.
+const char* FindString(UINT id);
+// The string as code page 932; empty when missing.
+CString LoadString(UINT id);
+// A "\n"-separated field of a string (the document string, a command's prompt and tool tip).
+std::string StringField(UINT id, int index);
+
+const MenuRes* FindMenu(UINT id);
+const AccelTableRes* FindAccelerators(UINT id);
+const ToolBarRes* FindToolBar(UINT id);
+const DialogRes* FindDialog(UINT id);
+const IconRes* FindIcon(UINT id);
+
+// The wx label of a menu text as the resource writes it: "新規作成\tCtrl+N(&N)" puts the shortcut
+// hint before the mnemonic; wx wants "新規作成(&N)\tCtrl+N".
+wxString MenuLabel(const char* text);
+
+// The menu bar of a menu resource; each item's help text is its command's prompt.
+wxMenuBar* BuildMenuBar(const MenuRes& menu);
+wxAcceleratorTable BuildAccelerators(const AccelTableRes& table);
+// The image of a toolbar button, size cx × cy.
+wxBitmap ToolImage(const char* image, int cx, int cy);
+wxBitmap IconImage(const IconRes& icon, int size);
+
+}  // namespace resources

@@ -1,0 +1,249 @@
+#include "platform/ui/CWinApp.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/filehistory.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+
+#include "platform/base/CProfile.h"
+#include "platform/base/Paths.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CUiDriver.h"
+#include "platform/ui/CmdMap.h"
+#include "platform/ui/Shell.h"
+
+namespace {
+
+CWinApp* theOneApp = nullptr;
+
+// The wx application around the program's CWinApp: wx calls OnInit and OnExit, the program's
+// start-up and shut-down run inside them.
+class CWxApp : public wxApp {
+public:
+    bool OnInit() override {
+        CWinApp* app = AfxGetApp();
+        if (!app) return false;
+        if (app->InitInstance()) return true;
+        // wx skips OnExit when OnInit fails; the program's shut-down still runs.
+        app->ExitInstance();
+        exited_ = true;
+        return false;
+    }
+    int OnExit() override {
+        if (!exited_)
+            if (CWinApp* app = AfxGetApp()) exitCode_ = app->ExitInstance();
+        return wxApp::OnExit();
+    }
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg) override {
+        std::fprintf(stderr, "wx assertion: %s:%d %s: %s %s\n", wxString(file).utf8_str().data(), line,
+                     wxString(func).utf8_str().data(), wxString(cond).utf8_str().data(),
+                     wxString(msg).utf8_str().data());
+    }
+    int exitCode_ = 0;
+
+private:
+    bool exited_ = false;
+};
+
+}  // namespace
+
+CWinApp* AfxGetApp() { return theOneApp; }
+
+CWinApp::CWinApp(const char* lpszAppName) {
+    if (lpszAppName) m_strAppName = CString::FromUtf8(lpszAppName);
+    theOneApp = this;
+    OnCommand(*this, ID_FILE_NEW, this, &CWinApp::OnFileNew);
+    OnCommand(*this, ID_FILE_OPEN, this, &CWinApp::OnFileOpen);
+    OnCommand(*this, ID_FILE_PRINT_SETUP, this, &CWinApp::OnFilePrintSetup);
+    OnCommand(*this, ID_APP_EXIT, this, &CWinApp::OnAppExit);
+    OnCommandRange(*this, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, this, &CWinApp::OnOpenRecentFile);
+    OnUpdateCommand(*this, ID_FILE_MRU_FILE1, this, &CWinApp::OnUpdateRecentFile);
+}
+
+CWinApp::~CWinApp() {
+    if (theOneApp == this) theOneApp = nullptr;
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    m_args.assign(argv, argv + argc);
+    if (argc > 0) m_strExeName = std::filesystem::path(argv[0]).filename().string();
+    EnsureAppName();
+    CProfile::App().SetName(m_strExeName + ".ini");
+    auto* wxapp = new CWxApp;
+    wxApp::SetInstance(wxapp);
+    // Messages of wx itself go to stderr: the program's own messages are its message boxes.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const int rc = wxEntry(argc, argv);
+    return rc;
+}
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    return app ? app->Run(argc, argv) : 1;
+}
+
+int CWinApp::ExitInstance() {
+    SaveRecentFiles();
+    return 0;
+}
+
+void CWinApp::EnsureAppName() {
+    // Constructed without a name: the application name is string 57344, else the program's.
+    if (m_strAppName.IsEmpty()) m_strAppName = resources::LoadString(AFX_IDS_APP_TITLE);
+    if (m_strAppName.IsEmpty()) m_strAppName = CString::FromUtf8(m_strExeName);
+}
+
+void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
+    EnsureAppName();
+    CProfile::App().SetName(std::string(lpszRegistryKey) + "/" + m_strAppName.ToUtf8() + ".ini");
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    m_nMaxMRU = nMaxMRU;
+    m_pRecentFiles = std::make_unique<wxFileHistory>(nMaxMRU, ID_FILE_MRU_FILE1);
+    const std::vector<CString> files = CProfile::App().LoadRecentFileList(static_cast<int>(nMaxMRU));
+    // wxFileHistory puts each added file first: add the oldest first.
+    for (auto it = files.rbegin(); it != files.rend(); ++it) m_pRecentFiles->AddFileToHistory(ToWx(*it));
+}
+
+void CWinApp::SaveRecentFiles() const {
+    if (m_pRecentFiles) CProfile::App().SaveRecentFileList(GetRecentFiles(), static_cast<int>(m_nMaxMRU));
+}
+
+std::vector<CString> CWinApp::GetRecentFiles() const {
+    std::vector<CString> files;
+    if (m_pRecentFiles)
+        for (size_t i = 0; i < m_pRecentFiles->GetCount(); ++i) files.push_back(FromWx(m_pRecentFiles->GetHistoryFile(i)));
+    return files;
+}
+
+void CWinApp::AddToRecentFileList(const CString& path) {
+    if (!m_pRecentFiles) return;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(ToFsPath(path), ec);
+    m_pRecentFiles->AddFileToHistory(ToWx(ec ? path : FromFsPath(full)));
+    SaveRecentFiles();
+}
+
+void CWinApp::UpdateRecentFileMenu(wxMenu* menu) const {
+    wxMenuItem* first = menu->FindChildItem(WxId(ID_FILE_MRU_FILE1));
+    if (!first) return;
+    wxMenu* owner = first->GetMenu();
+    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE4; ++id)
+        if (owner->FindChildItem(WxId(id))) owner->Destroy(WxId(id));
+    const std::vector<CString> files = GetRecentFiles();
+    if (files.empty()) {
+        first->SetItemLabel(wxString::FromUTF8("最近使ったファイル"));
+        return;
+    }
+    size_t pos = 0;
+    owner->FindChildItem(WxId(ID_FILE_MRU_FILE1), &pos);
+    for (size_t i = 0; i < files.size(); ++i) {
+        wxString label = ToWx(files[i]);
+        label.Replace("&", "&&");
+        label = wxString::Format("&%zu ", i + 1) + label;
+        if (i == 0)
+            first->SetItemLabel(label);
+        else
+            owner->Insert(pos + i, WxId(ID_FILE_MRU_FILE1 + static_cast<UINT>(i)), label);
+    }
+}
+
+void CWinApp::OnUpdateRecentFile(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pRecentFiles && m_pRecentFiles->GetCount() > 0);
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID) {
+    const std::vector<CString> files = GetRecentFiles();
+    const size_t index = nID - ID_FILE_MRU_FILE1;
+    if (index >= files.size()) return;
+    if (!OpenDocumentFile(files[index]) && m_pRecentFiles) {
+        // A recent file that cannot be opened leaves the list.
+        m_pRecentFiles->RemoveFileFromHistory(index);
+        SaveRecentFiles();
+    }
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_pTemplate.reset(pTemplate); }
+
+void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
+    if (!m_pTemplate) return;
+    EnsureAppName();
+    ShellFileType type;
+    type.exeName = m_strExeName;
+    type.appName = m_strAppName.ToUtf8();
+    type.typeId = m_pTemplate->GetDocString(CSingleDocTemplate::regFileTypeId);
+    type.typeName = m_pTemplate->GetDocString(CSingleDocTemplate::regFileTypeName);
+    type.extension = m_pTemplate->GetDocString(CSingleDocTemplate::filterExt);
+    type.exePath = ExecutablePath();
+    type.printCommands = bCompat != FALSE;
+    if (type.exeName.empty() || type.typeId.empty() || type.extension.empty() || type.exePath.empty()) return;
+    RegisterShellFileType(type);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+    info.m_nShellCommand = CCommandLineInfo::FileNew;
+    bool print = false, printTo = false;
+    std::vector<std::string> rest;
+    for (size_t i = 1; i < m_args.size(); ++i) {
+        const std::string& a = m_args[i];
+        if (a == "--print" || a == "-p")
+            print = true;
+        else if (a == "--print-to" || a == "-pt")
+            printTo = true;
+        else
+            rest.push_back(a);
+    }
+    if (rest.empty()) return;
+    info.m_strFileName = FromFsPath(std::filesystem::path(rest[0]));
+    info.m_nShellCommand = printTo ? CCommandLineInfo::FilePrintTo : print ? CCommandLineInfo::FilePrint
+                                                                        : CCommandLineInfo::FileOpen;
+    if (printTo && rest.size() > 1) info.m_strPrinterName = FromFsPath(std::filesystem::path(rest[1]));
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+        // Print and end: the print command runs on the opened document, then the start is over.
+        m_nCmdShow = SW_HIDE;
+        if (!OpenDocumentFile(info.m_strFileName)) return FALSE;
+        if (m_pMainWnd) {
+            wxCommandEvent e(wxEVT_MENU, WxId(ID_FILE_PRINT_DIRECT));
+            m_pMainWnd->ProcessWindowEvent(e);
+            m_pMainWnd->Destroy();
+        }
+        return FALSE;
+    }
+    case CCommandLineInfo::FileNothing: return TRUE;
+    }
+    return FALSE;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const CString& path) {
+    return m_pTemplate ? m_pTemplate->OpenDocumentFile(&path) : nullptr;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pTemplate) m_pTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    if (!m_pTemplate) return;
+    CString path;
+    if (m_pTemplate->PromptForFileName(path, true)) OpenDocumentFile(path);
+}
+
+void CWinApp::OnFilePrintSetup() { CUiDriver::Current().PrintSetup(); }
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd) m_pMainWnd->Close(false);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The application: one global object of the program's class, constructed before main. main
+// hands the process to AfxWinMain, which starts wx and calls InitInstance; when that returns
+// FALSE the message loop is skipped and ExitInstance still runs.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/event.h>
+
+#include "platform/ui/CSingleDocTemplate.h"
+
+class wxFileHistory;
+class wxMenu;
+
+class CCommandLineInfo {
+public:
+    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileNothing } m_nShellCommand = FileNew;
+    CString m_strFileName;
+    CString m_strPrinterName;
+};
+
+class CWinApp : public wxEvtHandler {
+public:
+    // The application name comes from string 57344 when it is not given.
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // Saves the recent-file list; returns the exit code.
+    virtual int ExitInstance();
+
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // The profile then lives in a folder of that name, in a file named after the application.
+    void SetRegistryKey(const char* lpszRegistryKey);
+    void AddDocTemplate(CSingleDocTemplate* pTemplate);
+    CSingleDocTemplate* GetDocTemplate() const { return m_pTemplate.get(); }
+    void EnableShellOpen() {}
+    // Per-user desktop entry and file type of the document template, written when missing or
+    // out of date; with bCompat the entry also offers printing.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo) const;
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    CDocument* OpenDocumentFile(const CString& path);
+    void AddToRecentFileList(const CString& path);
+    std::vector<CString> GetRecentFiles() const;
+    // Puts the recent files in place of the list's items in menu ("最近使ったファイル", disabled,
+    // while the list is empty).
+    void UpdateRecentFileMenu(wxMenu* menu) const;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnOpenRecentFile(UINT nID);
+
+    const CString& GetAppName() const { return m_strAppName; }
+    const std::string& GetExeName() const { return m_strExeName; }
+
+    // Runs the program: the wx application around InitInstance, the loop and ExitInstance.
+    int Run(int argc, char** argv);
+    // Only for tests that drive start-up without a wx entry: sets the arguments ParseCommandLine sees.
+    void SetArguments(std::vector<std::string> args) { m_args = std::move(args); }
+
+    CFrameWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+private:
+    void OnUpdateRecentFile(CCmdUI* pCmdUI);
+    void SaveRecentFiles() const;
+    void EnsureAppName();
+
+    CString m_strAppName;
+    std::string m_strExeName;
+    std::vector<std::string> m_args;
+    std::unique_ptr<CSingleDocTemplate> m_pTemplate;
+    std::unique_ptr<wxFileHistory> m_pRecentFiles;
+    UINT m_nMaxMRU = 0;
+};
+
+CWinApp* AfxGetApp();
+int AfxWinMain(int argc, char** argv);

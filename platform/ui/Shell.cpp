@@ -1,0 +1,185 @@
+#include "platform/ui/Shell.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <wx/utils.h>
+
+#include "platform/base/CSafeSaveFile.h"
+#include "platform/base/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataHome() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return x;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : "/") / ".local/share";
+}
+
+std::string XmlEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// One argument of an Exec line: quoted, with the characters the desktop entry format reserves
+// escaped, so a path with blanks or quotes stays one argument and is never a field code.
+std::string ExecArg(const std::string& s) {
+    std::string quoted = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    quoted += '"';
+    // The desktop entry's string level unescapes backslashes once more.
+    std::string out;
+    for (char c : quoted) {
+        if (c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return in ? s.str() : std::string();
+}
+
+bool WriteIfChanged(const fs::path& p, const std::string& text) {
+    std::error_code ec;
+    if (fs::exists(p, ec) && ReadAll(p) == text) return false;
+    fs::create_directories(p.parent_path(), ec);
+    return SafeWriteFile(p, text);
+}
+
+bool OnPath(const char* tool) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty()) continue;
+        if (::access((fs::path(dir) / tool).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+void RunQuietly(const char* tool, const fs::path& arg) {
+    if (!OnPath(tool)) return;
+    const std::string a = arg.string();
+    const char* argv[] = {tool, a.c_str(), nullptr};
+    wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
+}
+
+bool Executable(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
+}
+
+bool Start(const std::vector<std::string>& args, const CString& startupDir) {
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    wxExecuteEnv env;
+    if (!startupDir.IsEmpty()) env.cwd = wxString::FromUTF8(ToFsPath(startupDir).string());
+    wxGetEnvMap(&env.env);
+    return wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, nullptr, &env) > 0;
+}
+
+}  // namespace
+
+std::string MimeTypeOf(const std::string& typeId) {
+    std::string sub;
+    for (char c : typeId) sub += c == '.' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "application/x-" + sub;
+}
+
+bool RegisterShellFileType(const ShellFileType& type) {
+    const fs::path data = DataHome();
+    const std::string mime = MimeTypeOf(type.typeId);
+
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                      "  <mime-type type=\"" + XmlEscape(mime) + "\">\n"
+                      "    <comment>" + XmlEscape(type.typeName) + "</comment>\n"
+                      "    <glob pattern=\"*" + XmlEscape(type.extension) + "\"/>\n"
+                      "  </mime-type>\n"
+                      "</mime-info>\n";
+
+    const std::string exec = ExecArg(type.exePath);
+    std::string desktop = "[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=" + type.appName + "\n"
+                          "Exec=" + exec + " %f\n"
+                          "MimeType=" + mime + ";\n"
+                          "Terminal=false\n"
+                          "NoDisplay=false\n";
+    if (type.printCommands)
+        desktop += "Actions=Print;\n\n"
+                   "[Desktop Action Print]\n"
+                   "Name=印刷\n"
+                   "Exec=" + exec + " --print %f\n";
+
+    const fs::path mimeDir = data / "mime";
+    const fs::path appsDir = data / "applications";
+    const bool wroteMime = WriteIfChanged(mimeDir / "packages" / ("ostrela-" + type.exeName + ".xml"), xml);
+    const bool wroteApp = WriteIfChanged(appsDir / ("ostrela-" + type.exeName + ".desktop"), desktop);
+    if (wroteMime) RunQuietly("update-mime-database", mimeDir);
+    if (wroteApp) RunQuietly("update-desktop-database", appsDir);
+    return wroteMime || wroteApp;
+}
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    const fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+fs::path FindSiblingProgram(const char* exeName, const CString& startupDir) {
+    std::vector<fs::path> candidates;
+    if (!startupDir.IsEmpty()) candidates.push_back(ToFsPath(startupDir) / exeName);
+    const std::string self = ExecutablePath();
+    if (!self.empty()) {
+        const fs::path dir = fs::path(self).parent_path();
+        candidates.push_back(dir / exeName);
+        candidates.push_back(dir.parent_path() / exeName / exeName);
+    }
+    for (const fs::path& p : candidates)
+        if (Executable(p)) return p;
+    return {};
+}
+
+BOOL StartSiblingProgram(const char* exeName, const CString& startupDir) {
+    const fs::path exe = FindSiblingProgram(exeName, startupDir);
+    if (exe.empty()) return FALSE;
+    return Start({exe.string()}, startupDir) ? TRUE : FALSE;
+}
+
+BOOL ShellOpenFile(const CString& path, const CString& startupDir) {
+    const fs::path file = ToFsPath(path);
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char* own = ext == ".kzl" ? "tessaly" : ext == ".kzr" ? "corvane" : ext == ".kzt" ? "miravel" : nullptr;
+    if (own) {
+        const fs::path exe = FindSiblingProgram(own, startupDir);
+        if (!exe.empty()) return Start({exe.string(), file.string()}, startupDir) ? TRUE : FALSE;
+    }
+    if (!OnPath("xdg-open")) return FALSE;
+    return Start({"xdg-open", file.string()}, startupDir) ? TRUE : FALSE;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop side of the programs: registering a document type for the user, starting a
+// sibling program of the suite, opening a file the way the desktop does.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+struct ShellFileType {
+    std::string exeName;    // "tessaly"
+    std::string appName;    // shown in the desktop entry, UTF-8
+    std::string typeId;     // "KZRLabelEditor.Document"
+    std::string typeName;
+    std::string extension;  // ".kzl"
+    std::string exePath;    // the program to start
+    bool printCommands = false;
+};
+
+// The MIME type of a document type id: "KZRLabelEditor.Document" is
+// "application/x-kzrlabeleditor-document".
+std::string MimeTypeOf(const std::string& typeId);
+
+// Writes the per-user shared-mime-info package and desktop entry under $XDG_DATA_HOME (default
+// ~/.local/share) when they are missing or differ, then refreshes the desktop's databases when
+// their tools are installed. True when something was written.
+bool RegisterShellFileType(const ShellFileType& type);
+
+// The running executable, empty when unknown.
+std::string ExecutablePath();
+
+// Starts a program of the suite by its file name ("miravel") with the start-up directory as
+// its working directory, without waiting. It is looked for in the start-up directory, beside
+// the running executable, then in its sibling folder of a build tree (../miravel/miravel).
+// False when it was not found or could not start; callers do not report that.
+BOOL StartSiblingProgram(const char* exeName, const CString& startupDir);
+// Where StartSiblingProgram would find it, empty when nowhere.
+std::filesystem::path FindSiblingProgram(const char* exeName, const CString& startupDir);
+
+// Opens a file as the desktop does; the suite's own documents open in their program.
+BOOL ShellOpenFile(const CString& path, const CString& startupDir);

@@ -1,0 +1,111 @@
+#include "platform/ui/testing/UiTesting.h"
+
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+#include <wx/menu.h>
+
+#include "platform/ui/Afx.h"
+
+namespace uitest {
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+    void OnAssertFailure(const wxChar* file, int line, const wxChar*, const wxChar* cond, const wxChar* msg) override {
+        std::fprintf(stderr, "wx assertion: %s:%d: %s %s\n", wxString(file).utf8_str().data(), line,
+                     wxString(cond).utf8_str().data(), wxString(msg).utf8_str().data());
+    }
+};
+}  // namespace
+
+void EnsureWx() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "ostrela-test";
+    static char* argv[] = {name, nullptr};
+    // Many test processes connect to one Xvfb at once and a connection is now and then refused;
+    // a refused start is tried again after a pause.
+    for (int attempt = 0;; ++attempt) {
+        wxApp::SetInstance(new TestApp);
+        if (wxEntryStart(argc, argv)) break;
+        if (attempt == 9) {
+            std::fprintf(stderr, "wx could not start: is there a display?\n");
+            std::abort();
+        }
+        wxMilliSleep(200 * (attempt + 1));
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+}
+
+void RunPendingEvents() {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+std::filesystem::path EnterTestHome(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ostrela-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    std::filesystem::current_path(dir);
+    return dir;
+}
+
+namespace {
+void Flatten(wxMenu* menu, const std::string& indent, std::vector<std::string>& out) {
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator()) {
+            out.push_back(indent + "|");
+        } else if (item->IsSubMenu()) {
+            out.push_back(indent + "> " + item->GetItemLabel().utf8_string());
+            Flatten(item->GetSubMenu(), indent + "  ", out);
+        } else {
+            out.push_back(indent + std::to_string(CmdId(item->GetId())) + " " + item->GetItemLabel().utf8_string());
+        }
+    }
+}
+}  // namespace
+
+std::vector<std::string> MenuLines(wxMenu* menu) {
+    std::vector<std::string> out;
+    Flatten(menu, "", out);
+    return out;
+}
+
+int RecordingDriver::MessageBox(const CString& text, const CString& caption, UINT flags) {
+    messages.push_back({text.ToUtf8(), caption.ToUtf8(), flags});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (flags & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+bool RecordingDriver::FileDialog(bool, const CString& filter, CString& path) {
+    proposedNames.push_back(path.ToUtf8());
+    filters.push_back(filter.ToUtf8());
+    if (files.empty() || !files.front()) {
+        if (!files.empty()) files.pop_front();
+        return false;
+    }
+    path = CString::FromUtf8(*files.front());
+    files.pop_front();
+    return true;
+}
+
+}  // namespace uitest

@@ -1,0 +1,68 @@
+#pragma once
+// What GUI tests stand on: wx started once per test binary (under Xvfb), a driver that answers
+// message boxes and file pickers from a script and records every question, and a dialog driver.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CUiDriver.h"
+
+class wxMenu;
+
+namespace uitest {
+
+// Starts wx once; wx messages and assertion failures go to stderr, never to a dialog.
+void EnsureWx();
+
+// Runs pending events and idle handlers once, as the message loop would between two inputs.
+void RunPendingEvents();
+
+// A fresh folder for a program test: made current, with the profile and the desktop files in it.
+std::filesystem::path EnterTestHome(const std::string& name);
+
+// "id label" of each item of a menu in order, "|" for a separator, "> label" for a submenu
+// followed by its items indented by two blanks.
+std::vector<std::string> MenuLines(wxMenu* menu);
+
+class RecordingDriver : public CUiDriver {
+public:
+    RecordingDriver() { previous_ = CUiDriver::Install(this); }
+    ~RecordingDriver() override { CUiDriver::Install(previous_); }
+
+    int MessageBox(const CString& text, const CString& caption, UINT flags) override;
+    bool FileDialog(bool bOpen, const CString& filter, CString& path) override;
+    bool PrintSetup() override { return false; }
+
+    // Answers in order; when none is left a message box answers OK for MB_OK, else the
+    // refusing button (IDNO or IDCANCEL), and a file picker is cancelled.
+    std::deque<int> answers;
+    std::deque<std::optional<std::string>> files;  // UTF-8 paths; nullopt cancels
+
+    struct Message {
+        std::string text;  // UTF-8
+        std::string caption;
+        UINT flags;
+    };
+    std::vector<Message> messages;
+    std::vector<std::string> proposedNames;  // what each file picker was opened with
+    std::vector<std::string> filters;
+
+private:
+    CUiDriver* previous_;
+};
+
+// Installs a dialog driver for its lifetime.
+class DialogScript {
+public:
+    explicit DialogScript(CDialog::Driver driver) { previous_ = CDialog::SetDriver(std::move(driver)); }
+    ~DialogScript() { CDialog::SetDriver(std::move(previous_)); }
+
+private:
+    CDialog::Driver previous_;
+};
+
+}  // namespace uitest

@@ -1,0 +1,112 @@
+#include "resources/corvane/CorvaneResources.h"
+
+#include "platform/ui/Afx.h"
+
+namespace corvane {
+
+namespace {
+using L = MenuLine;
+constexpr L::Kind I = L::item, C = L::check, P = L::popup, S = L::separator;
+}  // namespace
+
+const ResourceSet& Resources() {
+    static const ResourceSet set = {
+        .strings =
+            {
+                {AFX_IDS_APP_TITLE, "ビデオテープ Ostrela データベース"},
+                {AFX_IDS_IDLEMESSAGE, "レディ"},
+                {IDR_MAINFRAME, "ビデオテープ Ostrela　データベース\n\nビデオテープ Ostrela データベース\n"
+                                "KZRDataBase Files (*.kzr)\n.kzr\nKZRDataBase.Document\nKZRDataBase.Document"},
+                // The catalogue's own string table holds no OLE failure text; this is the program's.
+                {IDP_OLE_INIT_FAILED, "OLE の初期化に失敗しました。"},
+                {ID_INDICATOR_CAPS, "CAP"},
+                {ID_INDICATOR_NUM, "NUM"},
+                {ID_INDICATOR_SCRL, "SCRL"},
+                {ID_FILE_NEW, "\n新規ファイル"},
+                {ID_FILE_OPEN, "\n開く"},
+                {ID_FILE_SAVE, "\n保存"},
+                {156, "\nビデオテープの追加"},
+                {157, "\nビデオテープの削除"},
+                {158, "\nビデオテープの変更"},
+                {162, "\nこの順番をデフォルトにする"},
+                {159, "\nコンテンツの追加"},
+                {160, "\nコンテンツの削除"},
+                {161, "\nコンテンツの変更"},
+                {136, "\nビデオテープの検索"},
+                {ID_APP_ABOUT, "\nバージョン情報"},
+            },
+        .menus = {{IDR_MAINFRAME,
+                   {
+                       {0, P, 0, "ファイル(&F)"},
+                       {1, I, ID_FILE_NEW, "新規作成\tCtrl+N(&N)"},
+                       {1, I, ID_FILE_OPEN, "開く...\tCtrl+O(&O)"},
+                       {1, I, ID_FILE_SAVE, "上書き保存\tCtrl+S(&S)"},
+                       {1, I, ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+                       {1, S, 0, nullptr},
+                       {1, I, 150, "ラベルエディタの起動(&L)"},
+                       {1, S, 0, nullptr},
+                       {1, I, 163, "ビデオテープリストをCSVファイルに出力(&C)"},
+                       {1, P, 0, "テキストファイルに出力(&T)"},
+                       {2, I, 141, "すべて(&A)"},
+                       {2, I, 140, "ビデオテープリストのみ(&V)"},
+                       {2, I, 142, "選択されているビデオテープのみ(&S)"},
+                       {1, S, 0, nullptr},
+                       {1, P, 0, "リスト印刷(&P)"},
+                       {2, I, 144, "すべて(&A)"},
+                       {2, I, 143, "ビデオテープリストのみ(&V)"},
+                       {2, I, 145, "選択されているビデオテープのみ(&S)"},
+                       {1, S, 0, nullptr},
+                       {1, I, ID_FILE_MRU_FILE1, "最近使ったファイル"},
+                       {1, S, 0, nullptr},
+                       {1, I, ID_APP_EXIT, "アプリケーションの終了(&X)"},
+
+                       {0, P, 0, "編集(&E)"},
+                       {1, I, ID_EDIT_UNDO, "元に戻す(&U)"},
+                       {1, I, ID_EDIT_REDO, "やり直し(&R)"},
+                       {1, S, 0, nullptr},
+                       {1, P, 0, "ビデオテープ(&V)"},
+                       {2, I, 156, "追加(&A)"},
+                       {2, I, 157, "削除(&R)"},
+                       {2, I, 158, "変更(&U)"},
+                       {2, S, 0, nullptr},
+                       {2, I, 162, "この順番をデフォルトにする(&D)"},
+                       {1, P, 0, "コンテンツ(&C)"},
+                       {2, I, 159, "追加(&A)"},
+                       {2, I, 160, "削除(&R)"},
+                       {2, I, 161, "変更(&U)"},
+                       {1, S, 0, nullptr},
+                       {1, I, 136, "ビデオテープの検索(&S)"},
+                       {1, S, 0, nullptr},
+                       {1, I, 153, "ラベルエディタファイルを開く(&L)"},
+                       {1, I, 182, "キャプチャーファイルを開く(&F)"},
+                       {1, S, 0, nullptr},
+                       {1, I, 152, "ラベルエディタへデータを送信(&O)"},
+
+                       {0, P, 0, "表示(&V)"},
+                       {1, C, ID_VIEW_TOOLBAR, "ツール バー(&T)"},
+                       {1, C, ID_VIEW_STATUS_BAR, "ステータス バー(&S)"},
+
+                       {0, P, 0, "ヘルプ(&H)"},
+                       {1, I, ID_APP_ABOUT, "バージョン情報　ビデオテープ Ostrela　データベース(&A)..."},
+                   }}},
+        .accelerators = {{IDR_MAINFRAME, StandardAccelerators(false)}},
+        .toolbars = {{IDR_MAINFRAME, 16, 16,
+                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                       {0, nullptr},
+                       {156, "V↑"}, {157, "V↓"}, {158, "V✎"}, {162, "123"},
+                       {0, nullptr},
+                       {159, "C↑"}, {160, "C↓"}, {161, "C✎"},
+                       {0, nullptr},
+                       {136, "wxART_FIND"},
+                       {0, nullptr},
+                       {ID_APP_ABOUT, "wxART_HELP"}}}},
+        .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　データベース", 235, 55,
+                     {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
+                      {DlgControlRes::ltext, -1, "データベース バージョン 1.0", 40, 25, 136, 8},
+                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
+        .icons = {{IDR_MAINFRAME, "C", RGB(0, 128, 64)}},
+    };
+    return set;
+}
+
+}  // namespace corvane

@@ -1,0 +1,121 @@
+#include "resources/miravel/MiravelResources.h"
+
+#include "platform/ui/Afx.h"
+
+namespace miravel {
+
+namespace {
+using L = MenuLine;
+constexpr L::Kind I = L::item, C = L::check, P = L::popup, S = L::separator;
+}  // namespace
+
+const ResourceSet& Resources() {
+    static const ResourceSet set = {
+        .strings =
+            {
+                {AFX_IDS_APP_TITLE, "ラベルシートテンプレートエディタ"},
+                {AFX_IDS_IDLEMESSAGE, "レディ"},
+                {IDR_MAINFRAME, "ビデオテープ Ostrela　ラベルシートテンプレートエディタ\n\nKZRTemplateEditor\n"
+                                "KZRTemplateEditor Files (*.kzt)\n.kzt\nKZRTemplateEditor.Document\nKZRTemplateEditor.Document"},
+                // The string table holds no OLE failure text; this is the program's.
+                {IDP_OLE_INIT_FAILED, "OLE の初期化に失敗しました。"},
+                {ID_INDICATOR_XY, "位置　　　X = 000.0mm,　Y = 000.0mm　　　"},
+                {ID_INDICATOR_RECT, "文字列編集領域　　　座標　X = 000.0mm, Y = 000.0mm　　サイズ　縦　000.0mm,　横　000.0mm　　　"},
+                {ID_FILE_NEW, "\n新規ファイル"},
+                {ID_FILE_OPEN, "\n開く"},
+                {ID_FILE_SAVE, "\n保存"},
+                {164, "\n拡大"},
+                {165, "\n縮小"},
+                {ID_APP_ABOUT, "\nバージョン情報"},
+            },
+        .menus = {{IDR_MAINFRAME,
+                   {
+                       {0, P, 0, "ファイル(&F)"},
+                       {1, I, ID_FILE_NEW, "新規作成\tCtrl+N(&N)"},
+                       {1, I, ID_FILE_OPEN, "開く...\tCtrl+O(&O)"},
+                       {1, I, ID_FILE_SAVE, "上書き保存\tCtrl+S(&S)"},
+                       {1, I, ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
+                       {1, S, 0, nullptr},
+                       {1, I, ID_FILE_MRU_FILE1, "最近使ったファイル"},
+                       {1, S, 0, nullptr},
+                       {1, I, ID_APP_EXIT, "アプリケーションの終了(&X)"},
+
+                       {0, P, 0, "編集(&E)"},
+                       {1, I, ID_EDIT_UNDO, "元に戻す(&U)"},
+                       {1, I, ID_EDIT_REDO, "やり直す(&R)"},
+                       {1, S, 0, nullptr},
+                       {1, P, 0, "グリッドにあわせて編集(&G)"},
+                       {2, C, 360, "なし(&N)"},
+                       {2, C, 361, "1mm単位(&O)"},
+                       {2, C, 362, "5mm単位(&F)"},
+                       {2, C, 363, "10mm単位(&T)"},
+
+                       {0, P, 0, "ラベルシート(&L)"},
+                       {1, P, 0, "整列(&A)"},
+                       {2, I, 170, "左(&L)"},
+                       {2, I, 171, "左右中央(&C)"},
+                       {2, I, 172, "右(&R)"},
+                       {2, S, 0, nullptr},
+                       {2, I, 173, "上(&T)"},
+                       {2, I, 174, "上下中央(&M)"},
+                       {2, I, 175, "下(&B)"},
+                       {1, P, 0, "同じサイズに揃える(&M)"},
+                       {2, I, 177, "高さ(&H)"},
+                       {2, I, 176, "幅(&W)"},
+                       {2, I, 178, "両方(&B)"},
+
+                       {0, P, 0, "文字列編集領域(&R)"},
+                       {1, P, 0, "整列(&A)"},
+                       {2, I, 166, "左(&L)"},
+                       {2, I, 253, "左右中央(&C)"},
+                       {2, I, 254, "右(&R)"},
+                       {2, S, 0, nullptr},
+                       {2, I, 255, "上(&T)"},
+                       {2, I, 256, "上下中央(&M)"},
+                       {2, I, 257, "下(&B)"},
+                       {1, P, 0, "同じサイズに揃える(&M)"},
+                       {2, I, 260, "高さ(&H)"},
+                       {2, I, 261, "幅(&W)"},
+                       {2, I, 263, "両方(&B)"},
+
+                       {0, P, 0, "罫線(&K)"},
+                       {1, I, 350, "等間隔に配置(&I)"},
+
+                       {0, P, 0, "表示(&V)"},
+                       {1, C, 135, "グリッドの表示(&G)"},
+                       {1, C, 189, "ラベル番号の表示(&R)"},
+                       {1, C, 161, "文字列編集領域番号の表示(&N)"},
+                       {1, C, 144, "罫線番号の表示(&K)"},
+                       {1, S, 0, nullptr},
+                       {1, I, 164, "拡大(&I)"},
+                       {1, I, 165, "縮小(&O)"},
+                       {1, S, 0, nullptr},
+                       {1, C, ID_VIEW_TOOLBAR, "ツール バー(&T)"},
+                       {1, C, ID_VIEW_STATUS_BAR, "ステータス バー(&S)"},
+
+                       {0, P, 0, "ヘルプ(&H)"},
+                       {1, I, ID_APP_ABOUT, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ(&A)..."},
+                   }}},
+        .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
+        .toolbars = {{IDR_MAINFRAME, 16, 15,
+                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                       {0, nullptr},
+                       {164, "+"}, {165, "-"},
+                       {0, nullptr},
+                       {ID_APP_ABOUT, "wxART_HELP"}}},
+                     {IDR_TOOLMODES, 16, 15,
+                      {{32791, "枠+"}, {32797, "枠"},
+                       {0, nullptr},
+                       {32790, "文+"}, {32798, "文"},
+                       {0, nullptr},
+                       {32792, "罫+"}, {32796, "表"}, {32799, "罫"}}}},
+        .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
+                     {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
+                      {DlgControlRes::ltext, -1, "テンプレートエディタ バージョン 1.0", 40, 25, 136, 8},
+                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
+        .icons = {{IDR_MAINFRAME, "M", RGB(160, 64, 0)}, {IDR_DOCUMENT_ICON, "T", RGB(160, 64, 0)}},
+    };
+    return set;
+}
+
+}  // namespace miravel

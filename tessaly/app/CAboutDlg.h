@@ -1,0 +1,13 @@
+#pragma once
+// Tessaly's About box, dialog 100.
+
+#include "platform/ui/CDialog.h"
+
+namespace tessaly {
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};
+
+}  // namespace tessaly

@@ -1,0 +1,19 @@
+#pragma once
+// Tessaly's application: start-up in InitInstance, GDI+ shut down in ExitInstance, the About box.
+
+#include <cstdint>
+
+#include "platform/ui/CWinApp.h"
+
+class CTessalyApp : public CWinApp {
+public:
+    CTessalyApp();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    void OnAppAbout();
+
+    std::uintptr_t gdiplusToken = 0;
+};
+
+extern CTessalyApp theApp;

@@ -1,0 +1,32 @@
+#pragma once
+// Tessaly's main window: menu, toolbar and status bar, the three panes over the one label
+// document, command routing that offers every command to the panes first, and the start-up
+// directory.
+
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CSplitterWnd.h"
+#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CToolBar.h"
+
+namespace tessaly {
+
+class CMainFrame : public CFrameWnd {
+public:
+    CMainFrame() = default;
+    ~CMainFrame() override;
+
+    BOOL OnCmdMsg(wxEvent& e) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+    int OnCreate(CREATESTRUCT* lpcs) override;
+
+    // The current directory when the frame was created, code page 932; null when it could not be
+    // kept. The label editor's snapshot and transfer files live there.
+    char* pszStartupDir = nullptr;
+    CStatusBar wndStatusBar;
+    CToolBar wndToolBar;
+    CSplitterWnd wndSplitter;
+    CSplitterWnd wndSplitter2;
+};
+
+}  // namespace tessaly

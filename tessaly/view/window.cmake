@@ -1,0 +1,4 @@
+# The label sheet view's window over the framework.
+add_library(tessaly_view_window STATIC ${CMAKE_CURRENT_LIST_DIR}/CTessalyView.cpp)
+target_link_libraries(tessaly_view_window PUBLIC tessaly_document platform_ui)
+ostrela_warnings(tessaly_view_window)

@@ -1,0 +1,121 @@
+// Corvane's start-up and main window: menus, toolbar captions and tips, status panes, the view.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "corvane/app/CCorvaneApp.h"
+#include "corvane/app/CCorvaneView.h"
+#include "corvane/app/CMainFrame.h"
+#include "corvane/document/CCorvaneDoc.h"
+#include "platform/ui/testing/UiTesting.h"
+
+namespace {
+
+class CorvaneAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        uitest::EnsureWx();
+        dir = uitest::EnterTestHome("corvane");
+        driver = new uitest::RecordingDriver;
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = dynamic_cast<corvane::CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+    }
+    static void TearDownTestSuite() {
+        theApp.ExitInstance();
+        delete driver;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static inline std::filesystem::path dir;
+    static inline uitest::RecordingDriver* driver = nullptr;
+    static inline corvane::CMainFrame* frame = nullptr;
+};
+
+TEST_F(CorvaneAppTest, StartsWithANewCatalogueInOneView) {
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　データベース");
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    auto* doc = dynamic_cast<CCorvaneDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetViews().size(), 1u);
+    EXPECT_NE(dynamic_cast<CCorvaneView*>(frame->GetActiveView()), nullptr);
+    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+    EXPECT_TRUE(driver->messages.empty());
+}
+
+TEST_F(CorvaneAppTest, FileAndEditMenusHoldTheirItemsInOrder) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<std::string> menus;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) menus.push_back(bar->GetMenuLabel(i).utf8_string());
+    EXPECT_EQ(menus, (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
+    const std::vector<std::string> file = uitest::MenuLines(bar->GetMenu(0));
+    const std::vector<std::string> edit = uitest::MenuLines(bar->GetMenu(1));
+    EXPECT_EQ(file, (std::vector<std::string>{
+                        "57600 新規作成(&N)\tCtrl+N", "57601 開く...(&O)\tCtrl+O", "57603 上書き保存(&S)\tCtrl+S",
+                        "57604 名前を付けて保存(&A)...", "|", "150 ラベルエディタの起動(&L)", "|",
+                        "163 ビデオテープリストをCSVファイルに出力(&C)", "> テキストファイルに出力(&T)", "  141 すべて(&A)",
+                        "  140 ビデオテープリストのみ(&V)", "  142 選択されているビデオテープのみ(&S)", "|",
+                        "> リスト印刷(&P)", "  144 すべて(&A)", "  143 ビデオテープリストのみ(&V)",
+                        "  145 選択されているビデオテープのみ(&S)", "|", "57616 最近使ったファイル", "|",
+                        "57665 アプリケーションの終了(&X)"}));
+    EXPECT_EQ(edit, (std::vector<std::string>{
+                        "57643 元に戻す(&U)", "57644 やり直し(&R)", "|", "> ビデオテープ(&V)", "  156 追加(&A)",
+                        "  157 削除(&R)", "  158 変更(&U)", "  |", "  162 この順番をデフォルトにする(&D)",
+                        "> コンテンツ(&C)", "  159 追加(&A)", "  160 削除(&R)", "  161 変更(&U)", "|",
+                        "136 ビデオテープの検索(&S)", "|", "153 ラベルエディタファイルを開く(&L)",
+                        "182 キャプチャーファイルを開く(&F)", "|", "152 ラベルエディタへデータを送信(&O)"}));
+}
+
+TEST_F(CorvaneAppTest, ToolbarButtonsShowCaptionsAndTips) {
+    wxToolBar* bar = frame->wndToolBar.GetToolBarCtrl();
+    EXPECT_TRUE(bar->HasFlag(wxTB_TEXT));
+    std::vector<std::string> tools;
+    for (int i = 0; i < frame->wndToolBar.GetCount(); ++i) {
+        const UINT id = frame->wndToolBar.GetItemID(i);
+        if (id == ID_SEPARATOR) {
+            tools.push_back("|");
+            continue;
+        }
+        tools.push_back(std::to_string(id) + " " + bar->GetToolByPos(i)->GetLabel().utf8_string() + " / " +
+                        bar->GetToolShortHelp(WxId(id)).utf8_string());
+    }
+    EXPECT_EQ(tools, (std::vector<std::string>{
+                         "57600 新規作成 / 新規ファイル", "57601 開く / 開く", "57603 保存 / 保存", "|",
+                         "156 V追加 / ビデオテープの追加", "157 V削除 / ビデオテープの削除", "158 V変更 / ビデオテープの変更",
+                         "162 デフォルト / この順番をデフォルトにする", "|", "159 C追加 / コンテンツの追加",
+                         "160 C削除 / コンテンツの削除", "161 C変更 / コンテンツの変更", "|", "136 検索 / ビデオテープの検索",
+                         "|", "57664 About / バージョン情報"}));
+    EXPECT_EQ(bar->GetToolBitmapSize(), wxSize(16, 15));
+}
+
+TEST_F(CorvaneAppTest, StatusBarHasTheMessagePaneAndTheKeyIndicators) {
+    ASSERT_EQ(frame->wndStatusBar.GetCount(), 4);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(0), UINT(ID_SEPARATOR));
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(1), 59137u);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(2), 59138u);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(3), 59139u);
+    EXPECT_EQ(frame->wndStatusBar.GetPaneWidth(0), -1);
+    EXPECT_EQ(frame->wndStatusBar.GetPaneText(0).ToUtf8(), "レディ");
+    frame->UpdateStatusPanes();
+    EXPECT_EQ(frame->wndStatusBar.GetPaneText(3).ToUtf8(), "") << "scroll lock reads as off";
+}
+
+TEST_F(CorvaneAppTest, AboutBoxRunsThroughTheDialogDriver) {
+    std::string caption;
+    uitest::DialogScript script([&](CDialog& d) {
+        caption = d.GetTitle().utf8_string();
+        d.PressButton(IDOK);
+    });
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_APP_ABOUT));
+    frame->ProcessWindowEvent(e);
+    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　データベース");
+}
+
+}  // namespace

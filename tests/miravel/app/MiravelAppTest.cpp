@@ -1,0 +1,126 @@
+// Miravel's start-up and main window: menus, both toolbars, status panes, panes and profile.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+
+#include "miravel/app/CMainFrame.h"
+#include "miravel/app/CMiravelApp.h"
+#include "miravel/app/CMiravelView.h"
+#include "miravel/app/CTemplateEditorFormView.h"
+#include "platform/base/CProfile.h"
+#include "platform/ui/testing/UiTesting.h"
+
+namespace {
+
+class MiravelAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        uitest::EnsureWx();
+        dir = uitest::EnterTestHome("miravel");
+        driver = new uitest::RecordingDriver;
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = dynamic_cast<miravel::CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+    }
+    static void TearDownTestSuite() {
+        theApp.ExitInstance();
+        delete driver;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static std::vector<std::string> Tools(const CToolBar& bar) {
+        std::vector<std::string> tools;
+        for (int i = 0; i < bar.GetCount(); ++i) {
+            const UINT id = bar.GetItemID(i);
+            tools.push_back(id == ID_SEPARATOR ? "|"
+                                               : std::to_string(id) + " " +
+                                                     bar.GetToolBarCtrl()->GetToolShortHelp(WxId(id)).utf8_string());
+        }
+        return tools;
+    }
+
+    static inline std::filesystem::path dir;
+    static inline uitest::RecordingDriver* driver = nullptr;
+    static inline miravel::CMainFrame* frame = nullptr;
+};
+
+TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    CDocument* doc = frame->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetViews().size(), 2u);
+    EXPECT_NE(dynamic_cast<CTemplateEditorFormView*>(doc->GetViews()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<CMiravelView*>(doc->GetViews()[1]), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), doc->GetViews()[1]);
+    frame->SetSize(800, 600);
+    frame->Layout();
+    EXPECT_EQ(frame->wndSplitter.GetWnd()->GetSashPosition(), 405);
+    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+}
+
+TEST_F(MiravelAppTest, ProfileLivesUnderTheRegistryKeyText) {
+    EXPECT_EQ(CProfile::App().GetPath(),
+              dir / "config/ostrela/アプリケーション ウィザードで生成されたローカル アプリケーション/"
+                    "ラベルシートテンプレートエディタ.ini");
+}
+
+TEST_F(MiravelAppTest, MenusHoldTheirItemsInOrder) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<std::string> menus;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) menus.push_back(bar->GetMenuLabel(i).utf8_string());
+    EXPECT_EQ(menus, (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "ラベルシート(&L)", "文字列編集領域(&R)",
+                                               "罫線(&K)", "表示(&V)", "ヘルプ(&H)"}));
+    EXPECT_EQ(uitest::MenuLines(bar->GetMenu(0)),
+              (std::vector<std::string>{"57600 新規作成(&N)\tCtrl+N", "57601 開く...(&O)\tCtrl+O",
+                                        "57603 上書き保存(&S)\tCtrl+S", "57604 名前を付けて保存(&A)...", "|",
+                                        "57616 最近使ったファイル", "|", "57665 アプリケーションの終了(&X)"}));
+    EXPECT_EQ(uitest::MenuLines(bar->GetMenu(3)),
+              (std::vector<std::string>{"> 整列(&A)", "  166 左(&L)", "  253 左右中央(&C)", "  254 右(&R)", "  |",
+                                        "  255 上(&T)", "  256 上下中央(&M)", "  257 下(&B)", "> 同じサイズに揃える(&M)",
+                                        "  260 高さ(&H)", "  261 幅(&W)", "  263 両方(&B)"}));
+    EXPECT_EQ(uitest::MenuLines(bar->GetMenu(5)),
+              (std::vector<std::string>{"135 グリッドの表示(&G)", "189 ラベル番号の表示(&R)",
+                                        "161 文字列編集領域番号の表示(&N)", "144 罫線番号の表示(&K)", "|", "164 拡大(&I)",
+                                        "165 縮小(&O)", "|", "59392 ツール バー(&T)", "59393 ステータス バー(&S)"}));
+}
+
+TEST_F(MiravelAppTest, TwoToolbarsShareTheTopRowInOrder) {
+    EXPECT_EQ(Tools(frame->wndToolBar), (std::vector<std::string>{"57600 新規ファイル", "57601 開く", "57603 保存", "|",
+                                                                   "164 拡大", "165 縮小", "|", "57664 バージョン情報"}));
+    EXPECT_EQ(Tools(frame->wndToolBar2),
+              (std::vector<std::string>{"32791 ", "32797 ", "|", "32790 ", "32798 ", "|", "32792 ", "32796 ", "32799 "}))
+        << "the tool modes have no strings, so no tips";
+    ASSERT_EQ(frame->GetToolBars().size(), 2u);
+    EXPECT_EQ(frame->GetToolBars()[0], &frame->wndToolBar);
+    EXPECT_EQ(frame->GetToolBars()[1], &frame->wndToolBar2);
+    EXPECT_LT(frame->wndToolBar.GetToolBarCtrl()->GetPosition().x, frame->wndToolBar2.GetToolBarCtrl()->GetPosition().x);
+    EXPECT_EQ(frame->wndToolBar.GetToolBarCtrl()->GetPosition().y, frame->wndToolBar2.GetToolBarCtrl()->GetPosition().y);
+}
+
+TEST_F(MiravelAppTest, StatusPanesAre181And182) {
+    ASSERT_EQ(frame->wndStatusBar.GetCount(), 2);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(0), 181u);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(1), 182u);
+    EXPECT_EQ(frame->wndStatusBar.GetPaneText(0).ToUtf8(), "位置　　　X = 000.0mm,　Y = 000.0mm　　　");
+}
+
+TEST_F(MiravelAppTest, AboutBoxRunsThroughTheDialogDriver) {
+    std::string caption;
+    uitest::DialogScript script([&](CDialog& d) {
+        caption = d.GetTitle().utf8_string();
+        d.PressButton(IDOK);
+    });
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_APP_ABOUT));
+    frame->ProcessWindowEvent(e);
+    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
+}
+
+}  // namespace

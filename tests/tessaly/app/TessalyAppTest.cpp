@@ -1,0 +1,163 @@
+// Tessaly's start-up and main window: menus, toolbar, status panes, panes and routing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+
+#include "platform/ui/CmdMap.h"
+#include "platform/ui/testing/UiTesting.h"
+#include "tessaly/app/CTessalyApp.h"
+#include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/panes/CLabelDataEditView.h"
+#include "tessaly/panes/CLabelSheetSettingView.h"
+#include "tessaly/panes/CMainFrame.h"
+#include "tessaly/view/CTessalyView.h"
+
+namespace {
+
+class TessalyAppTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        uitest::EnsureWx();
+        dir = uitest::EnterTestHome("tessaly");
+        driver = new uitest::RecordingDriver;
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = dynamic_cast<tessaly::CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
+        ASSERT_NE(doc, nullptr);
+    }
+    static void TearDownTestSuite() {
+        theApp.ExitInstance();
+        delete driver;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static void Send(UINT id) {
+        wxCommandEvent e(wxEVT_MENU, WxId(id));
+        frame->ProcessWindowEvent(e);
+    }
+
+    static inline std::filesystem::path dir;
+    static inline uitest::RecordingDriver* driver = nullptr;
+    static inline tessaly::CMainFrame* frame = nullptr;
+    static inline CTessalyDoc* doc = nullptr;
+};
+
+TEST_F(TessalyAppTest, StartsWithANewDocumentInAFrameWithoutSizingBorder) {
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　ラベルエディタ");
+    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_NE(theApp.gdiplusToken, 0u);
+    EXPECT_TRUE(driver->messages.empty());
+}
+
+TEST_F(TessalyAppTest, MenuBarHasTheMenusInOrder) {
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<std::string> menus;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) menus.push_back(bar->GetMenuLabel(i).utf8_string());
+    EXPECT_EQ(menus, (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "ラベルシート(&L)", "文字列(&T)",
+                                               "文字列編集領域(&R)", "罫線(&K)", "表示(&V)", "設定(&O)", "ヘルプ(&H)"}));
+}
+
+TEST_F(TessalyAppTest, FileAndEditMenusHoldTheirItemsInOrder) {
+    const std::vector<std::string> file = uitest::MenuLines(frame->GetMenuBar()->GetMenu(0));
+    const std::vector<std::string> edit = uitest::MenuLines(frame->GetMenuBar()->GetMenu(1));
+    EXPECT_EQ(file, (std::vector<std::string>{
+                        "57600 新規作成(&N)\tCtrl+N", "57601 開く...(&O)\tCtrl+O", "57603 上書き保存(&S)\tCtrl+S",
+                        "57604 名前を付けて保存(&A)...", "|", "156 テンプレートを開く(&T)", "155 テンプレートの作成(&E)", "|",
+                        "57607 印刷...(&P)\tCtrl+P", "57606 プリンタの設定(&R)...", "|", "57616 最近使ったファイル", "|",
+                        "57665 アプリケーションの終了(&X)"}));
+    EXPECT_EQ(edit, (std::vector<std::string>{"57643 元に戻す(&U)", "57644 やり直し(&R)", "|",
+                                              "> グリッドにあわせて編集(&G)", "  360 なし(&N)", "  361 1mm単位(&O)",
+                                              "  362 5mm単位(&F)", "  363 10mm単位(&T)"}));
+}
+
+TEST_F(TessalyAppTest, ViewAndHelpMenus) {
+    const std::vector<std::string> view = uitest::MenuLines(frame->GetMenuBar()->GetMenu(6));
+    const std::vector<std::string> help = uitest::MenuLines(frame->GetMenuBar()->GetMenu(8));
+    EXPECT_EQ(view, (std::vector<std::string>{"228 エディットモード(&E)", "229 プレビューモード(&P)", "|",
+                                              "153 グリッドの表示(&G)", "189 ラベル番号の表示(&R)",
+                                              "161 文字列編集領域番号の表示(&N)", "144 罫線番号の表示(&K)", "|",
+                                              "164 拡大(&I)", "165 縮小(&O)", "|", "59392 ツール バー(&T)",
+                                              "59393 ステータス バー(&S)"}));
+    EXPECT_EQ(help, std::vector<std::string>{"57664 バージョン情報　ビデオテープ Ostrela　ラベルエディタ(&A)..."});
+}
+
+TEST_F(TessalyAppTest, ToolbarButtonsAndTipsInOrder) {
+    wxToolBar* bar = frame->wndToolBar.GetToolBarCtrl();
+    std::vector<std::string> tools;
+    for (int i = 0; i < frame->wndToolBar.GetCount(); ++i) {
+        const UINT id = frame->wndToolBar.GetItemID(i);
+        tools.push_back(id == ID_SEPARATOR ? "|" : std::to_string(id) + " " + bar->GetToolShortHelp(WxId(id)).utf8_string());
+    }
+    EXPECT_EQ(tools, (std::vector<std::string>{
+                         "57600 新規ファイル", "57601 開く", "57603 保存", "|", "152 ラベル背景", "214 位置・サイズ調整", "|",
+                         "136 フォント", "211 フォントの色", "|", "215 斜体", "216 太字", "251 取り消し線", "213 下線", "|",
+                         "137 左寄せ", "138 中央寄せ", "139 右寄せ", "|", "140 90度回転（時計回り）",
+                         "186 90度回転（反時計回り）", "141 文字列の縁取り", "|", "157 背景", "160 枠線",
+                         "252 90度回転（時計回り）", "253 90度回転（反時計回り）", "183 位置調整", "|", "217 罫線", "|",
+                         "228 エディットモード", "229 プレビューモード", "|", "164 拡大", "165 縮小", "|", "163 印刷設定", "|",
+                         "57607 印刷", "57664 バージョン情報"}));
+}
+
+TEST_F(TessalyAppTest, StatusPanesAreSizedByTheirTexts) {
+    ASSERT_EQ(frame->wndStatusBar.GetCount(), 3);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(0), 202u);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(1), 130u);
+    EXPECT_EQ(frame->wndStatusBar.GetItemID(2), 131u);
+    EXPECT_LT(frame->wndStatusBar.GetPaneWidth(0), frame->wndStatusBar.GetPaneWidth(1));
+    EXPECT_EQ(frame->wndStatusBar.GetPaneText(0).ToUtf8(), "X = 000.0mm, Y = 000.0mm");
+}
+
+TEST_F(TessalyAppTest, ThreePanesJoinTheDocumentInOrderAndTheSheetViewIsActive) {
+    const auto& views = doc->GetViews();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_NE(dynamic_cast<tessaly::CLabelDataEditView*>(views[0]), nullptr);
+    EXPECT_NE(dynamic_cast<tessaly::CLabelSheetSettingView*>(views[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CTessalyView*>(views[2]), nullptr);
+    EXPECT_EQ(frame->GetActiveView(), views[2]);
+    wxSplitterWindow* outer = frame->wndSplitter.GetWnd();
+    wxSplitterWindow* inner = frame->wndSplitter2.GetWnd();
+    EXPECT_EQ(outer->GetSplitMode(), wxSPLIT_VERTICAL);
+    EXPECT_EQ(inner->GetSplitMode(), wxSPLIT_HORIZONTAL);
+    EXPECT_EQ(outer->GetWindow2(), inner);
+    frame->SetSize(800, 600);
+    frame->Layout();
+    EXPECT_EQ(outer->GetSashPosition(), 390);
+    EXPECT_EQ(inner->GetSashPosition(), 68);
+}
+
+TEST_F(TessalyAppTest, UndoAndRedoFollowTheDocument) {
+    wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
+    doc->bCanUndo = TRUE;
+    doc->bCanRedo = FALSE;
+    edit->UpdateUI(frame);
+    EXPECT_TRUE(edit->FindItem(WxId(afx_edit::ID_EDIT_UNDO))->IsEnabled());
+    EXPECT_FALSE(edit->FindItem(WxId(afx_edit::ID_EDIT_REDO))->IsEnabled());
+    doc->bCanUndo = FALSE;
+    edit->UpdateUI(frame);
+    EXPECT_FALSE(edit->FindItem(WxId(afx_edit::ID_EDIT_UNDO))->IsEnabled());
+}
+
+TEST_F(TessalyAppTest, StartupDirectoryIsTheDirectoryAtCreation) {
+    ASSERT_NE(frame->pszStartupDir, nullptr);
+    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+}
+
+TEST_F(TessalyAppTest, AboutBoxRunsThroughTheDialogDriver) {
+    std::string caption;
+    uitest::DialogScript script([&](CDialog& d) {
+        caption = d.GetTitle().utf8_string();
+        d.PressButton(IDOK);
+    });
+    Send(ID_APP_ABOUT);
+    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　ラベルエディタ");
+}
+
+}  // namespace
