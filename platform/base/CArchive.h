@@ -37,6 +37,7 @@ public:
     void Read(void* buf, std::size_t count) {
         // Most reads are a few bytes out of the buffer: keep that path inline.
         if (mode_ == load && count <= fill_ - pos_) {
+            if (count == 0) return;  // an empty array's data() may be null
             std::memcpy(buf, buf_.data() + pos_, count);
             pos_ += count;
         } else {
