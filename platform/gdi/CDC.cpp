@@ -13,6 +13,7 @@
 
 #include "platform/gdi/CPicture.h"
 #include "platform/gdi/FontSetup.h"
+#include "platform/gdi/MaskStamp.h"
 
 namespace {
 
@@ -782,11 +783,6 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     // on paper) the whole span is stamped, in constant time per pixel; text strokes are wider
     // than such gaps.
     const int spanX = *maxX - *minX, spanY = *maxY - *minY;
-    auto over = [](unsigned char a, unsigned char b) -> unsigned char {
-        // (255 - a)(255 - b) / 255, rounded, without a division so that the loops vectorise.
-        const unsigned t = (255u - a) * (255u - b) + 128u;
-        return static_cast<unsigned char>(255u - ((t + (t >> 8)) >> 8));
-    };
     cairo_surface_flush(m0);
     cairo_surface_t* m1 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h);
     cairo_surface_t* m2 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
@@ -799,47 +795,6 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
         const int st0 = cairo_image_surface_get_stride(m0), st1 = cairo_image_surface_get_stride(m1),
                   st2 = cairo_image_surface_get_stride(m2);
         const int w1 = w + spanX;
-        // out[i] = in[i - span] over ... over in[i], for n + span outputs (in is 0 outside 0..n-1), for
-        // `lanes` interleaved sequences laid out with the given strides.
-        // The lanes run side by side in the work arrays, so the inner loops vectorise whichever
-        // way the lanes lie in the mask.
-        auto windowMax = [&over](const unsigned char* in, std::ptrdiff_t inStep, unsigned char* out, std::ptrdiff_t outStep,
-                            int n, int span, int lanes, std::ptrdiff_t laneStep, std::ptrdiff_t outLaneStep) {
-            const int k = span + 1, total = n + 2 * span;
-            const std::size_t L = static_cast<std::size_t>(lanes);
-            std::vector<unsigned char> in0(static_cast<std::size_t>(total) * L, 0), pre(in0.size()), suf(in0.size());
-            for (int j = 0; j < n; ++j)
-                for (int l = 0; l < lanes; ++l) in0[(j + span) * L + l] = in[j * inStep + l * laneStep];
-            for (int i = 0; i < total; ++i) {
-                unsigned char* p = &pre[i * L];
-                const unsigned char* v = &in0[i * L];
-                if (i % k == 0) {
-                    std::copy(v, v + L, p);
-                } else {
-                    const unsigned char* q = p - L;
-                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
-                }
-            }
-            for (int i = total - 1; i >= 0; --i) {
-                unsigned char* p = &suf[i * L];
-                const unsigned char* v = &in0[i * L];
-                if ((i + 1) % k == 0 || i + 1 == total) {
-                    std::copy(v, v + L, p);
-                } else {
-                    const unsigned char* q = p + L;
-                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
-                }
-            }
-            for (int o = 0; o < n + span; ++o) {
-                const unsigned char* a = &suf[static_cast<std::size_t>(o) * lanes];
-                const unsigned char* b = &pre[static_cast<std::size_t>(o + span) * lanes];
-                // A window that starts a block is that block: its suffix alone, or it would count twice.
-                if (o % k == 0)
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = a[l];
-                else
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = over(a[l], b[l]);
-            }
-        };
         auto dense = [](std::vector<int> v) {
             std::sort(v.begin(), v.end());
             for (std::size_t n = 1; n < v.size(); ++n)
@@ -847,26 +802,26 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
             return true;
         };
         if (dense(sx)) {
-            windowMax(s0, 1, s1, 1, w, spanX, h, st0, st1);
+            gdi::StampRun(s0, 1, st0, s1, 1, st1, w, spanX, h);
         } else {
             for (int y = 0; y < h; ++y) {
                 const unsigned char* src = s0 + y * st0;
                 unsigned char* row = s1 + y * st1;
                 for (int d : sx) {
                     unsigned char* dst = row + (d - *minX);
-                    for (int x = 0; x < w; ++x) dst[x] = over(dst[x], src[x]);
+                    for (int x = 0; x < w; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
                 }
             }
         }
         if (dense(sy)) {
-            // Whole rows at a time: each row of the result is the maximum of a run of rows.
-            windowMax(s1, st1, s2, st2, h, spanY, w1, 1, 1);
+            // Whole rows at a time: each row of the result composites a run of rows.
+            gdi::StampRun(s1, st1, 1, s2, st2, 1, h, spanY, w1);
         } else {
             for (int d : sy)
                 for (int y = 0; y < h; ++y) {
                     const unsigned char* src = s1 + y * st1;
                     unsigned char* dst = s2 + (y + d - *minY) * st2;
-                    for (int x = 0; x < w1; ++x) dst[x] = over(dst[x], src[x]);
+                    for (int x = 0; x < w1; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
                 }
         }
     }
