@@ -50,6 +50,20 @@ bool IsImage(cairo_t* cr) {
 
 LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
 
+// An empty A8 surface over memory kept between calls: the masks of outlined text are large, and
+// fresh ones would be mapped and faulted in page by page at every draw. Only for surfaces that
+// are done with when the call ends: a printing or recording target may keep what it is given.
+cairo_surface_t* ScratchMask(int nSlot, int w, int h) {
+    thread_local std::vector<unsigned char> memory[3];
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    std::vector<unsigned char>& m = memory[nSlot];
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    // A page's worth of mask is not kept beyond the next, smaller one.
+    if (m.size() < size || (m.size() > 4 * size && m.size() > (std::size_t{1} << 24))) std::vector<unsigned char>(size).swap(m);
+    else std::fill_n(m.begin(), size, 0);
+    return cairo_image_surface_create_for_data(m.data(), CAIRO_FORMAT_A8, w, h, stride);
+}
+
 }  // namespace
 
 // Text layouts, kept for the whole program: laying a text out (itemising and shaping it) is the
@@ -766,8 +780,13 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     if (placed.empty()) return;
     const int l = static_cast<int>(std::floor(bl)) - 2, t = static_cast<int>(std::floor(bt)) - 2;
     const int w = static_cast<int>(std::ceil(br)) + 2 - l, h = static_cast<int>(std::ceil(bb)) + 2 - t;
-    cairo_surface_t* m0 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_surface_t* m0 = ScratchMask(0, w, h);
     cairo_t* c0 = cairo_create(m0);
+    // Cleared through cairo, so that it knows the mask is empty and lays the first ink down
+    // exactly as on a new surface.
+    cairo_set_operator(c0, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(c0);
+    cairo_set_operator(c0, CAIRO_OPERATOR_OVER);
     cairo_set_source_rgba(c0, 0, 0, 0, 1);
     for (const Placed& pl : placed) {
         cairo_save(c0);
@@ -784,8 +803,9 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     // than such gaps.
     const int spanX = *maxX - *minX, spanY = *maxY - *minY;
     cairo_surface_flush(m0);
-    cairo_surface_t* m1 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h);
-    cairo_surface_t* m2 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
+    cairo_surface_t* m1 = ScratchMask(1, w + spanX, h);
+    cairo_surface_t* m2 = IsImage(m_cr) ? ScratchMask(2, w + spanX, h + spanY)
+                                        : cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
     cairo_surface_flush(m1);
     cairo_surface_flush(m2);
     {
