@@ -113,10 +113,12 @@ struct CDC::Text {
     // The layout of utf8 in desc (with the attributes in attrKey) made in ctx.
     PangoLayout* Layout(PangoContext* ctx, std::string& key, const PangoFontDescription* desc, double em,
                         bool bUnderline, bool bStrike, const std::string& utf8) {
-        char* descText = pango_font_description_to_string(desc);
+        // Family, weight and style are all a description is given besides the size (em).
         key.push_back('\0');
-        key += descText;
-        g_free(descText);
+        key += pango_font_description_get_family(desc);
+        const int fields[] = {pango_font_description_get_set_fields(desc), pango_font_description_get_weight(desc),
+                              pango_font_description_get_style(desc)};
+        key.append(reinterpret_cast<const char*>(fields), sizeof fields);
         key.append(reinterpret_cast<const char*>(&em), sizeof em);
         key.push_back(static_cast<char>((bUnderline ? 1 : 0) | (bStrike ? 2 : 0)));
         key += utf8;
