@@ -9,9 +9,11 @@
 #include <numbers>
 #include <utility>
 #include <string>
+#include <unordered_map>
 
 #include "platform/gdi/CPicture.h"
 #include "platform/gdi/FontSetup.h"
+#include "platform/gdi/MaskStamp.h"
 
 namespace {
 
@@ -48,15 +50,35 @@ bool IsImage(cairo_t* cr) {
 
 LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
 
+// An empty A8 surface over memory kept between calls: the masks of outlined text are large, and
+// fresh ones would be mapped and faulted in page by page at every draw. Only for surfaces that
+// are done with when the call ends: a printing or recording target may keep what it is given.
+cairo_surface_t* ScratchMask(int nSlot, int w, int h) {
+    thread_local std::vector<unsigned char> memory[3];
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    std::vector<unsigned char>& m = memory[nSlot];
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    // A page's worth of mask is not kept beyond the next, smaller one.
+    if (m.size() < size || (m.size() > 4 * size && m.size() > (std::size_t{1} << 24))) std::vector<unsigned char>(size).swap(m);
+    else std::fill_n(m.begin(), size, 0);
+    return cairo_image_surface_create_for_data(m.data(), CAIRO_FORMAT_A8, w, h, stride);
+}
+
 }  // namespace
 
-// Text layout state: one Pango context per CDC with hinting off, so that a text measures the
-// same at every resolution (the fit and split of the area texts depend on it).
+// Text layouts, kept for the whole program: laying a text out (itemising and shaping it) is the
+// main cost of a repaint, and a repaint draws the same texts in the same fonts again. Hinting is
+// off, so that a text measures the same at every resolution (the fit and split of the area
+// texts depend on it). Layouts are grouped by the context they were made in: measuring uses an
+// unturned one, drawing one per turn of the target and kind of surface, so that drawing never
+// makes Pango lay a text out again.
 struct CDC::Text {
-    PangoContext* ctx = nullptr;
-    PangoLayout* layout = nullptr;
-    Text() {
-        ctx = pango_font_map_create_context(gdi::FontMap());
+    static Text& Get() {
+        static Text* t = new Text;  // never freed: layouts may be drawn until the program ends
+        return *t;
+    }
+    PangoContext* NewContext() {
+        PangoContext* ctx = pango_font_map_create_context(gdi::FontMap());
         cairo_font_options_t* opts = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
@@ -64,23 +86,70 @@ struct CDC::Text {
         pango_cairo_context_set_font_options(ctx, opts);
         cairo_font_options_destroy(opts);
         pango_context_set_round_glyph_positions(ctx, FALSE);
-        layout = pango_layout_new(ctx);
+        return ctx;
     }
-    ~Text() {
-        g_object_unref(layout);
-        g_object_unref(ctx);
+    // The context for measuring (cr NULL) or for drawing on cr with its current matrix.
+    PangoContext* Context(cairo_t* cr, std::string& key) {
+        key.clear();
+        if (cr) {
+            cairo_matrix_t m;
+            cairo_get_matrix(cr, &m);
+            cairo_surface_t* target = cairo_get_target(cr);
+            const double parts[] = {m.xx, m.yx, m.xy, m.yy};
+            key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+            const int kind[] = {cairo_surface_get_type(target), cairo_surface_get_content(target),
+                                cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
+                                    ? cairo_image_surface_get_format(target)
+                                    : -2};
+            key.append(reinterpret_cast<const char*>(kind), sizeof kind);
+        }
+        auto it = contexts.find(key);
+        if (it != contexts.end()) return it->second;
+        PangoContext* ctx = NewContext();
+        if (cr) pango_cairo_update_context(cr, ctx);
+        contexts.emplace(key, ctx);
+        return ctx;
+    }
+    // The layout of utf8 in desc (with the attributes in attrKey) made in ctx.
+    PangoLayout* Layout(PangoContext* ctx, std::string& key, const PangoFontDescription* desc, double em,
+                        bool bUnderline, bool bStrike, const std::string& utf8) {
+        // Family, weight and style are all a description is given besides the size (em).
+        key.push_back('\0');
+        key += pango_font_description_get_family(desc);
+        const int fields[] = {pango_font_description_get_set_fields(desc), pango_font_description_get_weight(desc),
+                              pango_font_description_get_style(desc)};
+        key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+        key.append(reinterpret_cast<const char*>(&em), sizeof em);
+        key.push_back(static_cast<char>((bUnderline ? 1 : 0) | (bStrike ? 2 : 0)));
+        key += utf8;
+        auto it = layouts.find(key);
+        if (it != layouts.end()) return it->second;
+        if (layouts.size() >= 8192) {
+            for (auto& e : layouts) g_object_unref(e.second);
+            layouts.clear();
+        }
+        PangoLayout* layout = pango_layout_new(ctx);
+        pango_layout_set_font_description(layout, desc);
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (bUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (bStrike) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+        layouts.emplace(key, layout);
+        return layout;
     }
     // (ascent + descent) / em of each face; unhinted, so the same at every size and device.
     double CellPerEm(PangoFontDescription* desc) {
-        static std::map<std::string, double> cellPerEm;
         const std::string key = pango_font_description_get_family(desc) +
                                 std::to_string(pango_font_description_get_weight(desc)) +
                                 std::to_string(pango_font_description_get_style(desc));
         auto it = cellPerEm.find(key);
         if (it != cellPerEm.end()) return it->second;
+        std::string ctxKey;
         PangoFontDescription* d = pango_font_description_copy(desc);
         pango_font_description_set_absolute_size(d, 1000.0 * PANGO_SCALE);
-        PangoFontMetrics* m = pango_context_get_metrics(ctx, d, nullptr);
+        PangoFontMetrics* m = pango_context_get_metrics(Context(nullptr, ctxKey), d, nullptr);
         double r = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / (1000.0 * PANGO_SCALE);
         pango_font_metrics_unref(m);
         pango_font_description_free(d);
@@ -88,6 +157,9 @@ struct CDC::Text {
         cellPerEm.emplace(key, r);
         return r;
     }
+    std::map<std::string, PangoContext*> contexts;
+    std::unordered_map<std::string, PangoLayout*> layouts;
+    std::map<std::string, double> cellPerEm;
 };
 
 CDC::CDC(cairo_t* cr, CSize sizeDevice, double dpiX, double dpiY, BOOL bPrinting)
@@ -101,8 +173,7 @@ CDC::CDC(cairo_t* cr, CSize sizeDevice, double dpiX, double dpiY, BOOL bPrinting
       m_pFontSel(&g_deviceFont),
       m_pen(g_blackPen),
       m_brush(g_whiteBrush),
-      m_font(g_deviceFont),
-      m_text(std::make_unique<Text>()) {}
+      m_font(g_deviceFont) {}
 
 CDC::~CDC() = default;
 
@@ -588,7 +659,10 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
 
 // ---- Text ----
 
-void CDC::PrepareLayout(const CString& str) const {
+PangoLayout* CDC::PrepareLayout(const CString& str, cairo_t* crDraw) const {
+    Text& text = Text::Get();
+    std::string key;
+    PangoContext* ctx = text.Context(crDraw, key);
     PangoFontDescription* desc = pango_font_description_new();
     double em;
     if (m_font.m_bDeviceDefault) {
@@ -602,21 +676,18 @@ void CDC::PrepareLayout(const CString& str) const {
         const double scale = std::fabs(GetScaleY());
         // A negative height is the em, a positive one the character cell (ascent + descent).
         if (lf.lfHeight < 0) em = -lf.lfHeight * scale;
-        else if (lf.lfHeight > 0) em = lf.lfHeight * scale / m_text->CellPerEm(desc);
+        else if (lf.lfHeight > 0) em = lf.lfHeight * scale / text.CellPerEm(desc);
         else em = kDeviceFontEm;
     }
-    pango_font_description_set_absolute_size(desc, std::max(em, 0.01) * PANGO_SCALE);
-    pango_layout_set_font_description(m_text->layout, desc);
+    em = std::max(em, 0.01);
+    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    const bool bUnderline = !m_font.m_bDeviceDefault && m_font.m_logfont.lfUnderline;
+    const bool bStrike = !m_font.m_bDeviceDefault && m_font.m_logfont.lfStrikeOut;
+    PangoLayout* layout = text.Layout(ctx, key, desc, em, bUnderline, bStrike, str.ToUtf8());
     pango_font_description_free(desc);
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (!m_font.m_bDeviceDefault && m_font.m_logfont.lfUnderline)
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (!m_font.m_bDeviceDefault && m_font.m_logfont.lfStrikeOut)
-        pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(m_text->layout, attrs);
-    pango_attr_list_unref(attrs);
-    const std::string utf8 = str.ToUtf8();
-    pango_layout_set_text(m_text->layout, utf8.data(), static_cast<int>(utf8.size()));
+    // A no-op unless the target's font options differ from those the context was made with.
+    if (crDraw) pango_cairo_update_layout(crDraw, layout);
+    return layout;
 }
 
 // The escapement turns the baseline from +x toward -y in logical units: on a y-up sheet 900
@@ -632,9 +703,8 @@ double CDC::TextAngle() const {
 
 CSize CDC::GetTextExtent(const CString& str) const {
     if (str.GetLength() == 0) return CSize(0, 0);
-    PrepareLayout(str);
     PangoRectangle logical;
-    pango_layout_get_extents(m_text->layout, nullptr, &logical);
+    pango_layout_get_extents(PrepareLayout(str), nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;
     const double h = static_cast<double>(logical.height) / PANGO_SCALE;
     if (m_font.m_bDeviceDefault) return CSize(Round(w), Round(h));
@@ -643,11 +713,10 @@ CSize CDC::GetTextExtent(const CString& str) const {
 
 BOOL CDC::TextOut(int x, int y, const CString& str) {
     if (str.GetLength() == 0) return TRUE;
-    PrepareLayout(str);
     const CPoint p = ToDevice(x, y);
     const double angle = TextAngle();
     PangoRectangle logical;
-    pango_layout_get_extents(m_text->layout, nullptr, &logical);
+    pango_layout_get_extents(PrepareLayout(str), nullptr, &logical);
     const double w = static_cast<double>(logical.width) / PANGO_SCALE;
     const double h = static_cast<double>(logical.height) / PANGO_SCALE;
     cairo_save(m_cr);
@@ -659,12 +728,8 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
         cairo_fill(m_cr);
     }
     SetSource(m_cr, m_textColor);
-    pango_cairo_update_layout(m_cr, m_text->layout);
-    pango_cairo_show_layout(m_cr, m_text->layout);
+    pango_cairo_show_layout(m_cr, PrepareLayout(str, m_cr));
     cairo_restore(m_cr);
-    // Measuring stays in an unturned frame.
-    pango_context_set_matrix(m_text->ctx, nullptr);
-    pango_layout_context_changed(m_text->layout);
     if (m_onChange) {
         const double c = std::cos(angle), s = std::sin(angle);
         const double xs[] = {0, w * c, w * c - h * s, -h * s};
@@ -697,11 +762,10 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     double bl = 1e18, bt = 1e18, br = -1e18, bb = -1e18;
     for (const TextLine& line : lines) {
         if (line.text.GetLength() == 0) continue;
-        PrepareLayout(line.text);
         const CPoint p = ToDevice(line.pt.x, line.pt.y);
         const double angle = TextAngle();
         PangoRectangle ink;
-        pango_layout_get_extents(m_text->layout, &ink, nullptr);
+        pango_layout_get_extents(PrepareLayout(line.text), &ink, nullptr);
         const double x0 = ink.x / double(PANGO_SCALE), y0 = ink.y / double(PANGO_SCALE);
         const double x1 = x0 + ink.width / double(PANGO_SCALE), y1 = y0 + ink.height / double(PANGO_SCALE);
         const double c = std::cos(angle), s = std::sin(angle);
@@ -718,35 +782,32 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
     if (placed.empty()) return;
     const int l = static_cast<int>(std::floor(bl)) - 2, t = static_cast<int>(std::floor(bt)) - 2;
     const int w = static_cast<int>(std::ceil(br)) + 2 - l, h = static_cast<int>(std::ceil(bb)) + 2 - t;
-    cairo_surface_t* m0 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_surface_t* m0 = ScratchMask(0, w, h);
     cairo_t* c0 = cairo_create(m0);
+    // Cleared through cairo, so that it knows the mask is empty and lays the first ink down
+    // exactly as on a new surface.
+    cairo_set_operator(c0, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(c0);
+    cairo_set_operator(c0, CAIRO_OPERATOR_OVER);
     cairo_set_source_rgba(c0, 0, 0, 0, 1);
     for (const Placed& pl : placed) {
-        PrepareLayout(*pl.text);
         cairo_save(c0);
         cairo_translate(c0, pl.p.x - l, pl.p.y - t);
         cairo_rotate(c0, pl.angle);
-        pango_cairo_update_layout(c0, m_text->layout);
-        pango_cairo_show_layout(c0, m_text->layout);
+        pango_cairo_show_layout(c0, PrepareLayout(*pl.text, c0));
         cairo_restore(c0);
     }
     cairo_destroy(c0);
-    pango_context_set_matrix(m_text->ctx, nullptr);
-    pango_layout_context_changed(m_text->layout);
     // Stamp along x, then stamp that along y: the union of the mask at every (dx, dy), each
     // stamp composited "over" the others (the uncovered parts multiply, so the order of the
     // axes does not matter). Where the stamps lie at most 3 device pixels apart (every offset
     // on paper) the whole span is stamped, in constant time per pixel; text strokes are wider
     // than such gaps.
     const int spanX = *maxX - *minX, spanY = *maxY - *minY;
-    auto over = [](unsigned char a, unsigned char b) -> unsigned char {
-        // (255 - a)(255 - b) / 255, rounded, without a division so that the loops vectorise.
-        const unsigned t = (255u - a) * (255u - b) + 128u;
-        return static_cast<unsigned char>(255u - ((t + (t >> 8)) >> 8));
-    };
     cairo_surface_flush(m0);
-    cairo_surface_t* m1 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h);
-    cairo_surface_t* m2 = cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
+    cairo_surface_t* m1 = ScratchMask(1, w + spanX, h);
+    cairo_surface_t* m2 = IsImage(m_cr) ? ScratchMask(2, w + spanX, h + spanY)
+                                        : cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
     cairo_surface_flush(m1);
     cairo_surface_flush(m2);
     {
@@ -756,47 +817,6 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
         const int st0 = cairo_image_surface_get_stride(m0), st1 = cairo_image_surface_get_stride(m1),
                   st2 = cairo_image_surface_get_stride(m2);
         const int w1 = w + spanX;
-        // out[i] = in[i - span] over ... over in[i], for n + span outputs (in is 0 outside 0..n-1), for
-        // `lanes` interleaved sequences laid out with the given strides.
-        // The lanes run side by side in the work arrays, so the inner loops vectorise whichever
-        // way the lanes lie in the mask.
-        auto windowMax = [&over](const unsigned char* in, std::ptrdiff_t inStep, unsigned char* out, std::ptrdiff_t outStep,
-                            int n, int span, int lanes, std::ptrdiff_t laneStep, std::ptrdiff_t outLaneStep) {
-            const int k = span + 1, total = n + 2 * span;
-            const std::size_t L = static_cast<std::size_t>(lanes);
-            std::vector<unsigned char> in0(static_cast<std::size_t>(total) * L, 0), pre(in0.size()), suf(in0.size());
-            for (int j = 0; j < n; ++j)
-                for (int l = 0; l < lanes; ++l) in0[(j + span) * L + l] = in[j * inStep + l * laneStep];
-            for (int i = 0; i < total; ++i) {
-                unsigned char* p = &pre[i * L];
-                const unsigned char* v = &in0[i * L];
-                if (i % k == 0) {
-                    std::copy(v, v + L, p);
-                } else {
-                    const unsigned char* q = p - L;
-                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
-                }
-            }
-            for (int i = total - 1; i >= 0; --i) {
-                unsigned char* p = &suf[i * L];
-                const unsigned char* v = &in0[i * L];
-                if ((i + 1) % k == 0 || i + 1 == total) {
-                    std::copy(v, v + L, p);
-                } else {
-                    const unsigned char* q = p + L;
-                    for (std::size_t l = 0; l < L; ++l) p[l] = over(q[l], v[l]);
-                }
-            }
-            for (int o = 0; o < n + span; ++o) {
-                const unsigned char* a = &suf[static_cast<std::size_t>(o) * lanes];
-                const unsigned char* b = &pre[static_cast<std::size_t>(o + span) * lanes];
-                // A window that starts a block is that block: its suffix alone, or it would count twice.
-                if (o % k == 0)
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = a[l];
-                else
-                    for (int l = 0; l < lanes; ++l) out[o * outStep + l * outLaneStep] = over(a[l], b[l]);
-            }
-        };
         auto dense = [](std::vector<int> v) {
             std::sort(v.begin(), v.end());
             for (std::size_t n = 1; n < v.size(); ++n)
@@ -804,26 +824,26 @@ void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<i
             return true;
         };
         if (dense(sx)) {
-            windowMax(s0, 1, s1, 1, w, spanX, h, st0, st1);
+            gdi::StampRun(s0, 1, st0, s1, 1, st1, w, spanX, h);
         } else {
             for (int y = 0; y < h; ++y) {
                 const unsigned char* src = s0 + y * st0;
                 unsigned char* row = s1 + y * st1;
                 for (int d : sx) {
                     unsigned char* dst = row + (d - *minX);
-                    for (int x = 0; x < w; ++x) dst[x] = over(dst[x], src[x]);
+                    for (int x = 0; x < w; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
                 }
             }
         }
         if (dense(sy)) {
-            // Whole rows at a time: each row of the result is the maximum of a run of rows.
-            windowMax(s1, st1, s2, st2, h, spanY, w1, 1, 1);
+            // Whole rows at a time: each row of the result composites a run of rows.
+            gdi::StampRun(s1, st1, 1, s2, st2, 1, h, spanY, w1);
         } else {
             for (int d : sy)
                 for (int y = 0; y < h; ++y) {
                     const unsigned char* src = s1 + y * st1;
                     unsigned char* dst = s2 + (y + d - *minY) * st2;
-                    for (int x = 0; x < w1; ++x) dst[x] = over(dst[x], src[x]);
+                    for (int x = 0; x < w1; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
                 }
         }
     }

@@ -15,6 +15,7 @@
 #include "platform/gdi/GdiConst.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
 class CPicture;
 
 class CDC {
@@ -136,7 +137,9 @@ private:
     void PaintPath(COLORREF color, bool bStroke);
     void XorPath(COLORREF color, bool bStroke);
     void Changed(double x1, double y1, double x2, double y2);
-    void PrepareLayout(const CString& str) const;
+    // The layout of str in the selected font: for measuring, or for drawing on crDraw with its
+    // current matrix.
+    PangoLayout* PrepareLayout(const CString& str, cairo_t* crDraw = nullptr) const;
     double TextAngle() const;
 
     cairo_t* m_cr;
@@ -160,5 +163,4 @@ private:
     std::vector<State> m_saved;
     std::function<void(const CRect&)> m_onChange;
     struct Text;
-    std::unique_ptr<Text> m_text;
 };

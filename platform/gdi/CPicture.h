@@ -2,12 +2,12 @@
 // A picture file decoded for drawing: jpg, bmp, png, tif or gif (first frame), without applying
 // an EXIF orientation. Turned by quarter turns and keyed by one colour before a CDC draws it.
 
+#include <memory>
 #include <optional>
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
 
-typedef struct _GdkPixbuf GdkPixbuf;
 typedef struct _cairo_surface cairo_surface_t;
 
 class CPicture {
@@ -26,13 +26,18 @@ public:
 
     int GetWidth() const;
     int GetHeight() const;
-    BOOL IsEmpty() const { return m_pixbuf == nullptr; }
+    BOOL IsEmpty() const { return m_decoded == nullptr; }
     // Premultiplied ARGB pixels, built on first use; NULL when empty.
     cairo_surface_t* GetSurface() const;
 
+    // A decoded file shared by every picture loaded from it, with the surfaces built from it.
+    struct Decoded;
+
 private:
     void Reset();
-    GdkPixbuf* m_pixbuf = nullptr;
+    void DropSurface();
+    std::shared_ptr<Decoded> m_decoded;
+    int m_nTurns = 0;  // quarter turns clockwise, applied when the surface is built
     std::optional<COLORREF> m_key;
     mutable cairo_surface_t* m_surface = nullptr;
 };

@@ -160,11 +160,150 @@ public:
     CString strTmpFolder;
     BOOL bSerialized = 0;
 
-    struct Kind;
+    // The members of one label kind. Every algorithm over a kind runs on one of these, in the
+    // document and in its drawing, so the Title and Contents twins cannot drift apart.
+    struct Kind {
+        bool bTitle;
+        CStringArray& arText;
+        CLogFontArray& arFont;
+        CColorArray& arTextColor;
+        CIntArray& arAlign;
+        CIntArray& arHuchidoriThickness;
+        CColorArray& arHuchidoriColor;
+        CColorArray& arBGColor;
+        CIntArray& arNoBGColor;
+        CStringArray& arBGImage;
+        CFrameSideArray& arFrameSide;
+        CIntArray& arFrameThickness;
+        CColorArray& arFrameColor;
+        CIntArray& arLayer;
+        CIntArray& arLabelNo;
+        CIntArray& arReserved1;
+        CIntArray& arBGImageAngle;
+        CIntArray& arReserved2;
+        CIntArray& arReserved3;
+        CColorArray& arTransparentColor;
+        CIntArray& arUseTransparentColor;
+        CIntArray& arReserved4;
+        CIntArray& arTransparency;
+        CStringArray& arReservedStr;
+        CIntArray& arReserved5;
 
-private:
+        CRectArray& arTextRect;
+        CIntArray& arTextRectLabelNo;
+        CRectArray& arWorkTextRect;
+
+        CRectArray& arLabelRect;
+        CIntArray& arLabelRows;
+        CIntArray& arLabelCols;
+        CColorArray& arLabelBGColor;
+        CStringArray& arLabelBGImage;
+        CIntArray& arLabelBleedX;
+        CIntArray& arLabelBleedY;
+        CIntArray& arLabelFitAspect;
+        CIntArray& arLabelBGImageAngle;
+        CIntArray& arLabelReserved1;
+        CIntArray& arLabelTransparency;
+        CStringArray& arLabelReservedStr;
+        CIntArray& arLabelReserved2;
+
+        CPointArray& arStartPoint;
+        CPointArray& arEndPoint;
+
+        std::atomic<int>& nRows;
+        std::atomic<int>& nCols;
+        int& nCurLabel;
+        int& nMarginTop;
+        int& nMarginBottom;
+        int& nMarginLeft;
+        int& nMarginRight;
+        BOOL& bVertical;
+        int& nPick;
+        int& nSel;
+        BOOL& bPrintFrame;
+        BOOL& bRoundCorner;
+        BOOL& bPrintKeisenn;
+        int& nKeisennThickness;
+        COLORREF& clrKeisenn;
+        int& nSelKeisenn;
+
+        // Calls f(array, value of a new area) for each of the twenty-four per-area arrays.
+        template <class F>
+        void ForEachAreaArray(const CString& strText, const LOGFONT& lf, int nLabelNo, F&& f) {
+            f(arText, strText);
+            f(arFont, lf);
+            f(arTextColor, COLORREF(0));
+            f(arAlign, bTitle ? 1 : 0);
+            f(arHuchidoriThickness, 0);
+            f(arHuchidoriColor, COLORREF(0));
+            f(arBGColor, COLORREF(0xFFFFFF));
+            f(arNoBGColor, 1);
+            f(arBGImage, CString());
+            f(arFrameSide, FRAMESIDE{0, 0, 0, 0});
+            f(arFrameThickness, 0);
+            f(arFrameColor, COLORREF(0xFFFFFF));
+            f(arLayer, 1);
+            f(arLabelNo, nLabelNo);
+            f(arReserved1, 0);
+            f(arBGImageAngle, 0);
+            f(arReserved2, 0);
+            f(arReserved3, 0);
+            f(arTransparentColor, COLORREF(0xFFFFFF));
+            f(arUseTransparentColor, 0);
+            f(arReserved4, 0);
+            f(arTransparency, 0);
+            f(arReservedStr, CString());
+            f(arReserved5, 0);
+        }
+        template <class F>
+        void ForEachAreaArray(F&& f) {
+            static const LOGFONT none{};
+            ForEachAreaArray(CString(), none, 0, [&](auto& ar, const auto&) { f(ar); });
+        }
+
+        // The twelve per-label arrays besides the rectangles, with the value of a new label.
+        template <class F>
+        void ForEachLabelArray(F&& f) {
+            f(arLabelBGColor, COLORREF(0xFFFFFF));
+            f(arLabelBGImage, CString());
+            f(arLabelBleedX, 0);
+            f(arLabelBleedY, 0);
+            f(arLabelFitAspect, 0);
+            f(arLabelBGImageAngle, 0);
+            f(arLabelRows, nRows.load());
+            f(arLabelCols, nCols.load());
+            f(arLabelReserved1, 0);
+            f(arLabelTransparency, 0);
+            f(arLabelReservedStr, CString());
+            f(arLabelReserved2, 0);
+        }
+
+        CRect InnerRect(int nLabelNo) const {
+            const CRect& rc = arLabelRect[nLabelNo - 1];
+            return CRect(rc.left + nMarginLeft, rc.top - nMarginTop, rc.right - nMarginRight,
+                         rc.bottom + nMarginBottom);
+        }
+        bool HasLabel(int nLabelNo) const { return nLabelNo >= 1 && nLabelNo <= arLabelRect.GetSize(); }
+        // The current label's number when it names a label, else 0.
+        int CurLabel() const { return HasLabel(nCurLabel) ? nCurLabel : 0; }
+
+        // What every reader of the document indexes by one index: the per-area arrays together, the
+        // rects with their label numbers, the per-label arrays with the labels, and the two ends of
+        // the ruled lines.
+        bool Consistent() {
+            const int nAreas = arText.GetSize();
+            bool ok = true;
+            ForEachAreaArray([&](auto& ar) { ok = ok && ar.GetSize() == nAreas; });
+            const int nLabels = arLabelRect.GetSize();
+            ForEachLabelArray([&](auto& ar, const auto&) { ok = ok && ar.GetSize() == nLabels; });
+            return ok && arTextRect.GetSize() == arTextRectLabelNo.GetSize() &&
+                   arStartPoint.GetSize() == arEndPoint.GetSize();
+        }
+    };
     Kind TitleKind();
     Kind ContentsKind();
+
+private:
 
     void InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText, LONG lfHeight);
     void RemoveAreas(Kind& k, int nAt, int nCount);

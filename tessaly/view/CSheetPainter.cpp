@@ -13,80 +13,13 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionGrey = RGB(153, 153, 153);
 constexpr int kCorner = 30;  // the corner ellipse of rounded label frames, both diameters
 
-// One label kind's members of the document, so that the title and content twins run one code.
-struct SheetKind {
-    Kind kind;
-    const char* pszLabel;    // "LT" / "LC"
-    const char* pszArea;     // "T" / "C"
-    const char* pszKeisenn;  // "KT" / "KC"
-    CStringArray& arText;
-    CLogFontArray& arFont;
-    CColorArray& arTextColor;
-    CIntArray& arAlign;
-    CIntArray& arHuchidoriThickness;
-    CColorArray& arHuchidoriColor;
-    CColorArray& arBGColor;
-    CIntArray& arNoBGColor;
-    CStringArray& arBGImage;
-    CFrameSideArray& arFrameSide;
-    CIntArray& arFrameThickness;
-    CColorArray& arFrameColor;
-    CIntArray& arLayer;
-    CIntArray& arBGImageAngle;
-    CColorArray& arTransparentColor;
-    CIntArray& arUseTransparentColor;
-    CIntArray& arTransparency;
-    CRectArray& arTextRect;
-    CRectArray& arLabelRect;
-    CColorArray& arLabelBGColor;
-    CStringArray& arLabelBGImage;
-    CIntArray& arLabelBleedX;
-    CIntArray& arLabelBleedY;
-    CIntArray& arLabelFitAspect;
-    CIntArray& arLabelBGImageAngle;
-    CIntArray& arLabelTransparency;
-    CPointArray& arStartPoint;
-    CPointArray& arEndPoint;
-    int nCurLabel;
-    BOOL bPrintKeisenn;
-    int nKeisennThickness;
-    COLORREF clrKeisenn;
-    BOOL bPrintFrame;
-    BOOL bRoundCorner;
-    int nPick;
-    int nSelKeisenn;
+using SheetKind = CTessalyDoc::Kind;
 
-    // The current label's number when it names a label, else 0.
-    int CurLabel() const { return nCurLabel >= 1 && nCurLabel <= arLabelRect.GetSize() ? nCurLabel : 0; }
-};
-
-SheetKind Title(CTessalyDoc& d) {
-    return {Kind::title, "LT", "T", "KT",
-            d.arTextTitle, d.arFontTitle, d.arTextColorTitle, d.arAlignTitle, d.arHuchidoriThicknessTitle,
-            d.arHuchidoriColorTitle, d.arBGColorTitle, d.arNoBGColorTitle, d.arBGImageTitle, d.arFrameSideTitle,
-            d.arFrameThicknessTitle, d.arFrameColorTitle, d.arLayerTitle, d.arBGImageAngleTitle,
-            d.arTransparentColorTitle, d.arUseTransparentColorTitle, d.arTransparencyTitle, d.arTextRectTitle,
-            d.arLabelRectTitle, d.arLabelBGColorTitle, d.arLabelBGImageTitle, d.arLabelBleedXTitle,
-            d.arLabelBleedYTitle, d.arLabelFitAspectTitle, d.arLabelBGImageAngleTitle, d.arLabelTransparencyTitle,
-            d.arStartPointTitle, d.arEndPointTitle, d.nCurLabelTitle, d.bPrintKeisennTitle,
-            d.nKeisennThicknessTitle, d.clrKeisennTitle, d.bPrintFrameTitle, d.bRoundCornerTitle, d.nPickTitle,
-            d.nSelKeisennTitle};
-}
-
-SheetKind Contents(CTessalyDoc& d) {
-    return {Kind::contents, "LC", "C", "KC",
-            d.arTextContents, d.arFontContents, d.arTextColorContents, d.arAlignContents,
-            d.arHuchidoriThicknessContents, d.arHuchidoriColorContents, d.arBGColorContents,
-            d.arNoBGColorContents, d.arBGImageContents, d.arFrameSideContents, d.arFrameThicknessContents,
-            d.arFrameColorContents, d.arLayerContents, d.arBGImageAngleContents, d.arTransparentColorContents,
-            d.arUseTransparentColorContents, d.arTransparencyContents, d.arTextRectContents,
-            d.arLabelRectContents, d.arLabelBGColorContents, d.arLabelBGImageContents,
-            d.arLabelBleedXContents, d.arLabelBleedYContents, d.arLabelFitAspectContents,
-            d.arLabelBGImageAngleContents, d.arLabelTransparencyContents, d.arStartPointContents,
-            d.arEndPointContents, d.nCurLabelContents, d.bPrintKeisennContents, d.nKeisennThicknessContents,
-            d.clrKeisennContents, d.bPrintFrameContents, d.bRoundCornerContents, d.nPickContents,
-            d.nSelKeisennContents};
-}
+// The kind's captions and numbers: "LT" / "LC" for labels, "T" / "C" for areas, "KT" / "KC" for
+// ruled lines.
+const char* LabelPrefix(const SheetKind& k) { return k.bTitle ? "LT" : "LC"; }
+const char* AreaPrefix(const SheetKind& k) { return k.bTitle ? "T" : "C"; }
+const char* KeisennPrefix(const SheetKind& k) { return k.bTitle ? "KT" : "KC"; }
 
 template <class A>
 bool Has(const A& ar, int i) {
@@ -141,7 +74,7 @@ BOOL LabelBackgrounds(CDC& dc, SheetKind (&kinds)[2], BOOL bAllLabels, BOOL bEdi
         if (!Has(k.arLabelBGImage, iValues) || k.arLabelBGImage[iValues].GetLength() == 0) return TRUE;
         if (bEdit) {
             const CRect& rc = k.arLabelRect[i];
-            dc.TextOut(rc.left, rc.top, Numbered(k.pszLabel, nLabelNo, " Pic"));
+            dc.TextOut(rc.left, rc.top, Numbered(LabelPrefix(k), nLabelNo, " Pic"));
             return TRUE;
         }
         return CSheetPainter::DrawPicture(&dc, k.arLabelBGImage[iValues], rcBG, k.arLabelBGImageAngle[iValues],
@@ -186,7 +119,7 @@ void RuledLines(CDC& dc, SheetKind& k) {
 void FrameLines(CDC& dc, SheetKind& k, int i) {
     if (!Has(k.arFrameSide, i)) return;
     // Content areas ask for a geometric pen: the same width and colour, ends rounded.
-    const int style = k.kind == Kind::contents ? PS_GEOMETRIC | PS_SOLID : PS_SOLID;
+    const int style = !k.bTitle ? PS_GEOMETRIC | PS_SOLID : PS_SOLID;
     CPen pen(style, k.arFrameThickness[i], k.arFrameColor[i]);
     CPen* old = dc.SelectObject(&pen);
     const CRect& r = k.arTextRect[i];
@@ -214,7 +147,7 @@ BOOL TextAreas(CDC& dc, CTessalyDoc& doc, SheetKind (&kinds)[2], BOOL bEdit) {
                 if (k.arNoBGColor[i] == 0) dc.FillSolidRect(&rc, k.arBGColor[i]);
                 if (bEdit) {
                     dc.SetTextColor(kCaptionGrey);
-                    if (k.arBGImage[i].GetLength() != 0) dc.TextOut(rc.left, rc.top, Numbered(k.pszArea, i + 1, " Pic"));
+                    if (k.arBGImage[i].GetLength() != 0) dc.TextOut(rc.left, rc.top, Numbered(AreaPrefix(k), i + 1, " Pic"));
                 } else if (k.arBGImage[i].GetLength() != 0) {
                     const COLORREF key = k.arTransparentColor[i];
                     if (!CSheetPainter::DrawPicture(&dc, k.arBGImage[i], rc, k.arBGImageAngle[i], FALSE,
@@ -222,7 +155,7 @@ BOOL TextAreas(CDC& dc, CTessalyDoc& doc, SheetKind (&kinds)[2], BOOL bEdit) {
                         return FALSE;
                 }
                 FrameLines(dc, k, i);
-                CSheetPainter::DrawAreaText(&dc, doc, k.kind, i);
+                CSheetPainter::DrawAreaText(&dc, doc, k.bTitle ? Kind::title : Kind::contents, i);
             }
         }
     return TRUE;
@@ -375,14 +308,14 @@ BOOL DrawPrinted(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st) {
         TestPage(dc);
         return FALSE;
     }
-    SheetKind kinds[2] = {Title(doc), Contents(doc)};
+    SheetKind kinds[2] = {doc.TitleKind(), doc.ContentsKind()};
     return PrintedSheet(dc, doc, kinds);
 }
 
 BOOL DrawPreview(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st) {
     WhiteSheet(dc, doc);
     ClipToSheet(dc, doc);
-    SheetKind kinds[2] = {Title(doc), Contents(doc)};
+    SheetKind kinds[2] = {doc.TitleKind(), doc.ContentsKind()};
     if (!PrintedSheet(dc, doc, kinds)) return FALSE;
     CurrentLabels(dc, kinds);
     SelectionDisplay(dc, kinds, st);
@@ -421,16 +354,16 @@ void Numbers(CDC& dc, SheetKind (&kinds)[2], const CTessalyViewState& st) {
     if (st.bShowLabelNumber)
         for (SheetKind& k : kinds)
             for (int i = 0; i < k.arLabelRect.GetSize(); ++i)
-                number(Numbered(k.pszLabel, i + 1), k.arLabelRect[i].TopLeft(), RGB(0, 255, 0));
+                number(Numbered(LabelPrefix(k), i + 1), k.arLabelRect[i].TopLeft(), RGB(0, 255, 0));
     if (st.bShowAreaNumber)
         for (SheetKind& k : kinds)
             for (int i = 0; i < k.arTextRect.GetSize(); ++i)
-                number(Numbered(k.pszArea, i + 1), k.arTextRect[i].TopLeft(), RGB(0, 0, 255));
+                number(Numbered(AreaPrefix(k), i + 1), k.arTextRect[i].TopLeft(), RGB(0, 0, 255));
     if (st.bShowKeisennNumber)
         for (SheetKind& k : kinds)
             for (int i = 0; i < k.arStartPoint.GetSize() && i < k.arEndPoint.GetSize(); ++i) {
                 const CPoint a = k.arStartPoint[i], b = k.arEndPoint[i];
-                number(Numbered(k.pszKeisenn, i + 1), CPoint(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2),
+                number(Numbered(KeisennPrefix(k), i + 1), CPoint(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2),
                        RGB(255, 0, 0));
             }
     dc.SetBkColor(kWhite);
@@ -443,7 +376,7 @@ void DrawEdit(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st) {
     if (st.bShowGrid) Grid(dc, doc.rcSheet);
     dc.SetTextColor(kCaptionGrey);
     dc.SetBkMode(TRANSPARENT);
-    SheetKind kinds[2] = {Title(doc), Contents(doc)};
+    SheetKind kinds[2] = {doc.TitleKind(), doc.ContentsKind()};
     LabelBackgrounds(dc, kinds, doc.nEditMode != 0, TRUE);
     for (SheetKind& k : kinds) RuledLines(dc, k);
     {
@@ -541,7 +474,7 @@ std::vector<int> CSheetPainter::HuchidoriOffsets(int w, BOOL bPrinting, LONG lfH
 }
 
 void CSheetPainter::DrawAreaText(CDC* pDC, CTessalyDoc& doc, Kind kind, int i) {
-    SheetKind k = kind == Kind::title ? Title(doc) : Contents(doc);
+    SheetKind k = kind == Kind::title ? doc.TitleKind() : doc.ContentsKind();
     CDC& dc = *pDC;
     const CString& str = k.arText[i];
     const CRect r = k.arTextRect[i];

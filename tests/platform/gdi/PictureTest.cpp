@@ -125,3 +125,32 @@ TEST(Picture, AChangedFileIsReadAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures from one file share what was built for drawing; a turn or key asked for by one
+// picture must not show in another.
+TEST(Picture, TurnAndKeyBelongToEachPicture) {
+    ImageDC t(40, 40);
+    const RECT all{0, 0, 40, 40};
+    {
+        CPicture keyed;
+        ASSERT_TRUE(keyed.Load(QuadPng()));
+        keyed.RotateFlip(180);
+        keyed.SetColorKey(kRed);
+        t.dc.FillSolidRect(&all, kBlack);
+        t.dc.DrawPicture(keyed, CRect(0, 0, 40, 40), 1.0);
+        EXPECT_EQ(Quarters(t.image), (std::array<COLORREF, 4>{kWhite, kBlue, kGreen, kBlack}));
+    }
+    CPicture plain;
+    ASSERT_TRUE(plain.Load(QuadPng()));
+    t.dc.FillSolidRect(&all, kBlack);
+    t.dc.DrawPicture(plain, CRect(0, 0, 40, 40), 1.0);
+    EXPECT_EQ(Quarters(t.image), (std::array<COLORREF, 4>{kRed, kGreen, kBlue, kWhite}));
+    plain.RotateFlip(90);
+    plain.RotateFlip(90);  // turns add up
+    t.dc.DrawPicture(plain, CRect(0, 0, 40, 40), 1.0);
+    EXPECT_EQ(Quarters(t.image), (std::array<COLORREF, 4>{kWhite, kBlue, kGreen, kRed}));
+}
+
+}  // namespace
