@@ -6,6 +6,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
+#include "platform/ui/CmdMap.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CMainFrame.h"
 #include "tessaly/view/CSheetPainter.h"
@@ -32,6 +33,11 @@ CTessalyView::CTessalyView(wxWindow* parent) : CViewWnd<wxScrolledCanvas>(parent
         Invalidate();
         e.Skip();  // the scrolled window adjusts its bars
     });
+    OnCommand(*this, ID_FILE_PRINT, this, &CTessalyView::OnFilePrint);
+    OnCommand(*this, ID_FILE_PRINT_DIRECT, this, &CTessalyView::OnFilePrintDirect);
+    OnCommand(*this, ID_FILE_PRINT_PREVIEW, this, &CTessalyView::OnFilePrintPreview);
+    for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
+        OnUpdateCommand(*this, id, this, &CTessalyView::OnUpdateFilePrint);
 }
 
 CTessalyView::~CTessalyView() {
@@ -129,3 +135,31 @@ void CTessalyView::WithClientDC(const std::function<void(CDC&)>& f) {
     // Without a client context (some displays give none) the next paint shows the buffer.
     if (!bShown) RefreshRect(wxRect(changed.left, changed.top, changed.Width(), changed.Height()), false);
 }
+
+// ---- Printing: always one page ----
+
+BOOL CTessalyView::OnPreparePrinting(CPrintInfo* pInfo) {
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(1);
+    return TRUE;
+}
+
+void CTessalyView::OnPrintPage(cairo_t* cr, CPrintInfo* pInfo) {
+    CTessalyDoc* doc = GetDocument();
+    if (!doc) return;
+    cairo_save(cr);
+    CSheetPainter::PrintPage(cr, pInfo->m_rectDraw.Size(), pInfo->m_nDpiX, pInfo->m_nDpiY, *doc, st);
+    cairo_restore(cr);
+    // The test page leaves its flag set until the screen is drawn again.
+    Invalidate();
+}
+
+CString CTessalyView::JobTitle() const { return GetDocument() ? GetDocument()->GetTitle() : CString(); }
+
+void CTessalyView::OnFilePrint() { PrintTarget(*this, JobTitle(), FALSE); }
+
+void CTessalyView::OnFilePrintDirect() { PrintTarget(*this, JobTitle(), TRUE); }
+
+void CTessalyView::OnFilePrintPreview() { PreviewTarget(*this, GetParentFrame(), JobTitle()); }
+
+void CTessalyView::OnUpdateFilePrint(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -1,5 +1,5 @@
 // The label sheet view's window in Tessaly's main window: its back buffer, the zoom kept in the
-// profile, the snapshot folder and drawing outside a paint.
+// profile, the snapshot folder, drawing outside a paint, printing and print preview.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/print.h>
 
 #include "platform/base/CProfile.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
+#include "platform/ui/CPrintout.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "tessaly/app/CTessalyApp.h"
@@ -152,6 +158,90 @@ TEST_F(TessalyViewTest, ZoomIndexSurvivesTheViewThroughTheProfile) {
     }
     host->Destroy();
     uitest::RunPendingEvents();
+}
+
+// Prints the document's one page on a white A4 bitmap at dpi through the print loop.
+wxImage PrintA4(CTessalyView& target, int dpi, int* pages) {
+    const int w = static_cast<int>(210 / 25.4 * dpi), h = static_cast<int>(297 / 25.4 * dpi);
+    CPrintout printout(target, CString("job"), FALSE, TRUE);
+    wxBitmap page(w, h, 24);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPPIPrinter(dpi, dpi);
+        printout.OnPreparePrinting();
+        int minPage, maxPage, from, to;
+        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+        printout.OnBeginPrinting();
+        *pages = 0;
+        for (int p = from; p <= to && printout.HasPage(p); ++p) *pages += printout.OnPrintPage(p) ? 1 : 0;
+        printout.OnEndPrinting();
+        printout.SetDC(nullptr);
+    }
+    return page.ConvertToImage();
+}
+
+bool DarkAt(const wxImage& img, int x, int y) {
+    return img.GetRed(x, y) < 128 && img.GetGreen(x, y) < 128 && img.GetBlue(x, y) < 128;
+}
+
+TEST_F(TessalyViewTest, PrintsOnePageWithTheLabelFrameFromThePapersCorner) {
+    doc->bPrintFrameTitle = 1;
+    doc->bRoundCornerTitle = 0;
+    struct Case {
+        int nPosX;
+        double leftMm;  // where title label 1's left edge must land on the paper
+    } cases[] = {{0, 20.0}, {100, 30.0}};
+    const int dpi = 300;
+    for (const Case& k : cases) {
+        doc->nPosX = k.nPosX;
+        int pages = 0;
+        const wxImage img = PrintA4(*view, dpi, &pages);
+        EXPECT_EQ(pages, 1);
+        const int y = static_cast<int>(18.0 / 25.4 * dpi);  // half way down title label 1
+        const int x = static_cast<int>(k.leftMm / 25.4 * dpi);
+        EXPECT_TRUE(DarkAt(img, x, y) || DarkAt(img, x - 1, y) || DarkAt(img, x + 1, y)) << k.nPosX;
+        EXPECT_FALSE(DarkAt(img, x - 12, y)) << k.nPosX;  // a millimetre outside: blank paper
+        const int right = static_cast<int>((k.leftMm + 149.0) / 25.4 * dpi);
+        EXPECT_TRUE(DarkAt(img, right, y) || DarkAt(img, right - 1, y) || DarkAt(img, right + 1, y)) << k.nPosX;
+    }
+    doc->nPosX = 0;
+    doc->bPrintFrameTitle = 0;
+    doc->bRoundCornerTitle = 1;
+}
+
+TEST_F(TessalyViewTest, PreviewCommandOpensAPreviewOfOnePageWithoutWaiting) {
+    Send(ID_FILE_PRINT_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) preview = p;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->GetControlBar(), nullptr);
+    wxPrintPreviewBase* pp = preview->GetControlBar()->GetPrintPreview();
+    // The page range is known once the page has been drawn.
+    EXPECT_TRUE(pp->RenderPage(1));
+    EXPECT_EQ(pp->GetMinPage(), 1);
+    EXPECT_EQ(pp->GetMaxPage(), 1);
+    auto* printout = dynamic_cast<CPrintout*>(pp->GetPrintout());
+    ASSERT_NE(printout, nullptr);
+    EXPECT_TRUE(printout->m_info.m_bPreview);
+    preview->Destroy();
+    uitest::RunPendingEvents();
+}
+
+TEST_F(TessalyViewTest, PrintCommandsAreEnabled) {
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    file->UpdateUI(frame);
+    EXPECT_TRUE(file->FindItem(WxId(ID_FILE_PRINT))->IsEnabled());
+    for (UINT id : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+        wxUpdateUIEvent e(WxId(id));
+        e.Enable(false);
+        frame->ProcessWindowEvent(e);
+        EXPECT_TRUE(e.GetEnabled()) << id;
+    }
 }
 
 }  // namespace
