@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -160,57 +158,44 @@ TEST_F(TessalyViewTest, ZoomIndexSurvivesTheViewThroughTheProfile) {
     uitest::RunPendingEvents();
 }
 
-// Prints the document's one page on a white A4 bitmap at dpi through the print loop.
-wxImage PrintA4(CTessalyView& target, int dpi, int* pages) {
-    const int w = static_cast<int>(210 / 25.4 * dpi), h = static_cast<int>(297 / 25.4 * dpi);
-    CPrintout printout(target, CString("job"), FALSE, TRUE);
-    wxBitmap page(w, h, 24);
-    {
-        wxMemoryDC dc(page);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout.SetDC(&dc);
-        printout.SetPageSizePixels(w, h);
-        printout.SetPPIPrinter(dpi, dpi);
-        printout.OnPreparePrinting();
-        int minPage, maxPage, from, to;
-        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-        printout.OnBeginPrinting();
-        *pages = 0;
-        for (int p = from; p <= to && printout.HasPage(p); ++p) *pages += printout.OnPrintPage(p) ? 1 : 0;
-        printout.OnEndPrinting();
-        printout.SetDC(nullptr);
-    }
-    return page.ConvertToImage();
-}
-
 bool DarkAt(const wxImage& img, int x, int y) {
     return img.GetRed(x, y) < 128 && img.GetGreen(x, y) < 128 && img.GetBlue(x, y) < 128;
 }
+bool DarkNear(const wxImage& img, int x, int y) { return DarkAt(img, x - 1, y) || DarkAt(img, x, y) || DarkAt(img, x + 1, y); }
 
-TEST_F(TessalyViewTest, PrintsOnePageWithTheLabelFrameFromThePapersCorner) {
+TEST_F(TessalyViewTest, PrintCommandsPrintOnePageWithTheLabelFrameFromThePapersCorner) {
     doc->bPrintFrameTitle = 1;
     doc->bRoundCornerTitle = 0;
+    driver->printDpi = 300;
     struct Case {
+        UINT id;
+        bool bPrompt;
         int nPosX;
         double leftMm;  // where title label 1's left edge must land on the paper
-    } cases[] = {{0, 20.0}, {100, 30.0}};
-    const int dpi = 300;
+    } cases[] = {
+        {ID_FILE_PRINT, true, 0, 20.0},
+        {ID_FILE_PRINT_DIRECT, false, 0, 20.0},
+        {ID_FILE_PRINT_DIRECT, false, 100, 30.0},  // 10 mm of print offset moves it right
+    };
     for (const Case& k : cases) {
         doc->nPosX = k.nPosX;
-        int pages = 0;
-        const wxImage img = PrintA4(*view, dpi, &pages);
-        EXPECT_EQ(pages, 1);
-        const int y = static_cast<int>(18.0 / 25.4 * dpi);  // half way down title label 1
-        const int x = static_cast<int>(k.leftMm / 25.4 * dpi);
-        EXPECT_TRUE(DarkAt(img, x, y) || DarkAt(img, x - 1, y) || DarkAt(img, x + 1, y)) << k.nPosX;
-        EXPECT_FALSE(DarkAt(img, x - 12, y)) << k.nPosX;  // a millimetre outside: blank paper
-        const int right = static_cast<int>((k.leftMm + 149.0) / 25.4 * dpi);
-        EXPECT_TRUE(DarkAt(img, right, y) || DarkAt(img, right - 1, y) || DarkAt(img, right + 1, y)) << k.nPosX;
+        driver->prints.clear();
+        Send(k.id);
+        ASSERT_EQ(driver->prints.size(), 1u) << k.id;
+        EXPECT_EQ(driver->prints[0].bPrompt, k.bPrompt) << k.id;
+        ASSERT_EQ(driver->prints[0].pages.size(), 1u) << k.id;
+        const wxImage& img = driver->prints[0].pages[0];
+        const int y = static_cast<int>(18.0 / 25.4 * 300);  // half way down title label 1
+        const int x = static_cast<int>(k.leftMm / 25.4 * 300);
+        const int right = static_cast<int>((k.leftMm + 149.0) / 25.4 * 300);
+        EXPECT_TRUE(DarkNear(img, x, y)) << k.nPosX;
+        EXPECT_FALSE(DarkNear(img, x - 12, y)) << k.nPosX;  // a millimetre outside: blank paper
+        EXPECT_TRUE(DarkNear(img, right, y)) << k.nPosX;
     }
     doc->nPosX = 0;
     doc->bPrintFrameTitle = 0;
     doc->bRoundCornerTitle = 1;
+    driver->prints.clear();
 }
 
 TEST_F(TessalyViewTest, PreviewCommandOpensAPreviewOfOnePageWithoutWaiting) {
