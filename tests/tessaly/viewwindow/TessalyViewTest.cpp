@@ -110,6 +110,39 @@ TEST_F(TessalyViewTest, AnUpdateOfTheDocumentPaintsTheBufferAgain) {
     Repaint();
 }
 
+TEST_F(TessalyViewTest, ZoomedSheetScrollsOverTwiceTheClient) {
+    view->st.nZoom = 3;  // 2.0
+    Repaint();
+    // The scroll bars may take room from the client, which sets the range once more.
+    for (int i = 0; i < 3; ++i) {
+        uitest::RunPendingEvents();
+        view->UpdateBackBuffer();
+    }
+    const CImageSurface& img = *view->UpdateBackBuffer();
+    const CSize c = img.GetSize();
+    EXPECT_EQ(view->GetVirtualSize(), wxSize(c.cx * 2, c.cy * 2));
+    std::vector<COLORREF> row;
+    const int y = c.cy / 3;
+    for (int x = 0; x < c.cx; ++x) row.push_back(img.GetPixel(x, y));
+    int ux = 0, uy = 0;
+    view->GetScrollPixelsPerUnit(&ux, &uy);
+    ASSERT_GT(ux, 0);
+    view->Scroll(5, 0);
+    const CImageSurface* moved = view->UpdateBackBuffer();
+    ASSERT_NE(moved, nullptr);
+    const int dx = 5 * ux;
+    int differ = 0;
+    for (int x = 0; x + dx < c.cx; ++x) differ += moved->GetPixel(x, y) != row[x + dx];
+    EXPECT_EQ(differ, 0);
+    int same = 0;
+    for (int x = 0; x < c.cx; ++x) same += moved->GetPixel(x, y) == row[x];
+    EXPECT_LT(same, c.cx) << "the picture did not move";
+    view->Scroll(0, 0);
+    view->st.nZoom = 1;
+    Repaint();
+    uitest::RunPendingEvents();
+}
+
 TEST_F(TessalyViewTest, ExclusiveOrTwiceOutsideAPaintRestoresTheBuffer) {
     const CImageSurface& img = Repaint();
     const CSize c = img.GetSize();
