@@ -1,5 +1,7 @@
 #include "platform/ui/CPrintout.h"
 
+#include "platform/ui/CUiDriver.h"
+
 #include <wx/dc.h>
 
 CPrintout::CPrintout(CPrintTarget& target, const CString& title, BOOL bPreview, BOOL bDirect)
@@ -45,9 +47,8 @@ bool CPrintout::OnPrintPage(int page) {
 void CPrintout::OnEndPrinting() { m_target.OnEndPrinting(Context(), &m_info); }
 
 BOOL PrintTarget(CPrintTarget& target, const CString& title, BOOL bDirect) {
-    wxPrinter printer;
     CPrintout printout(target, title, FALSE, bDirect);
-    return printer.Print(nullptr, &printout, !bDirect) ? TRUE : FALSE;
+    return CUiDriver::Current().Print(printout, !bDirect) ? TRUE : FALSE;
 }
 
 BOOL PreviewTarget(CPrintTarget& target, wxFrame* parent, const CString& title) {

@@ -4,6 +4,7 @@
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include "platform/ui/Afx.h"
@@ -52,11 +53,27 @@ public:
     }
 
     bool PrintSetup() override {
-        static wxPageSetupDialogData data;
-        wxPageSetupDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, &data);
+        wxPageSetupDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, &Setup());
         if (dlg.ShowModal() != wxID_OK) return false;
-        data = dlg.GetPageSetupDialogData();
+        Setup() = dlg.GetPageSetupDialogData();
         return true;
+    }
+
+    bool Print(wxPrintout& printout, bool bPrompt) override {
+        // The printer and paper of the set-up are the job's; what the print dialog chooses is
+        // kept for the next job.
+        wxPrintDialogData data(Setup().GetPrintData());
+        wxPrinter printer(&data);
+        if (!printer.Print(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, &printout, bPrompt)) return false;
+        Setup().SetPrintData(printer.GetPrintDialogData().GetPrintData());
+        return true;
+    }
+
+private:
+    // Made on first use: print data needs wx's printing started.
+    static wxPageSetupDialogData& Setup() {
+        static wxPageSetupDialogData data;
+        return data;
     }
 };
 

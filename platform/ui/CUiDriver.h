@@ -1,10 +1,12 @@
 #pragma once
 // Everything of the framework that waits for a person: message boxes, file pickers, the printer
-// set-up. The program runs with the wx implementation; a test installs its own driver, which
+// set-up and the print dialog. The program runs with the wx implementation; a test installs its own driver, which
 // records each question and answers it, and puts the previous one back afterwards.
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
+
+class wxPrintout;
 
 class CUiDriver {
 public:
@@ -19,6 +21,10 @@ public:
 
     // The printer set-up; false when cancelled.
     virtual bool PrintSetup() = 0;
+
+    // Runs a print job, with the print dialog first when bPrompt, on the printer that the set-up
+    // chose; false when cancelled or failed.
+    virtual bool Print(wxPrintout& printout, bool bPrompt) = 0;
 
     // Installs a driver (nullptr: the wx one) and returns the previous one.
     static CUiDriver* Install(CUiDriver* driver);

@@ -6,7 +6,10 @@
 #include <wx/utils.h>
 #include <unistd.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/log.h>
+#include <wx/print.h>
 #include <wx/menu.h>
 
 #include "platform/ui/Afx.h"
@@ -106,6 +109,37 @@ bool RecordingDriver::FileDialog(bool, const CString& filter, CString& path) {
     path = CString::FromUtf8(*files.front());
     files.pop_front();
     return true;
+}
+
+bool RecordingDriver::Print(wxPrintout& printout, bool bPrompt) {
+    prints.push_back({bPrompt, {}});
+    const int w = static_cast<int>(210 / 25.4 * printDpi), h = static_cast<int>(297 / 25.4 * printDpi);
+    wxBitmap page(w, h, 24);
+    wxMemoryDC dc(page);
+    printout.SetDC(&dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(printDpi, printDpi);
+    printout.SetPageSizePixels(w, h);
+    printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+    printout.SetPageSizeMM(210, 297);
+    printout.OnPreparePrinting();
+    int minPage = 0, maxPage = 0, from = 0, to = 0;
+    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+    printout.OnBeginPrinting();
+    bool ok = printout.OnBeginDocument(from, to);
+    for (int p = from; ok && p <= to && printout.HasPage(p); ++p) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ok = printout.OnPrintPage(p);
+        // The drawing reaches the bitmap once the DC lets go of it.
+        dc.SelectObject(wxNullBitmap);
+        prints.back().pages.push_back(page.ConvertToImage());
+        dc.SelectObject(page);
+    }
+    if (ok) printout.OnEndDocument();
+    printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+    return ok;
 }
 
 }  // namespace uitest

@@ -1,12 +1,15 @@
 #pragma once
 // What GUI tests stand on: wx started once per test binary (under Xvfb), a driver that answers
-// message boxes and file pickers from a script and records every question, and a dialog driver.
+// message boxes and file pickers from a script, prints on images and records every question, and
+// a dialog driver.
 
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <wx/image.h>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CUiDriver.h"
@@ -36,6 +39,9 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT flags) override;
     bool FileDialog(bool bOpen, const CString& filter, CString& path) override;
     bool PrintSetup() override { return false; }
+    // Prints every page of the job on its own white A4 image at printDpi, as a printer would,
+    // the page's top-left corner at the paper's.
+    bool Print(wxPrintout& printout, bool bPrompt) override;
 
     // Answers in order; when none is left a message box answers OK for MB_OK, else the
     // refusing button (IDNO or IDCANCEL), and a file picker is cancelled.
@@ -50,6 +56,13 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> proposedNames;  // what each file picker was opened with
     std::vector<std::string> filters;
+
+    struct PrintJob {
+        bool bPrompt;  // the print dialog was asked for
+        std::vector<wxImage> pages;
+    };
+    std::vector<PrintJob> prints;
+    int printDpi = 150;
 
 private:
     CUiDriver* previous_;
