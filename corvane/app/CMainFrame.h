@@ -19,6 +19,7 @@ public:
     // The current directory when the frame was created, code page 932; null when it could not be
     // kept. The catalogue's snapshot, listing and transfer files live there.
     char* pszStartupDir = nullptr;
+    const char* GetStartupDir() const override { return pszStartupDir; }
     CStatusBar wndStatusBar;
     CToolBar wndToolBar;
 };

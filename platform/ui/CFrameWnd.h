@@ -64,6 +64,10 @@ public:
     BOOL OfferToInactiveViews(wxEvent& e);
     static BOOL OfferToView(CView* view, wxEvent& e);
 
+    // The program's start-up directory as its main frame captured it (code page 932), or null
+    // when it has none; views read it without knowing the program's frame class.
+    virtual const char* GetStartupDir() const { return nullptr; }
+
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* view, BOOL bNotify = TRUE);
     CDocument* GetActiveDocument() const;

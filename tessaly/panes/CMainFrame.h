@@ -23,6 +23,7 @@ public:
     // The current directory when the frame was created, code page 932; null when it could not be
     // kept. The label editor's snapshot and transfer files live there.
     char* pszStartupDir = nullptr;
+    const char* GetStartupDir() const override { return pszStartupDir; }
     CStatusBar wndStatusBar;
     CToolBar wndToolBar;
     CSplitterWnd wndSplitter;

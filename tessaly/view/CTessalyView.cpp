@@ -8,7 +8,6 @@
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/panes/CMainFrame.h"
 #include "tessaly/view/CSheetPainter.h"
 
 namespace {
@@ -54,8 +53,9 @@ void CTessalyView::OnInitialUpdate() {
     if (!doc) return;
     // A new or opened document has other rectangles: no reference may survive.
     doc->arSelRect.RemoveAll();
-    auto* frame = dynamic_cast<tessaly::CMainFrame*>(GetParentFrame());
-    doc->strTmpFolder = frame && frame->pszStartupDir ? CString(frame->pszStartupDir) : CString();
+    const CFrameWnd* frame = GetParentFrame();
+    const char* dir = frame ? frame->GetStartupDir() : nullptr;
+    doc->strTmpFolder = dir ? CString(dir) : CString();
     Invalidate();
 }
 

@@ -1,8 +1,7 @@
 # The label sheet view's window over the framework: paints, prints and previews through the
-# sheet's drawing. It reads the start-up directory of Tessaly's main frame, which creates it, so
-# the two libraries need each other.
+# sheet's drawing.
 pkg_check_modules(VIEW_WINDOW_CAIRO REQUIRED IMPORTED_TARGET cairo)
 add_library(tessaly_view_window STATIC ${CMAKE_CURRENT_LIST_DIR}/CTessalyView.cpp)
-target_link_libraries(tessaly_view_window PUBLIC tessaly_view_draw tessaly_document platform_ui tessaly_panes
+target_link_libraries(tessaly_view_window PUBLIC tessaly_view_draw tessaly_document platform_ui
                       PRIVATE PkgConfig::VIEW_WINDOW_CAIRO)
 ostrela_warnings(tessaly_view_window)
