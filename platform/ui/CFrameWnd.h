@@ -85,6 +85,8 @@ public:
 
     void ShowWindow(int nCmdShow);
     void UpdateWindow() { Update(); }
+    // The programs call this one, which also routes a drop to OnDropFiles; wx's own stays visible.
+    using wxFrame::DragAcceptFiles;
     void DragAcceptFiles(BOOL bAccept = TRUE);
     // Opens dropped files as the document (the first one; the save prompt comes first).
     void OnDropFiles(const wxArrayString& files);
