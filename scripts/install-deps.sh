@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
-  xvfb xauth xdotool poppler-utils
+  xvfb xauth xdotool x11-utils poppler-utils
   clang
 )
 

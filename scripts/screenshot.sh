@@ -8,6 +8,11 @@ out=$(realpath -m "${2:?out.png}")
 dir=${3:-build}
 exe="$root/$dir/$program/$program"
 [ -x "$exe" ] || { echo "$exe is not built" >&2; exit 1; }
+if ! command -v import >/dev/null; then
+  # ImageMagick's import takes the picture; only this script needs it.
+  sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends imagemagick
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
