@@ -17,9 +17,6 @@ constexpr char kDefaultTemplateName[] = "A4\x96\xb3\x92\x6e";  // "A4無地"
 constexpr char kUndoFile[] = "\\KZRLUTmpFile.dat";
 constexpr char kRedoFile[] = "\\KZRLRTmpFile.dat";
 const CRect kPlaceholderRect(0, 0, 500, -100);
-// Snapshots are written and read on every edit: a larger buffer than the archive's 4096 bytes
-// keeps a large document's snapshot to a few dozen system calls. The bytes are the same.
-constexpr int kSnapshotBuffer = 64 * 1024;
 
 // The font a new text area starts with: what creating a GDI font with these fields and reading
 // its LOGFONT back gives.
@@ -507,7 +504,7 @@ CTessalyDoc::SnapshotResult CTessalyDoc::WriteSnapshot(const char* backslashName
                    CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return SnapshotResult::cannotOpen;
     try {
-        CArchive ar(&file, CArchive::store, kSnapshotBuffer);
+        CArchive ar(&file, CArchive::store);
         StoreStream(ar);
         ar.Close();
         file.Close();
@@ -524,7 +521,7 @@ CTessalyDoc::SnapshotResult CTessalyDoc::ReadSnapshot(const char* backslashName)
         return SnapshotResult::cannotOpen;
     SnapshotResult result = SnapshotResult::done;
     try {
-        CArchive ar(&file, CArchive::load, kSnapshotBuffer);
+        CArchive ar(&file, CArchive::load);
         // A damaged snapshot leaves the document as it was rather than half read.
         CTessalyDoc read;
         read.LoadStream(ar);
