@@ -7,6 +7,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
+#include "platform/ui/core/CommandIds.h"
 
 #include <wx/string.h>
 
@@ -43,12 +44,7 @@ enum : UINT {
     AFX_IDW_PANE_FIRST = 59648,
 };
 
-// The label document names Undo and Redo itself; a using-directive lets both declarations stand
-// (a file that sees both and names them must qualify, afx_edit::ID_EDIT_UNDO).
-namespace afx_edit {
-enum : UINT { ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644 };
-}
-using namespace afx_edit;
+// Undo and Redo live with the document base (platform/ui/core/CommandIds.h).
 
 // Message boxes.
 enum : UINT {

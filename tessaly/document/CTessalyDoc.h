@@ -13,6 +13,7 @@
 #include "platform/base/Types.h"
 #include "platform/ui/core/CCmdUI.h"
 #include "platform/ui/core/CDocument.h"
+#include "platform/ui/core/CommandIds.h"
 
 // One element of the multi-selection: which rect array and which index in it. Indexes cannot
 // dangle the way pointers into the arrays would; every operation that adds, removes, reorders or
@@ -27,11 +28,6 @@ using CSelRectArray = CArray<SelRectRef>;
 
 class CTessalyDoc : public CDocument {
 public:
-    // The edit menu's Undo and Redo, the framework's standard command ids; kept in the class so
-    // they cannot clash with the window framework's own names for them.
-    static constexpr UINT ID_EDIT_UNDO = 57643;
-    static constexpr UINT ID_EDIT_REDO = 57644;
-
     CTessalyDoc();
     ~CTessalyDoc() override;
 

@@ -138,11 +138,11 @@ TEST_F(TessalyAppTest, UndoAndRedoFollowTheDocument) {
     doc->bCanUndo = TRUE;
     doc->bCanRedo = FALSE;
     edit->UpdateUI(frame);
-    EXPECT_TRUE(edit->FindItem(WxId(afx_edit::ID_EDIT_UNDO))->IsEnabled());
-    EXPECT_FALSE(edit->FindItem(WxId(afx_edit::ID_EDIT_REDO))->IsEnabled());
+    EXPECT_TRUE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());
+    EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_REDO))->IsEnabled());
     doc->bCanUndo = FALSE;
     edit->UpdateUI(frame);
-    EXPECT_FALSE(edit->FindItem(WxId(afx_edit::ID_EDIT_UNDO))->IsEnabled());
+    EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());
 }
 
 TEST_F(TessalyAppTest, StartupDirectoryIsTheDirectoryAtCreation) {
