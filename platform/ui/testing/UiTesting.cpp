@@ -64,6 +64,23 @@ std::filesystem::path EnterTestHome(const std::string& name) {
     return dir;
 }
 
+CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
+    EnsureWx();
+    dir_ = EnterTestHome(name);
+    driver = new RecordingDriver;
+    app_ = &app;
+    return app.InitInstance() ? app.m_pMainWnd : nullptr;
+}
+
+void StartedProgram::Stop() {
+    if (app_) app_->ExitInstance();
+    app_ = nullptr;
+    delete driver;
+    driver = nullptr;
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
 namespace {
 void Flatten(wxMenu* menu, const std::string& indent, std::vector<std::string>& out) {
     for (wxMenuItem* item : menu->GetMenuItems()) {

@@ -12,6 +12,8 @@
 #include <wx/image.h>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CUiDriver.h"
 
 class wxMenu;
@@ -26,6 +28,21 @@ void RunPendingEvents();
 
 // A fresh folder for a program test: made current, with the profile and the desktop files in it.
 std::filesystem::path EnterTestHome(const std::string& name);
+
+// A program started once for a test suite: wx running, a fresh home, the recording driver
+// installed and InitInstance run. Start returns the main frame, or null when the start failed.
+class RecordingDriver;
+class StartedProgram {
+public:
+    CFrameWnd* Start(CWinApp& app, const std::string& name);
+    void Stop();
+    const std::filesystem::path& Home() const { return dir_; }
+    RecordingDriver* driver = nullptr;
+
+private:
+    CWinApp* app_ = nullptr;
+    std::filesystem::path dir_;
+};
 
 // "id label" of each item of a menu in order, "|" for a separator, "> label" for a submenu
 // followed by its items indented by two blanks.

@@ -20,21 +20,13 @@ namespace {
 class CorvaneAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        uitest::EnsureWx();
-        dir = uitest::EnterTestHome("corvane");
-        driver = new uitest::RecordingDriver;
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = dynamic_cast<corvane::CMainFrame*>(theApp.m_pMainWnd);
+        frame = dynamic_cast<corvane::CMainFrame*>(program.Start(theApp, "corvane"));
+        driver = program.driver;
         ASSERT_NE(frame, nullptr);
     }
-    static void TearDownTestSuite() {
-        theApp.ExitInstance();
-        delete driver;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    static void TearDownTestSuite() { program.Stop(); }
 
-    static inline std::filesystem::path dir;
+    static inline uitest::StartedProgram program;
     static inline uitest::RecordingDriver* driver = nullptr;
     static inline corvane::CMainFrame* frame = nullptr;
 };
@@ -46,7 +38,7 @@ TEST_F(CorvaneAppTest, StartsWithANewCatalogueInOneView) {
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->GetViews().size(), 1u);
     EXPECT_NE(dynamic_cast<CCorvaneView*>(frame->GetActiveView()), nullptr);
-    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+    EXPECT_EQ(std::string(frame->pszStartupDir), program.Home().string());
     EXPECT_TRUE(driver->messages.empty());
 }
 

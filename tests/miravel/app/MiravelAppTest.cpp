@@ -22,19 +22,11 @@ namespace {
 class MiravelAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        uitest::EnsureWx();
-        dir = uitest::EnterTestHome("miravel");
-        driver = new uitest::RecordingDriver;
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = dynamic_cast<miravel::CMainFrame*>(theApp.m_pMainWnd);
+        frame = dynamic_cast<miravel::CMainFrame*>(program.Start(theApp, "miravel"));
+        driver = program.driver;
         ASSERT_NE(frame, nullptr);
     }
-    static void TearDownTestSuite() {
-        theApp.ExitInstance();
-        delete driver;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    static void TearDownTestSuite() { program.Stop(); }
     static std::vector<std::string> Tools(const CToolBar& bar) {
         std::vector<std::string> tools;
         for (int i = 0; i < bar.GetCount(); ++i) {
@@ -46,7 +38,7 @@ protected:
         return tools;
     }
 
-    static inline std::filesystem::path dir;
+    static inline uitest::StartedProgram program;
     static inline uitest::RecordingDriver* driver = nullptr;
     static inline miravel::CMainFrame* frame = nullptr;
 };
@@ -63,12 +55,12 @@ TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
     frame->SetSize(800, 600);
     frame->Layout();
     EXPECT_EQ(frame->wndSplitter.GetWnd()->GetSashPosition(), 405);
-    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+    EXPECT_EQ(std::string(frame->pszStartupDir), program.Home().string());
 }
 
 TEST_F(MiravelAppTest, ProfileLivesUnderTheRegistryKeyText) {
     EXPECT_EQ(CProfile::App().GetPath(),
-              dir / "config/ostrela/アプリケーション ウィザードで生成されたローカル アプリケーション/"
+              program.Home() / "config/ostrela/アプリケーション ウィザードで生成されたローカル アプリケーション/"
                     "ラベルシートテンプレートエディタ.ini");
 }
 

@@ -24,27 +24,19 @@ namespace {
 class TessalyAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        uitest::EnsureWx();
-        dir = uitest::EnterTestHome("tessaly");
-        driver = new uitest::RecordingDriver;
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = dynamic_cast<tessaly::CMainFrame*>(theApp.m_pMainWnd);
+        frame = dynamic_cast<tessaly::CMainFrame*>(program.Start(theApp, "tessaly"));
+        driver = program.driver;
         ASSERT_NE(frame, nullptr);
         doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
         ASSERT_NE(doc, nullptr);
     }
-    static void TearDownTestSuite() {
-        theApp.ExitInstance();
-        delete driver;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    static void TearDownTestSuite() { program.Stop(); }
     static void Send(UINT id) {
         wxCommandEvent e(wxEVT_MENU, WxId(id));
         frame->ProcessWindowEvent(e);
     }
 
-    static inline std::filesystem::path dir;
+    static inline uitest::StartedProgram program;
     static inline uitest::RecordingDriver* driver = nullptr;
     static inline tessaly::CMainFrame* frame = nullptr;
     static inline CTessalyDoc* doc = nullptr;
@@ -147,7 +139,7 @@ TEST_F(TessalyAppTest, UndoAndRedoFollowTheDocument) {
 
 TEST_F(TessalyAppTest, StartupDirectoryIsTheDirectoryAtCreation) {
     ASSERT_NE(frame->pszStartupDir, nullptr);
-    EXPECT_EQ(std::string(frame->pszStartupDir), dir.string());
+    EXPECT_EQ(std::string(frame->pszStartupDir), program.Home().string());
 }
 
 TEST_F(TessalyAppTest, AboutBoxRunsThroughTheDialogDriver) {

@@ -29,11 +29,8 @@ namespace {
 class TessalyViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        uitest::EnsureWx();
-        dir = uitest::EnterTestHome("tessaly-view");
-        driver = new uitest::RecordingDriver;
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = dynamic_cast<tessaly::CMainFrame*>(theApp.m_pMainWnd);
+        frame = dynamic_cast<tessaly::CMainFrame*>(program.Start(theApp, "tessaly-view"));
+        driver = program.driver;
         ASSERT_NE(frame, nullptr);
         doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
         ASSERT_NE(doc, nullptr);
@@ -43,12 +40,7 @@ protected:
         frame->Layout();
         uitest::RunPendingEvents();
     }
-    static void TearDownTestSuite() {
-        theApp.ExitInstance();
-        delete driver;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    static void TearDownTestSuite() { program.Stop(); }
     static void Send(UINT id) {
         wxCommandEvent e(wxEVT_MENU, WxId(id));
         frame->ProcessWindowEvent(e);
@@ -61,7 +53,7 @@ protected:
         return *img;
     }
 
-    static inline std::filesystem::path dir;
+    static inline uitest::StartedProgram program;
     static inline uitest::RecordingDriver* driver = nullptr;
     static inline tessaly::CMainFrame* frame = nullptr;
     static inline CTessalyDoc* doc = nullptr;
@@ -165,13 +157,13 @@ TEST_F(TessalyViewTest, ExclusiveOrTwiceOutsideAPaintRestoresTheBuffer) {
 
 TEST_F(TessalyViewTest, SnapshotFolderIsTheStartupDirectoryAndNewEmptiesTheMultiSelection) {
     ASSERT_NE(frame->pszStartupDir, nullptr);
-    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), dir.string());
+    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
     doc->strTmpFolder = CString("/elsewhere");
     doc->arSelRect.Add(SelRectRef{SelRectRef::title, 0});
     doc->SetModifiedFlag(FALSE);
     driver->answers.push_back(IDNO);  // should New ask to save
     Send(ID_FILE_NEW);
-    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), dir.string());
+    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
     EXPECT_EQ(doc->arSelRect.GetSize(), 0);
     driver->answers.clear();
 }
