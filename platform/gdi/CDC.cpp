@@ -296,32 +296,21 @@ BOOL CDC::RestoreDC(int nSavedDC) {
 
 // ---- Objects ----
 
-CPen* CDC::SelectObject(CPen* pPen) {
-    CPen* old = m_pPenSel;
-    if (pPen) {
-        m_pPenSel = pPen;
-        m_pen = *pPen;
+namespace {
+// GDI's selection: a null object changes nothing, and the previous one comes back either way.
+template <class T> T* Select(T*& selected, T& current, T* object) {
+    T* old = selected;
+    if (object) {
+        selected = object;
+        current = *object;
     }
     return old;
 }
+}  // namespace
 
-CBrush* CDC::SelectObject(CBrush* pBrush) {
-    CBrush* old = m_pBrushSel;
-    if (pBrush) {
-        m_pBrushSel = pBrush;
-        m_brush = *pBrush;
-    }
-    return old;
-}
-
-CFont* CDC::SelectObject(CFont* pFont) {
-    CFont* old = m_pFontSel;
-    if (pFont) {
-        m_pFontSel = pFont;
-        m_font = *pFont;
-    }
-    return old;
-}
+CPen* CDC::SelectObject(CPen* pPen) { return Select(m_pPenSel, m_pen, pPen); }
+CBrush* CDC::SelectObject(CBrush* pBrush) { return Select(m_pBrushSel, m_brush, pBrush); }
+CFont* CDC::SelectObject(CFont* pFont) { return Select(m_pFontSel, m_font, pFont); }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     if (!pObject) return nullptr;
