@@ -81,6 +81,17 @@ void StartedProgram::Stop() {
     std::filesystem::remove_all(dir_, ec);
 }
 
+std::string RunAboutBox(CFrameWnd* frame) {
+    std::string caption;
+    DialogScript script([&](CDialog& d) {
+        caption = d.GetTitle().utf8_string();
+        d.PressButton(IDOK);
+    });
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_APP_ABOUT));
+    frame->ProcessWindowEvent(e);
+    return caption;
+}
+
 namespace {
 void Flatten(wxMenu* menu, const std::string& indent, std::vector<std::string>& out) {
     for (wxMenuItem* item : menu->GetMenuItems()) {

@@ -95,4 +95,8 @@ private:
     CDialog::Driver previous_;
 };
 
+// Sends the About command to frame and closes whatever dialog it shows with OK; the dialog's
+// caption, empty when none was shown.
+std::string RunAboutBox(CFrameWnd* frame);
+
 }  // namespace uitest

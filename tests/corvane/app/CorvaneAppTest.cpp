@@ -100,14 +100,7 @@ TEST_F(CorvaneAppTest, StatusBarHasTheMessagePaneAndTheKeyIndicators) {
 }
 
 TEST_F(CorvaneAppTest, AboutBoxRunsThroughTheDialogDriver) {
-    std::string caption;
-    uitest::DialogScript script([&](CDialog& d) {
-        caption = d.GetTitle().utf8_string();
-        d.PressButton(IDOK);
-    });
-    wxCommandEvent e(wxEVT_MENU, WxId(ID_APP_ABOUT));
-    frame->ProcessWindowEvent(e);
-    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　データベース");
+    EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　データベース");
 }
 
 }  // namespace

@@ -105,14 +105,7 @@ TEST_F(MiravelAppTest, StatusPanesAre181And182) {
 }
 
 TEST_F(MiravelAppTest, AboutBoxRunsThroughTheDialogDriver) {
-    std::string caption;
-    uitest::DialogScript script([&](CDialog& d) {
-        caption = d.GetTitle().utf8_string();
-        d.PressButton(IDOK);
-    });
-    wxCommandEvent e(wxEVT_MENU, WxId(ID_APP_ABOUT));
-    frame->ProcessWindowEvent(e);
-    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
+    EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
 }
 
 }  // namespace

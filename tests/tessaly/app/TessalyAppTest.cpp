@@ -143,13 +143,7 @@ TEST_F(TessalyAppTest, StartupDirectoryIsTheDirectoryAtCreation) {
 }
 
 TEST_F(TessalyAppTest, AboutBoxRunsThroughTheDialogDriver) {
-    std::string caption;
-    uitest::DialogScript script([&](CDialog& d) {
-        caption = d.GetTitle().utf8_string();
-        d.PressButton(IDOK);
-    });
-    Send(ID_APP_ABOUT);
-    EXPECT_EQ(caption, "バージョン情報　ビデオテープ Ostrela　ラベルエディタ");
+    EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　ラベルエディタ");
 }
 
 }  // namespace
