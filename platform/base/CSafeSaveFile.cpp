@@ -1,13 +1,45 @@
 #include "platform/base/CSafeSaveFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/Paths.h"
+
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// ".<name>." — the prefix of every temporary file of target; mkostemp adds six characters.
+std::string TempPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+bool IsTempName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!(std::isalnum(c))) return false;
+    }
+    return true;
+}
+
+std::string RandomSuffix() {
+    static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::string s(6, 'X');
+    for (char& c : s) c = chars[pick(gen)];
+    return s;
+}
+
+}  // namespace
 
 CSafeSaveFile::~CSafeSaveFile() { Discard(); }
 
@@ -22,38 +54,59 @@ BOOL CSafeSaveFile::Open(const std::filesystem::path& target, UINT /*flags: alwa
                          CFileException* error) {
     Discard();
     target_ = target;
-    std::string pattern = (target.has_parent_path() ? target.parent_path() / ("." + target.filename().string())
-                                                    : std::filesystem::path("." + target.filename().string()))
-                              .string() +
-                          ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(target);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    // A new document gets the usual permissions; a replaced one keeps its own (set in Commit).
+    int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666 & ~mask);
+    if (fd < 0 && errno != ENOENT && errno != EACCES && errno != EROFS && errno != ENOSPC && errno != EDQUOT) {
+        // The file system has no unnamed files: a named one, locked while it is written.
+        std::string pattern = (FolderOf(target) / TempPrefix(target)).string() + "XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            temp_ = pattern;
+            ::fchmod(fd, 0666 & ~mask);
+        }
+    }
     if (fd < 0) {
         if (error) *error = CFileException(CFileException::OsErrorToCause(errno), errno, FromFsPath(target));
         return FALSE;
     }
+    ::flock(fd, LOCK_EX | LOCK_NB);  // tells a concurrent save's clean-up that this one is alive
     fd_ = fd;
-    temp_ = pattern;
     strFileName_ = FromFsPath(target);
-    // A new document gets the usual permissions; a replaced one keeps its own (set in Commit).
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
     return TRUE;
 }
 
 void CSafeSaveFile::Commit() {
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-    Flush();
-    Close();
+    Flush();  // fsync: the bytes are on the disk before any name points at them
+    if (temp_.empty()) {
+        // An unnamed file cannot replace the target directly: give it a hidden name first. A
+        // kill between the link and the rename leaves that name for the next save to remove.
+        const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0;; ++attempt) {
+            std::filesystem::path name = FolderOf(target_) / (TempPrefix(target_) + RandomSuffix());
+            if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                temp_ = name;
+                break;
+            }
+            const int err = errno;
+            if (err != EEXIST || attempt > 16) {
+                Discard();
+                ThrowErrno(err);
+            }
+        }
+    }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int err = errno;
         Discard();
         ThrowErrno(err);
     }
     temp_.clear();
-    const std::filesystem::path dir = target_.has_parent_path() ? target_.parent_path() : ".";
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Abort();  // the bytes were synced; nothing a close could report is lost
+    const int dfd = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -61,11 +114,31 @@ void CSafeSaveFile::Commit() {
 }
 
 void CSafeSaveFile::Discard() {
-    Abort();
+    // Unlink before closing: the lock that marks a live writer goes with the descriptor.
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
         temp_.clear();
     }
+    Abort();
+}
+
+int CSafeSaveFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTempName(name, prefix)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A live writer holds its lock; only a regular file nobody holds is a leftover.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(it->path().c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool SafeWriteFile(const std::filesystem::path& path, const std::string& bytes) {

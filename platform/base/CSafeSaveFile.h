@@ -1,8 +1,13 @@
 #pragma once
 // A document file written safely: the bytes go to a temporary file beside the target, are
-// flushed to disk and only then renamed over the target, so a crash, a kill or a full disk during
-// a save never leaves a torn or empty document. Without Commit the temporary file is removed and
-// the target is untouched.
+// flushed to disk and only then put in the target's place, so a crash, a kill or a full disk
+// during a save never leaves a torn or empty document. Without Commit the temporary file is
+// removed and the target is untouched.
+//
+// Where the file system allows it the temporary file has no name until Commit links it in, so a
+// killed save leaves nothing behind. Elsewhere it is a hidden ".<name>.XXXXXX" beside the target,
+// locked while it is written; the next save of the same target removes any such file that no
+// live writer holds.
 
 #include <filesystem>
 
@@ -16,15 +21,19 @@ public:
     BOOL Open(const CString& target, UINT flags, CFileException* error = nullptr) override;
     BOOL Open(const std::filesystem::path& target, UINT flags, CFileException* error = nullptr) override;
 
-    // Flushes, keeps the target's permissions, renames over the target and syncs the folder.
-    // Throws CFileException; on failure the target is as it was.
+    // Flushes, keeps the target's permissions, puts the file in the target's place and syncs the
+    // folder. Throws CFileException; on failure the target is as it was.
     void Commit();
     // Drops the temporary file.
     void Discard();
 
+    // Removes the hidden temporary files that killed saves of target left, except those a live
+    // writer still holds; returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& target);
+
 private:
     std::filesystem::path target_;
-    std::filesystem::path temp_;
+    std::filesystem::path temp_;  // empty while the temporary file has no name
 };
 
 // Writes bytes to path through CSafeSaveFile; false when anything failed.
