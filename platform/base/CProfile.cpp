@@ -73,10 +73,11 @@ void CProfile::Load() {
         const std::string t = Trim(line);
         if (t.empty() || t[0] == ';' || t[0] == '#') continue;
         if (t.front() == '[' && t.back() == ']') {
-            sections_.emplace_back(t.substr(1, t.size() - 2), Section{});
-            current = &sections_.back().second;
+            // A section named twice in a hand-edited file is one section, read and written as
+            // its first occurrence; so is a key named twice.
+            current = &SectionNamed(t.substr(1, t.size() - 2));
         } else if (const auto eq = line.find('='); eq != std::string::npos && current) {
-            (*current)[Trim(line.substr(0, eq))] = Unescape(line.substr(eq + 1));
+            current->emplace(Trim(line.substr(0, eq)), Unescape(line.substr(eq + 1)));
         }
     }
 }
@@ -94,12 +95,18 @@ bool CProfile::Save() const {
     return SafeWriteFile(path, out.str());
 }
 
+CProfile::Section& CProfile::SectionNamed(const std::string& section) {
+    for (auto& [name, sec] : sections_)
+        if (name == section) return sec;
+    return sections_.emplace_back(section, Section{}).second;
+}
+
 const std::string* CProfile::Find(const char* section, const char* key) {
     Load();
     for (const auto& [name, sec] : sections_) {
         if (name != section) continue;
         const auto it = sec.find(key);
-        if (it != sec.end()) return &it->second;
+        return it != sec.end() ? &it->second : nullptr;
     }
     return nullptr;
 }
@@ -123,14 +130,7 @@ CString CProfile::GetProfileString(const char* section, const char* key, const C
 
 bool CProfile::WriteProfileString(const char* section, const char* key, const CString& value) {
     Load();
-    Section* target = nullptr;
-    for (auto& [name, sec] : sections_)
-        if (name == section) target = &sec;
-    if (!target) {
-        sections_.emplace_back(section, Section{});
-        target = &sections_.back().second;
-    }
-    (*target)[key] = value.ToUtf8();
+    SectionNamed(section)[key] = value.ToUtf8();
     return Save();
 }
 
@@ -146,13 +146,7 @@ std::vector<CString> CProfile::LoadRecentFileList(int maxEntries) {
 
 bool CProfile::SaveRecentFileList(const std::vector<CString>& files, int maxEntries) {
     Load();
-    Section* target = nullptr;
-    for (auto& [name, sec] : sections_)
-        if (name == "Recent File List") target = &sec;
-    if (!target) {
-        sections_.emplace_back("Recent File List", Section{});
-        target = &sections_.back().second;
-    }
+    Section* target = &SectionNamed("Recent File List");
     target->clear();
     for (int i = 0; i < maxEntries && i < static_cast<int>(files.size()); ++i)
         (*target)["File" + std::to_string(i + 1)] = files[static_cast<std::size_t>(i)].ToUtf8();

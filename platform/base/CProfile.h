@@ -34,6 +34,7 @@ private:
     void Load();
     bool Save() const;
     const std::string* Find(const char* section, const char* key);
+    Section& SectionNamed(const std::string& section);  // made at the end when missing
 
     std::string name_ = "ostrela.ini";
     bool loaded_ = false;

@@ -74,4 +74,24 @@ TEST_F(ProfileTest, AHandEditedFileIsRead) {
     EXPECT_EQ(p.GetProfileInt("QMOX", "PosX", 7), 7) << "not a number: the default";
 }
 
+// A section or key named twice used to be read from its first occurrence and written into its
+// last, so a changed zoom never came back.
+TEST_F(ProfileTest, ASectionNamedTwiceIsReadAndWrittenAsItsFirst) {
+    std::filesystem::create_directories(dir_ / "ostrela");
+    std::ofstream(dir_ / "ostrela" / "t.ini") << "[DY]\nBN=2\nBN=9\n[QMOX]\nPosX=5\n[DY]\nBN=3\nOther=1\n";
+    {
+        CProfile p;
+        p.SetName("t.ini");
+        EXPECT_EQ(p.GetProfileInt("DY", "BN", 0), 2);
+        EXPECT_EQ(p.GetProfileInt("DY", "Other", 0), 1) << "the later lines of the section still count";
+        ASSERT_TRUE(p.WriteProfileInt("DY", "BN", 4));
+        EXPECT_EQ(p.GetProfileInt("DY", "BN", 0), 4);
+    }
+    CProfile q;
+    q.SetName("t.ini");
+    EXPECT_EQ(q.GetProfileInt("DY", "BN", 0), 4) << "what was written is what is read after a restart";
+    EXPECT_EQ(q.GetProfileInt("QMOX", "PosX", 0), 5);
+    EXPECT_EQ(q.GetProfileInt("DY", "Other", 0), 1);
+}
+
 }  // namespace
