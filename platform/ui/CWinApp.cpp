@@ -14,6 +14,7 @@
 #include "platform/ui/CUiDriver.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Shell.h"
+#include "platform/ui/ToolkitLocale.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ public:
     bool OnInit() override {
         CWinApp* app = AfxGetApp();
         if (!app) return false;
+        LoadJapaneseToolkitCatalogue();
         if (app->InitInstance()) return true;
         // wx skips OnExit when OnInit fails; the program's shut-down still runs.
         app->ExitInstance();
@@ -76,6 +78,7 @@ int CWinApp::Run(int argc, char** argv) {
     wxApp::SetInstance(wxapp);
     // Messages of wx itself go to stderr: the program's own messages are its message boxes.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    UseJapaneseToolkitTexts();
     const int rc = wxEntry(argc, argv);
     return rc;
 }
