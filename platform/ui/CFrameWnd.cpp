@@ -19,6 +19,7 @@
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/WindowHints.h"
 
 namespace {
 
@@ -63,12 +64,14 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext) {
     CREATESTRUCT cs;
     if (!PreCreateWindow(cs)) return FALSE;
+    // The toolkit's own "not resizable" is a fixed size, which also forbids maximising; a frame
+    // without a sizing border stays resizable and asks the window manager for no border instead.
     long style = wxDEFAULT_FRAME_STYLE;
-    if (!(cs.style & WS_THICKFRAME)) style &= ~wxRESIZE_BORDER;
     if (!(cs.style & WS_MAXIMIZEBOX)) style &= ~wxMAXIMIZE_BOX;
     m_strTitle = CString::FromUtf8(resources::StringField(nIDResource, 0));
     if (!Create(nullptr, wxID_ANY, ToWx(m_strTitle), wxPoint(cs.x, cs.y), wxSize(cs.cx, cs.cy), style))
         return FALSE;
+    if (!(cs.style & WS_THICKFRAME)) OfferNoResizeBorder(this);
     if (const MenuRes* menu = resources::FindMenu(nIDResource)) SetMenuBar(resources::BuildMenuBar(*menu));
     if (const AccelTableRes* keys = resources::FindAccelerators(nIDResource))
         SetAcceleratorTable(resources::BuildAccelerators(*keys));
@@ -77,6 +80,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext) {
         wxicon.CopyFromBitmap(resources::IconImage(*icon, 32));
         SetIcon(wxicon);
     }
+    SetSize(wxSize(cs.cx, cs.cy));
+    RealizeAtItsSize(this);
     m_pContext = pContext;
     if (OnCreate(&cs) == -1) {
         m_pContext = nullptr;
@@ -84,6 +89,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext) {
     }
     m_pContext = nullptr;
     RecalcLayout();
+    if (cs.x < 0 && cs.y < 0) Centre(wxBOTH);
     return TRUE;
 }
 
@@ -200,9 +206,9 @@ void CFrameWnd::ShowWindow(int nCmdShow) {
     switch (nCmdShow) {
     case SW_HIDE: Show(false); break;
     case SW_SHOWMAXIMIZED:
-        // A window manager may refuse to maximise a window without a sizing border; ask anyway.
-        Show(true);
+        // Asked before the window is mapped, so it appears maximised instead of growing.
         Maximize(true);
+        Show(true);
         break;
     case SW_SHOWNORMAL:
         Show(true);

@@ -1,5 +1,7 @@
 #include "platform/ui/testing/UiTesting.h"
 
+#include <gtk/gtk.h>
+
 #include <cstdio>
 
 #include <wx/app.h>
@@ -168,6 +170,11 @@ bool RecordingDriver::Print(wxPrintout& printout, bool bPrompt) {
     printout.OnEndPrinting();
     printout.SetDC(nullptr);
     return ok;
+}
+
+bool AsksForResizeHandles(wxTopLevelWindow* window) {
+    const int decor = window->m_gdkDecor;
+    return (decor & GDK_DECOR_ALL) ? !(decor & GDK_DECOR_RESIZEH) : (decor & GDK_DECOR_RESIZEH) != 0;
 }
 
 }  // namespace uitest

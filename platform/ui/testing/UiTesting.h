@@ -17,6 +17,7 @@
 #include "platform/ui/CUiDriver.h"
 
 class wxMenu;
+class wxTopLevelWindow;
 
 namespace uitest {
 
@@ -94,6 +95,9 @@ public:
 private:
     CDialog::Driver previous_;
 };
+
+// Whether a main window asks the window manager for resize handles on its border.
+bool AsksForResizeHandles(wxTopLevelWindow* window);
 
 // Sends the About command to frame and closes whatever dialog it shows with OK; the dialog's
 // caption, empty when none was shown.

@@ -33,7 +33,8 @@ protected:
 
 TEST_F(CorvaneAppTest, StartsWithANewCatalogueInOneView) {
     EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　データベース");
-    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(uitest::AsksForResizeHandles(frame)) << "no sizing border";
+    EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX)) << "maximising stays allowed";
     auto* doc = dynamic_cast<CCorvaneDoc*>(frame->GetActiveDocument());
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->GetViews().size(), 1u);

@@ -45,7 +45,8 @@ protected:
 
 TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
     EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
-    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(uitest::AsksForResizeHandles(frame)) << "no sizing border";
+    EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX)) << "maximising stays allowed";
     CDocument* doc = frame->GetActiveDocument();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->GetViews().size(), 2u);

@@ -44,7 +44,8 @@ protected:
 
 TEST_F(TessalyAppTest, StartsWithANewDocumentInAFrameWithoutSizingBorder) {
     EXPECT_EQ(frame->GetTitle().utf8_string(), "無題 - ビデオテープ Ostrela　ラベルエディタ");
-    EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(uitest::AsksForResizeHandles(frame)) << "no sizing border";
+    EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX)) << "maximising stays allowed";
     EXPECT_NE(theApp.gdiplusToken, 0u);
     EXPECT_TRUE(driver->messages.empty());
 }

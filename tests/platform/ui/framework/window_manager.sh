@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts each program under a real window manager on a display of its own and checks the main
+# window as a user meets it: maximised at start, 800 × 600 and fully on the screen after it is
+# restored, and no toolkit warning printed on the way.
+#   window_manager.sh <executable>...
+set -u
+work=$(mktemp -d)
+xvfb=; wm=
+trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+fail=0
+check() { if ! eval "$2"; then echo "$1: $3"; fail=1; fi; }
+for exe in "$@"; do
+  name=$(basename "$exe")
+  home=$work/$name
+  mkdir -p "$home"
+  (cd "$home" && XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home exec "$exe" >"$home/log" 2>&1) &
+  pid=$!
+  win=
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --classname "$name" 2>/dev/null | tail -n 1)
+    [ -n "$win" ] && state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null) && [[ $state == *MAXIMIZED_HORZ* ]] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  if [ -z "$win" ]; then echo "$name: no window"; fail=1; kill $pid; continue; fi
+  state=$(xprop -id "$win" _NET_WM_STATE)
+  check "$name" '[[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]' "not maximised at start ($state)"
+  read -r w h < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  check "$name" '[ "$w" -ge 1270 ]' "maximised but only $w pixels wide"
+  wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+  for _ in $(seq 1 30); do
+    read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    [ "$w" -lt 1270 ] && break
+    sleep 0.1
+  done
+  check "$name" '[ "$w" -ge 790 ] && [ "$w" -le 810 ] && [ "$h" -ge 570 ] && [ "$h" -le 610 ]' "restored to ${w} × ${h}, not 800 × 600"
+  check "$name" '[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]' "restored at $x,$y ${w}×${h}: not fully on the screen"
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  warnings=$(grep -E 'Gtk-CRITICAL|Gtk-WARNING|GLib-GObject-CRITICAL' "$home/log" | head -n 3)
+  check "$name" '[ -z "$warnings" ]' "printed at start: $warnings"
+done
+exit $fail
