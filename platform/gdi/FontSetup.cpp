@@ -9,11 +9,20 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace gdi {
 
 std::string FontsConfigPath() {
     if (const char* env = std::getenv("OSTRELA_FONTS_CONF"); env && *env) return env;
+    // An installed program finds it in its prefix (<prefix>/bin beside <prefix>/share); a
+    // build tree reads the source tree's.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share/ostrela/fonts.conf";
+        if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+    }
     return OSTRELA_FONTS_CONF;
 }
 

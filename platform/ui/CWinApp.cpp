@@ -175,14 +175,8 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_pTemplate.reset(
 void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     if (!m_pTemplate) return;
     EnsureAppName();
-    ShellFileType type;
-    type.exeName = m_strExeName;
+    ShellFileType type = ShellFileTypeOf(m_strExeName, m_pTemplate->GetResourceID(), ExecutablePath(), bCompat != FALSE);
     type.appName = m_strAppName.ToUtf8();
-    type.typeId = m_pTemplate->GetDocString(CSingleDocTemplate::regFileTypeId);
-    type.typeName = m_pTemplate->GetDocString(CSingleDocTemplate::regFileTypeName);
-    type.extension = m_pTemplate->GetDocString(CSingleDocTemplate::filterExt);
-    type.exePath = ExecutablePath();
-    type.printCommands = bCompat != FALSE;
     if (type.exeName.empty() || type.typeId.empty() || type.extension.empty() || type.exePath.empty()) return;
     RegisterShellFileType(type);
 }

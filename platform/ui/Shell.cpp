@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <wx/utils.h>
 
 #include "platform/base/CSafeSaveFile.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/Afx.h"
+#include "platform/ui/CResources.h"
 
 namespace fs = std::filesystem;
 
@@ -110,8 +113,7 @@ std::string MimeTypeOf(const std::string& typeId) {
     return "application/x-" + sub;
 }
 
-bool RegisterShellFileType(const ShellFileType& type) {
-    const fs::path data = DataHome();
+bool WriteShellFileType(const ShellFileType& type, const fs::path& data, bool refresh) {
     const std::string mime = MimeTypeOf(type.typeId);
 
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -140,9 +142,48 @@ bool RegisterShellFileType(const ShellFileType& type) {
     const fs::path appsDir = data / "applications";
     const bool wroteMime = WriteIfChanged(mimeDir / "packages" / ("ostrela-" + type.exeName + ".xml"), xml);
     const bool wroteApp = WriteIfChanged(appsDir / ("ostrela-" + type.exeName + ".desktop"), desktop);
-    if (wroteMime) RunQuietly("update-mime-database", mimeDir);
-    if (wroteApp) RunQuietly("update-desktop-database", appsDir);
+    if (refresh && wroteMime) RunQuietly("update-mime-database", mimeDir);
+    if (refresh && wroteApp) RunQuietly("update-desktop-database", appsDir);
     return wroteMime || wroteApp;
+}
+
+fs::path InstalledDesktopEntry(const std::string& exeName) {
+    const std::string file = "applications/ostrela-" + exeName + ".desktop";
+    std::vector<fs::path> dirs;
+    // The installed program's own prefix first: <prefix>/bin/<program> beside <prefix>/share.
+    if (const std::string exe = ExecutablePath(); !exe.empty())
+        dirs.push_back(fs::path(exe).parent_path().parent_path() / "share");
+    const char* xdg = std::getenv("XDG_DATA_DIRS");
+    std::stringstream list(xdg && *xdg ? xdg : "/usr/local/share:/usr/share");
+    for (std::string dir; std::getline(list, dir, ':');)
+        if (!dir.empty() && dir.front() == '/') dirs.emplace_back(dir);
+    std::error_code ec;
+    for (const fs::path& dir : dirs)
+        if (fs::is_regular_file(dir / file, ec)) return dir / file;
+    return {};
+}
+
+bool RegisterShellFileType(const ShellFileType& type) {
+    // An installed program is registered by its installation; a per-user entry would only
+    // shadow it, and one written by a build tree would point the desktop away from it.
+    if (!InstalledDesktopEntry(type.exeName).empty()) return false;
+    return WriteShellFileType(type, DataHome(), true);
+}
+
+ShellFileType ShellFileTypeOf(const std::string& exeName, UINT nIDResource, const std::string& exePath,
+                              bool printCommands) {
+    ShellFileType type;
+    type.exeName = exeName;
+    const char* title = resources::FindString(AFX_IDS_APP_TITLE);
+    type.appName = title ? title : exeName;
+    // The fields of the document string: window title, document name, new-file name, filter
+    // name, extension, type id, type name.
+    type.extension = resources::StringField(nIDResource, 4);
+    type.typeId = resources::StringField(nIDResource, 5);
+    type.typeName = resources::StringField(nIDResource, 6);
+    type.exePath = exePath;
+    type.printCommands = printCommands;
+    return type;
 }
 
 std::string ExecutablePath() {

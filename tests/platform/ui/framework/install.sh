@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and starts each installed program on the current
+# display: it runs from the prefix, writes no per-user registration of its own (the installed
+# one stands), and the installed desktop entry is the one the program itself would write. A
+# build-tree program does not register itself either once an installation is present.
+#   install.sh <build folder> <build-tree executable>...
+set -u
+build=$1
+shift
+work=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+fail=0
+started() {  # program name, pid: waits for its window
+  for _ in $(seq 1 100); do
+    # Its shown main window, by its process: a window of the previous run may not be gone yet,
+    # and the toolkit's hidden leader window exists long before the program has started.
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+      [ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '{print $3}')" = "$2" ] && return 0
+    done
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+run() {  # executable, data home, data dirs
+  mkdir -p "$2"
+  # A start that finds the shared display busy ends at once, before anything else; it is tried again.
+  local ok=1
+  for _ in 1 2 3; do
+    (cd "$2" && XDG_CONFIG_HOME=$2 XDG_DATA_HOME=$2 XDG_DATA_DIRS=$3 exec "$1" >"$2/log" 2>&1) &
+    pid=$!
+    started "$(basename "$1")" "$pid"
+    ok=$?
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    pid=
+    [ $ok -eq 0 ] && break
+    sleep 1
+  done
+  return $ok
+}
+for exe in "$@"; do
+  exe=$(realpath "$exe")
+  name=$(basename "$exe")
+  installed=$prefix/bin/$name
+  entry=$prefix/share/applications/ostrela-$name.desktop
+  [ -x "$installed" ] || { echo "$name: not installed"; fail=1; continue; }
+  [ -f "$entry" ] && [ -f "$prefix/share/mime/packages/ostrela-$name.xml" ] || { echo "$name: no desktop entry or file type"; fail=1; }
+  grep -qx "Exec=\"$installed\" %f" "$entry" || { echo "$name: the entry does not start the installed program"; fail=1; }
+
+  run "$installed" "$work/$name-installed" /usr/share || { echo "$name: the installed program did not start"; fail=1; }
+  [ -z "$(ls -A "$work/$name-installed/applications" 2>/dev/null)" ] || { echo "$name: the installed program registered itself per user"; fail=1; }
+
+  run "$exe" "$work/$name-build" "$prefix/share:/usr/share" || { echo "$name: the build-tree program did not start"; fail=1; }
+  [ ! -e "$work/$name-build/applications/ostrela-$name.desktop" ] || { echo "$name: a build tree registered itself over an installation"; fail=1; }
+
+  run "$exe" "$work/$name-alone" /usr/share || { echo "$name: the build-tree program did not start alone"; fail=1; }
+  own=$work/$name-alone/applications/ostrela-$name.desktop
+  if [ ! -f "$own" ] || ! diff <(sed "s|\"$exe\"|PROGRAM|g" "$own") <(sed "s|\"$installed\"|PROGRAM|g" "$entry") >/dev/null; then
+    echo "$name: the installed entry differs from the program's own registration"; fail=1
+  fi
+done
+xargs rm -f <"$build/install_manifest.txt"
+left=$(find "$prefix" -type f -path '*ostrela*' | head -n 3)
+[ -z "$left" ] || { echo "left after removing the manifest's files: $left"; fail=1; }
+exit $fail
