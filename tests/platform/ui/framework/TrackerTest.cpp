@@ -16,6 +16,9 @@
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CRectTracker.h"
 #include "platform/ui/CScrollView.h"
+#include "platform/ui/CSingleDocTemplate.h"
+#include "platform/ui/CStatusBar.h"
+#include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/TrackScript.h"
 
 // Found by argument lookup, so it must sit beside CRect.
@@ -341,6 +344,55 @@ TEST_F(TrackerTest, TheOutlineShowsDuringTheDragAndLeavesThePictureAsItWas) {
     int differ = 0;
     for (std::size_t i = 0; i < before.size(); ++i) differ += after[i] != before[i];
     EXPECT_EQ(differ, 0);
+}
+
+// A program whose only view shows the left edge of its tracker in a status pane.
+struct PaneCanvas : Canvas {
+    explicit PaneCanvas(wxWindow* parent) : Canvas(parent) {
+        OnUpdateCommand(*this, ID_STATUS, this, &PaneCanvas::OnUpdateStatus);
+    }
+    void OnUpdateStatus(CCmdUI* ui) {
+        CString s;
+        s.Format("%d", static_cast<int>(tracker.m_rect.left));
+        ui->SetText(s);
+    }
+    RecordingTracker tracker;
+};
+
+struct PaneFrame : CFrameWnd {
+    int OnCreate(CREATESTRUCT* cs) override {
+        if (CFrameWnd::OnCreate(cs) == -1) return -1;
+        statusBar.Create(this);
+        static const UINT indicators[] = {ID_SEPARATOR, ID_STATUS};
+        statusBar.SetIndicators(indicators, 2);
+        return 0;
+    }
+    CStatusBar statusBar;
+};
+
+TEST_F(UiTest, TheStatusPanesFollowTheDrag) {
+    auto app = std::make_unique<CWinApp>();
+    app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, DocClass<TestDoc>(), FrameClass<PaneFrame>(),
+                                               ViewClass<PaneCanvas>()));
+    app->OnFileNew();
+    auto* frame = dynamic_cast<PaneFrame*>(app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<PaneCanvas*>(TestDoc::last->GetViews()[0]);
+    ASSERT_NE(view, nullptr);
+    frame->SetClientSize(400, 300);
+    frame->Show();
+    uitest::RunPendingEvents();
+    std::vector<std::string> seen;  // the pane's text at each move, before the move is applied
+    view->tracker.afterDraw = [&](const CRect&, BOOL bErase) {
+        if (bErase) seen.push_back(frame->statusBar.GetPaneText(1).ToUtf8());
+    };
+    uitest::TrackScript script(view);
+    script.Move(160, 150).Move(170, 155).Release(170, 155).Queue();
+    EXPECT_TRUE(view->tracker.Track(view, CPoint(150, 140)));
+    EXPECT_FALSE(script.TimedOut());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1], "110");  // the first move's rectangle
+    EXPECT_EQ(seen[2], "120");  // the second's, before the final erase
 }
 
 }  // namespace
