@@ -23,6 +23,16 @@ COLORREF CImageSurface::GetPixel(int x, int y) const {
     return RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p));
 }
 
+void CImageSurface::Present(cairo_t* crTarget, const CRect& rc) const {
+    cairo_surface_flush(m_surface);
+    cairo_save(crTarget);
+    cairo_set_operator(crTarget, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(crTarget, m_surface, 0, 0);
+    cairo_rectangle(crTarget, rc.left, rc.top, rc.Width(), rc.Height());
+    cairo_fill(crTarget);
+    cairo_restore(crTarget);
+}
+
 BOOL CImageSurface::WritePng(const std::string& path) const {
     cairo_surface_flush(m_surface);
     return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;

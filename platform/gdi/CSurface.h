@@ -23,6 +23,8 @@ public:
     cairo_surface_t* GetSurface() const { return m_surface; }
     CSize GetSize() const { return m_size; }
     COLORREF GetPixel(int x, int y) const;
+    // Copies rc of the image onto another context (a window's), both in device pixels.
+    void Present(cairo_t* crTarget, const CRect& rc) const;
     BOOL WritePng(const std::string& path) const;
     // Pixels read back from a PNG file; NULL when it cannot be read.
     static std::unique_ptr<CImageSurface> ReadPng(const std::string& path);

@@ -1,23 +1,32 @@
 #include "platform/ui/CPrintout.h"
 
-#include "platform/ui/CUiDriver.h"
-
 #include <wx/dc.h>
 
-CPrintout::CPrintout(CPrintTarget& target, const CString& title, BOOL bPreview, BOOL bDirect)
-    : wxPrintout(ToWx(title)), m_target(target) {
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CUiDriver.h"
+#include "platform/ui/core/CView.h"
+
+typedef struct _cairo cairo_t;
+
+CPrintout::CPrintout(CView& view, const CString& title, BOOL bPreview, BOOL bDirect)
+    : wxPrintout(ToWx(title)), m_view(view) {
     m_info.m_bPreview = bPreview;
     m_info.m_bDirect = bDirect;
 }
 
-cairo_t* CPrintout::Context() { return GetDC() ? static_cast<cairo_t*>(GetDC()->GetHandle()) : nullptr; }
+std::unique_ptr<CDC> CPrintout::CreateDC() {
+    auto* cr = GetDC() ? static_cast<cairo_t*>(GetDC()->GetHandle()) : nullptr;
+    if (!cr) return nullptr;
+    // The preview's device is scaled by wx, so the page keeps the printer's pixels everywhere.
+    return std::make_unique<CDC>(cr, m_info.m_rectDraw.Size(), m_info.m_nDpiX, m_info.m_nDpiY, TRUE);
+}
 
 void CPrintout::OnPreparePrinting() {
     int w = 0, h = 0;
     GetPageSizePixels(&w, &h);
     m_info.m_rectDraw = CRect(0, 0, w, h);
     GetPPIPrinter(&m_info.m_nDpiX, &m_info.m_nDpiY);
-    m_bCancelled = !m_target.OnPreparePrinting(&m_info);
+    m_bCancelled = !m_view.OnPreparePrinting(&m_info);
 }
 
 void CPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
@@ -34,25 +43,34 @@ bool CPrintout::OnBeginDocument(int startPage, int endPage) {
     return wxPrintout::OnBeginDocument(startPage, endPage);
 }
 
-void CPrintout::OnBeginPrinting() { m_target.OnBeginPrinting(Context(), &m_info); }
+void CPrintout::OnBeginPrinting() {
+    auto dc = CreateDC();
+    m_view.OnBeginPrinting(dc.get(), &m_info);
+}
 
 bool CPrintout::OnPrintPage(int page) {
-    cairo_t* cr = Context();
-    if (!cr) return false;
+    auto dc = CreateDC();
+    if (!dc) return false;
     m_info.m_nCurPage = static_cast<UINT>(page);
-    m_target.OnPrintPage(cr, &m_info);
+    m_view.OnPrepareDC(dc.get(), &m_info);
+    m_view.OnPrint(dc.get(), &m_info);
+    // The device's context outlives this page's DC: no clip may stay behind on it.
+    dc->SelectClipRgn(nullptr);
     return true;
 }
 
-void CPrintout::OnEndPrinting() { m_target.OnEndPrinting(Context(), &m_info); }
+void CPrintout::OnEndPrinting() {
+    auto dc = CreateDC();
+    m_view.OnEndPrinting(dc.get(), &m_info);
+}
 
-BOOL PrintTarget(CPrintTarget& target, const CString& title, BOOL bDirect) {
-    CPrintout printout(target, title, FALSE, bDirect);
+BOOL PrintView(CView& view, const CString& title, BOOL bDirect) {
+    CPrintout printout(view, title, FALSE, bDirect);
     return CUiDriver::Current().Print(printout, !bDirect) ? TRUE : FALSE;
 }
 
-BOOL PreviewTarget(CPrintTarget& target, wxFrame* parent, const CString& title) {
-    auto* preview = new wxPrintPreview(new CPrintout(target, title, TRUE, FALSE), new CPrintout(target, title, FALSE, FALSE));
+BOOL PreviewView(CView& view, wxFrame* parent, const CString& title) {
+    auto* preview = new wxPrintPreview(new CPrintout(view, title, TRUE, FALSE), new CPrintout(view, title, FALSE, FALSE));
     if (!preview->IsOk()) {
         delete preview;
         return FALSE;

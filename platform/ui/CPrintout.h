@@ -1,14 +1,17 @@
 #pragma once
-// The framework's print loop over wx printing: a view that prints is a CPrintTarget; the loop
-// asks it for its pages, then has it draw each page on the printer's (or the preview's) cairo
-// context, in device pixels of that page.
+// The framework's print loop over wx printing: it asks the view for its pages, then, for each
+// page, builds a printing CDC over the printer's (or the preview's) page and has the view
+// prepare it and draw on it, in device pixels of that page.
+
+#include <memory>
 
 #include <wx/print.h>
 
 #include "platform/base/Geometry.h"
 #include "platform/ui/Afx.h"
 
-typedef struct _cairo cairo_t;
+class CDC;
+class CView;
 
 struct CPrintInfo {
     BOOL m_bPreview = FALSE;
@@ -27,21 +30,10 @@ private:
     UINT m_nMaxPage = 1;
 };
 
-class CPrintTarget {
-public:
-    virtual ~CPrintTarget() = default;
-    // Sets the page range; FALSE cancels the job.
-    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { (void)pInfo; return TRUE; }
-    virtual void OnBeginPrinting(cairo_t* cr, CPrintInfo* pInfo) { (void)cr; (void)pInfo; }
-    // Draws page pInfo->m_nCurPage.
-    virtual void OnPrintPage(cairo_t* cr, CPrintInfo* pInfo) = 0;
-    virtual void OnEndPrinting(cairo_t* cr, CPrintInfo* pInfo) { (void)cr; (void)pInfo; }
-};
-
-// One print job or preview of a target, as wx runs it.
+// One print job or preview of a view, as wx runs it.
 class CPrintout : public wxPrintout {
 public:
-    CPrintout(CPrintTarget& target, const CString& title, BOOL bPreview, BOOL bDirect);
+    CPrintout(CView& view, const CString& title, BOOL bPreview, BOOL bDirect);
 
     bool OnBeginDocument(int startPage, int endPage) override;
     void OnPreparePrinting() override;
@@ -54,13 +46,14 @@ public:
     CPrintInfo m_info;
 
 private:
-    cairo_t* Context();
-    CPrintTarget& m_target;
+    // A printing DC over the current device's page; null while wx gives no device.
+    std::unique_ptr<CDC> CreateDC();
+    CView& m_view;
     bool m_bCancelled = false;
 };
 
 // Prints through the print dialog (bDirect: without it, on the default printer); FALSE when
 // cancelled or failed.
-BOOL PrintTarget(CPrintTarget& target, const CString& title, BOOL bDirect);
-// Opens the print preview window of the target over parent.
-BOOL PreviewTarget(CPrintTarget& target, wxFrame* parent, const CString& title);
+BOOL PrintView(CView& view, const CString& title, BOOL bDirect);
+// Opens the print preview window of the view over parent.
+BOOL PreviewView(CView& view, wxFrame* parent, const CString& title);

@@ -1,11 +1,12 @@
 #pragma once
 // A view that is a window: the wx window class Wnd joined with the document's CView. Routed
-// commands reach its event table; Invalidate repaints it; painting hands the window's cairo
-// context to OnPaint, where a drawing view builds its CDC and calls OnDraw.
+// commands reach its event table; Invalidate repaints it; a paint builds a CDC over the window
+// and hands it to OnPaint, whose default prepares it with OnPrepareDC and draws with OnDraw.
 
 #include <wx/dcclient.h>
 #include <wx/window.h>
 
+#include "platform/gdi/CDC.h"
 #include "platform/ui/core/CView.h"
 
 typedef struct _cairo cairo_t;
@@ -25,22 +26,22 @@ public:
     // The frame that holds this view (splitters may lie in between).
     CFrameWnd* GetParentFrame() const;
 
-    // The window's own paint: cr is the window's cairo context in device pixels, clipped to the
-    // damaged region. The default paints nothing of its own.
-    virtual void OnPaint(cairo_t* cr) { (void)cr; }
-
-    // Draws on the window outside a paint (rubber bands, XOR feedback): f(cairo_t*) runs on a
-    // client context that lives only during the call.
-    template <class F>
-    void WithClientContext(F f) {
-        wxClientDC dc(this);
-        if (auto* cr = static_cast<cairo_t*>(dc.GetHandle())) f(cr);
+    // The window's own paint on a DC over the window in device pixels (MM_TEXT), clipped by the
+    // system to the damaged region.
+    virtual void OnPaint(CDC* pDC) {
+        OnPrepareDC(pDC, nullptr);
+        OnDraw(pDC);
     }
 
 private:
     void OnPaintEvent(wxPaintEvent&) {
         wxPaintDC dc(this);
-        if (auto* cr = static_cast<cairo_t*>(dc.GetHandle())) OnPaint(cr);
+        auto* cr = static_cast<cairo_t*>(dc.GetHandle());
+        if (!cr) return;
+        const wxSize client = this->GetClientSize();
+        CDC cdc(cr, CSize(client.x, client.y), 96, 96, FALSE);
+        OnPaint(&cdc);
+        cdc.SelectClipRgn(nullptr);
     }
 };
 

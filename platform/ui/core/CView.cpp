@@ -10,4 +10,14 @@ void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }
 
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
 void CView::OnDraw(CDC*) {}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}

@@ -1,36 +1,38 @@
-// The print loop: the target's pages, in order, on the device's cairo context.
+// The print loop: the view's pages, in order, each prepared and drawn on a printing DC over the
+// device's page.
 
 #include <memory>
 
 #include <wx/dcmemory.h>
-#include <wx/graphics.h>
 
 #include "Fixture.h"
 
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CPrintout.h"
 
 namespace fixture {
 namespace {
 
-// A target of three pages that records the loop's calls.
-struct PageRecorder : CPrintTarget {
+// A view of three pages that records the loop's calls.
+struct PageRecorder : CView {
     BOOL OnPreparePrinting(CPrintInfo* info) override {
         info->SetMaxPage(3);
         calls.push_back("prepare");
         return allow;
     }
-    void OnBeginPrinting(cairo_t* cr, CPrintInfo*) override { calls.push_back(cr ? "begin" : "begin-nocontext"); }
-    void OnPrintPage(cairo_t* cr, CPrintInfo* info) override {
-        calls.push_back((cr ? "page " : "page-nocontext ") + std::to_string(info->m_nCurPage));
+    void OnBeginPrinting(CDC* dc, CPrintInfo*) override { calls.push_back(dc ? "begin" : "begin-nocontext"); }
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        calls.push_back((dc->IsPrinting() ? "page " : "screen-page ") + std::to_string(info->m_nCurPage));
     }
-    void OnEndPrinting(cairo_t*, CPrintInfo*) override { calls.push_back("end"); }
+    void OnDraw(CDC* dc) override { calls.push_back(dc->IsPrinting() ? "draw" : "draw-screen"); }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { calls.push_back("end"); }
     BOOL allow = TRUE;
     std::vector<std::string> calls;
 };
 
 class PrintLoopTest : public UiTest {};
 
-TEST_F(PrintLoopTest, EveryPageOfTheRangeIsDrawnOnTheDevicesContext) {
+TEST_F(PrintLoopTest, EveryPageOfTheRangeIsPreparedAndDrawnOnAPrintingDC) {
     PageRecorder target;
     CPrintout printout(target, CString("job"), TRUE, FALSE);
     wxBitmap page(200, 280);
@@ -45,7 +47,8 @@ TEST_F(PrintLoopTest, EveryPageOfTheRangeIsDrawnOnTheDevicesContext) {
     printout.OnBeginPrinting();
     for (int p = from; p <= to && printout.HasPage(p); ++p) printout.OnPrintPage(p);
     printout.OnEndPrinting();
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"prepare", "begin", "page 1", "page 2", "page 3", "end"}));
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"prepare", "begin", "page 1", "draw", "page 2", "draw", "page 3",
+                                                      "draw", "end"}));
     EXPECT_EQ(printout.m_info.m_rectDraw, CRect(0, 0, 200, 280));
     EXPECT_FALSE(printout.HasPage(4));
 }
@@ -59,15 +62,17 @@ TEST_F(PrintLoopTest, ATargetThatRefusesCancelsTheJob) {
     EXPECT_FALSE(printout.OnBeginDocument(1, 3));
 }
 
-// Draws a black square 10 mm from the paper's corner, 10 mm wide, on every page.
+// Draws a black square 10 mm from the paper's corner, 10 mm wide, on every page, in the 0.1 mm
+// units its OnPrepareDC sets.
 struct SquarePrinter : PageRecorder {
-    void OnPrintPage(cairo_t* cr, CPrintInfo* info) override {
-        PageRecorder::OnPrintPage(cr, info);
-        const double mm = info->m_nDpiX / 25.4;
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
-        gc->SetBrush(*wxBLACK_BRUSH);
-        gc->SetPen(*wxTRANSPARENT_PEN);
-        gc->DrawRectangle(10 * mm, 10 * mm, 10 * mm, 10 * mm);
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        PageRecorder::OnPrepareDC(dc, info);
+        dc->SetMapMode(MM_LOMETRIC);
+    }
+    void OnDraw(CDC* dc) override {
+        PageRecorder::OnDraw(dc);
+        const CRect square(100, -100, 200, -200);
+        dc->FillSolidRect(&square, RGB(0, 0, 0));
     }
 };
 
@@ -76,10 +81,11 @@ TEST_F(PrintLoopTest, PrintingGoesThroughTheDriverWithOrWithoutTheDialog) {
         SquarePrinter target;
         driver.prints.clear();
         driver.printDpi = 100;
-        EXPECT_TRUE(PrintTarget(target, CString("job"), bDirect));
+        EXPECT_TRUE(PrintView(target, CString("job"), bDirect));
         ASSERT_EQ(driver.prints.size(), 1u);
         EXPECT_EQ(driver.prints[0].bPrompt, !bDirect);
-        EXPECT_EQ(target.calls, (std::vector<std::string>{"prepare", "begin", "page 1", "page 2", "page 3", "end"}));
+        EXPECT_EQ(target.calls, (std::vector<std::string>{"prepare", "begin", "page 1", "draw", "page 2", "draw",
+                                                          "page 3", "draw", "end"}));
         ASSERT_EQ(driver.prints[0].pages.size(), 3u);
         const wxImage& page = driver.prints[0].pages[2];
         EXPECT_EQ(page.GetWidth(), 826);  // A4 at 100 dpi
@@ -93,7 +99,7 @@ TEST_F(PrintLoopTest, PrintingGoesThroughTheDriverWithOrWithoutTheDialog) {
 TEST_F(PrintLoopTest, ACancelledJobPrintsNoPage) {
     PageRecorder target;
     target.allow = FALSE;
-    EXPECT_FALSE(PrintTarget(target, CString("job"), FALSE));
+    EXPECT_FALSE(PrintView(target, CString("job"), FALSE));
     ASSERT_EQ(driver.prints.size(), 1u);
     EXPECT_TRUE(driver.prints[0].pages.empty());
 }
