@@ -39,6 +39,7 @@ bool CCalendarPopup::Create(wxWindow* parent) {
     Measure();
     Bind(wxEVT_PAINT, &CCalendarPopup::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CCalendarPopup::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &CCalendarPopup::OnKeyDown, this);
     return true;
 }
 
@@ -58,6 +59,9 @@ void CCalendarPopup::SetDate(int nYear, int nMonth, int nDay) {
     m_nYear = nYear;
     m_nMonth = nMonth;
     m_nDay = nDay;
+    m_nHighYear = nYear;
+    m_nHighMonth = nMonth;
+    m_nHighDay = nDay;
     ShowMonth(nYear, nMonth);
 }
 
@@ -78,7 +82,7 @@ wxString CCalendarPopup::GetStringValue() const {
     return wxString::Format("%04d/%02d/%02d", m_nYear, m_nMonth, m_nDay);
 }
 
-void CCalendarPopup::OnPopup() { ShowMonth(m_nYear, m_nMonth); }
+void CCalendarPopup::OnPopup() { SetDate(m_nYear, m_nMonth, m_nDay); }
 
 wxRect CCalendarPopup::PrevRect() const { return wxRect(kMargin, kMargin, m_cellW, m_cellH); }
 wxRect CCalendarPopup::NextRect() const { return wxRect(kMargin + 6 * m_cellW, kMargin, m_cellW, m_cellH); }
@@ -129,7 +133,7 @@ void CCalendarPopup::Draw(wxDC& dc) const {
     const int days = DaysInMonth(m_nShownYear, m_nShownMonth);
     for (int d = 1; d <= days; ++d) {
         const wxRect r = DayRect(d);
-        const bool picked = m_nShownYear == m_nYear && m_nShownMonth == m_nMonth && d == m_nDay;
+        const bool picked = m_nShownYear == m_nHighYear && m_nShownMonth == m_nHighMonth && d == m_nHighDay;
         if (picked) {
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
@@ -175,6 +179,42 @@ void CCalendarPopup::OnLeftDown(wxMouseEvent& e) {
             Pick(m_nShownYear, m_nShownMonth, d);
             return;
         }
+}
+
+void CCalendarPopup::OnKeyDown(wxKeyEvent& e) {
+    switch (e.GetKeyCode()) {
+    case WXK_LEFT: MoveHighlight(-1, 0); break;
+    case WXK_RIGHT: MoveHighlight(1, 0); break;
+    case WXK_UP: MoveHighlight(-7, 0); break;
+    case WXK_DOWN: MoveHighlight(7, 0); break;
+    case WXK_PAGEUP: MoveHighlight(0, -1); break;
+    case WXK_PAGEDOWN: MoveHighlight(0, 1); break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: Pick(m_nHighYear, m_nHighMonth, m_nHighDay); break;
+    default: e.Skip(); break;
+    }
+}
+
+void CCalendarPopup::MoveHighlight(int nDays, int nMonths) {
+    int y = m_nHighYear, m = m_nHighMonth, d = m_nHighDay;
+    m += nMonths;
+    while (m < 1) m += 12, --y;
+    while (m > 12) m -= 12, ++y;
+    d = std::min(d, DaysInMonth(y, m));  // 31 January a month on is the last day of February
+    d += nDays;
+    while (d < 1) {
+        if (--m < 1) m = 12, --y;
+        d += DaysInMonth(y, m);
+    }
+    while (d > DaysInMonth(y, m)) {
+        d -= DaysInMonth(y, m);
+        if (++m > 12) m = 1, ++y;
+    }
+    if (y < nFirstYear || y > nLastYear) return;
+    m_nHighYear = y;
+    m_nHighMonth = m;
+    m_nHighDay = d;
+    ShowMonth(y, m);
 }
 
 void CCalendarPopup::Pick(int nYear, int nMonth, int nDay) {

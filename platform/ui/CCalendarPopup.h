@@ -2,7 +2,9 @@
 // The drop-down month calendar of CDateTimeCtrl, drawn here rather than by wx's calendars, which
 // take their month and weekday names from the user's locale: this one always reads "2024年2月"
 // and 日 月 火 水 木 金 土, whatever the locale. A click on a day picks it; the arrows in the
-// header change the month; the line at the bottom picks today.
+// header change the month; the line at the bottom picks today. From the keyboard, Left and Right
+// move the highlight by a day, Up and Down by a week, Page Up and Page Down by a month, and Enter
+// picks the highlighted day.
 
 #include <functional>
 
@@ -45,9 +47,12 @@ private:
     void Measure();
     void OnPaint(wxPaintEvent&);
     void OnLeftDown(wxMouseEvent& e);
+    void OnKeyDown(wxKeyEvent& e);
+    void MoveHighlight(int nDays, int nMonths);
     void Pick(int nYear, int nMonth, int nDay);
 
     int m_nYear = 2000, m_nMonth = 1, m_nDay = 1;  // the picker's date
     int m_nShownYear = 2000, m_nShownMonth = 1;
+    int m_nHighYear = 2000, m_nHighMonth = 1, m_nHighDay = 1;  // the highlighted day
     int m_cellW = 24, m_cellH = 18;
 };

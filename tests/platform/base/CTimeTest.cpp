@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/base/CTime.h"
 
 namespace {
@@ -11,6 +13,8 @@ struct FieldCase {
     int y, m, d, h, mi, s;
     bool valid;
 };
+std::ostream& operator<<(std::ostream& os, const FieldCase& c) { return os << c.reason; }
+
 
 class CTimeFieldTest : public ::testing::TestWithParam<FieldCase> {};
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 
 #include "ControlsFixture.h"
 #include "platform/ui/CCalendarPopup.h"
@@ -69,6 +70,8 @@ struct DayCase {
     const char* zone;
     int year, month, day, hour;  // hour: the time of day handed in
 };
+std::ostream& operator<<(std::ostream& os, const DayCase& c) { return os << c.reason; }
+
 
 class DayTest : public ControlsTest, public ::testing::WithParamInterface<DayCase> {};
 
@@ -147,6 +150,30 @@ TEST_F(ControlsTest, APickedDayReachesTheParentWithThePickersNewValue) {
         EXPECT_EQ(Shown(d.Date()), "1998/02/28");
         EXPECT_FALSE(uitest::PickDate(d.Date(), 1998, 2, 29)) << "no such day in the calendar";
         EXPECT_EQ(d.dateChanges.size(), 2u);
+    });
+}
+
+TEST_F(ControlsTest, TheCalendarsKeysMoveTheHighlightAcrossMonthsAndEnterPicksIt) {
+    ControlsDlg dlg;
+    Run(dlg, [](ControlsDlg& d) {
+        ASSERT_TRUE(d.Date().SetTime(CTime(2024, 1, 31, 0, 0, 0)));
+        CCalendarPopup& calendar = *d.Date().Calendar();
+        calendar.OnPopup();
+        auto press = [&](int key) {
+            wxKeyEvent e(wxEVT_KEY_DOWN);
+            e.SetEventObject(&calendar);
+            e.m_keyCode = key;
+            calendar.ProcessWindowEvent(e);
+        };
+        press(WXK_PAGEDOWN);  // 31 January: the last day of February 2024
+        press(WXK_DOWN);      // a week on: 7 March
+        press(WXK_LEFT);      // 6 March
+        EXPECT_EQ(calendar.ShownMonth(), 3);
+        EXPECT_TRUE(d.dateChanges.empty()) << "moving the highlight picks nothing";
+        EXPECT_EQ(Shown(d.Date()), "2024/01/31");
+        press(WXK_RETURN);
+        ASSERT_EQ(d.dateChanges.size(), 1u);
+        EXPECT_EQ(Shown(d.Date()), "2024/03/06");
     });
 }
 

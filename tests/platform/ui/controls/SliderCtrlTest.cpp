@@ -1,6 +1,8 @@
 // The trackbar: a user's move tells the dialog with the trackbar as source, a move from code
 // does not, and DDX_Slider carries the position both ways, held inside the range.
 
+#include <ostream>
+
 #include "ControlsFixture.h"
 
 namespace controls {
@@ -34,6 +36,8 @@ struct SliderCase {
     int shown;
     int taken;
 };
+std::ostream& operator<<(std::ostream& os, const SliderCase& c) { return os << c.reason; }
+
 
 class SliderExchangeTest : public ControlsTest, public ::testing::WithParamInterface<SliderCase> {};
 

@@ -1,6 +1,8 @@
 // The up-down with its buddy edit: the parent hears of a step before it lands, may refuse it,
 // and the buddy then shows the new number, plain at 1000 and above and signed below 0.
 
+#include <ostream>
+
 #include <wx/textctrl.h>
 
 #include "ControlsFixture.h"
@@ -18,6 +20,8 @@ struct StepCase {
     const char* after;
     int changes;  // EN_CHANGE of the buddy caused by the step
 };
+std::ostream& operator<<(std::ostream& os, const StepCase& c) { return os << c.reason; }
+
 
 class StepTest : public ControlsTest, public ::testing::WithParamInterface<StepCase> {};
 
