@@ -35,8 +35,8 @@ void CDateTimeCtrl::GetTime(CTime& time) const { time = CTime(m_nYear, m_nMonth,
 void CDateTimeCtrl::OnPick(int nYear, int nMonth, int nDay) {
     if (nYear == m_nYear && nMonth == m_nMonth && nDay == m_nDay) return;
     Show(nYear, nMonth, nDay);
-    wxDateEvent e(this, wxDateTime(static_cast<wxDateTime::wxDateTime_t>(nDay), static_cast<wxDateTime::Month>(nMonth - 1), nYear),
-                  wxEVT_DATE_CHANGED);
+    const wxDateTime day(static_cast<wxDateTime::wxDateTime_t>(nDay), static_cast<wxDateTime::Month>(nMonth - 1), nYear);
+    wxDateEvent e(this, day, wxEVT_DATE_CHANGED);
     ProcessWindowEvent(e);  // a command event: it travels up to the parent
 }
 

@@ -35,7 +35,8 @@ const ResourceSet& Resources() {
 ControlsDlg::ControlsDlg() : CDialog(IDD_CONTROLS) {
     Bind(EVT_UDN_DELTAPOS, [this](CUpDownEvent& e) {
         auto* spin = dynamic_cast<CSpinButtonCtrl*>(e.GetEventObject());
-        deltas.push_back({e.GetId(), e.iPos, e.iDelta, spin && spin->GetBuddy() ? Text(spin->GetBuddy()->GetId()) : ""});
+        const std::string buddy = spin && spin->GetBuddy() ? Text(spin->GetBuddy()->GetId()) : "";
+        deltas.push_back({e.GetId(), e.iPos, e.iDelta, buddy});
         if (bVeto) e.Veto();
     });
     Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { textChanges.push_back(e.GetId()); });

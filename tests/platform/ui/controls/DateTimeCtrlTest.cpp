@@ -69,6 +69,7 @@ struct DayCase {
     const char* reason;
     const char* zone;
     int year, month, day, hour;  // hour: the time of day handed in
+    int startHour;               // when the day starts on the clock: 0 but where midnight is skipped
 };
 std::ostream& operator<<(std::ostream& os, const DayCase& c) { return os << c.reason; }
 
@@ -89,7 +90,7 @@ TEST_P(DayTest, SetTimeTakesTheLocalDayAndGetTimeGivesItsMidnight) {
         EXPECT_EQ(t.GetYear(), c.year) << c.reason;
         EXPECT_EQ(t.GetMonth(), c.month) << c.reason;
         EXPECT_EQ(t.GetDay(), c.day) << c.reason;
-        EXPECT_EQ(t.GetHour(), 0) << c.reason;
+        EXPECT_EQ(t.GetHour(), c.startHour) << c.reason;
         EXPECT_EQ(t.GetMinute(), 0) << c.reason;
         // The day before ends exactly where this one starts, even across a clock change.
         const CTime next = c.day < DaysInMonth(c.year, c.month) ? CTime(c.year, c.month, c.day + 1, 0, 0, 0)
@@ -103,12 +104,15 @@ TEST_P(DayTest, SetTimeTakesTheLocalDayAndGetTimeGivesItsMidnight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DayTest,
-    ::testing::Values(DayCase{"a zone without summer time, leap day at a month's end", "Asia/Tokyo", 2024, 2, 29, 23},
-                      DayCase{"the last day of a year", "Asia/Tokyo", 2023, 12, 31, 9},
-                      DayCase{"the day the clocks go forward", "America/New_York", 2024, 3, 10, 12},
-                      DayCase{"the day the clocks go back", "America/New_York", 2024, 11, 3, 1},
-                      DayCase{"a month's end in summer time", "America/New_York", 2024, 6, 30, 22},
-                      DayCase{"UTC", "UTC", 2000, 1, 1, 0}),
+    ::testing::Values(DayCase{"a zone without summer time, a leap day at a month's end", "Asia/Tokyo", 2024, 2, 29, 23,
+                              0},
+                      DayCase{"the last day of a year", "Asia/Tokyo", 2023, 12, 31, 9, 0},
+                      DayCase{"the day the clocks go forward", "America/New_York", 2024, 3, 10, 12, 0},
+                      DayCase{"the day the clocks go back", "America/New_York", 2024, 11, 3, 1, 0},
+                      DayCase{"a month's end in summer time", "America/New_York", 2024, 6, 30, 22, 0},
+                      DayCase{"a day whose midnight the clocks skip still reads as that day", "America/Sao_Paulo", 2018,
+                              11, 4, 12, 1},
+                      DayCase{"UTC", "UTC", 2000, 1, 1, 0, 0}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ControlsTest, ADateTheCalendarCannotShowIsRefusedAndTheShownDayStays) {
