@@ -14,7 +14,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DDX.h"
 
@@ -108,6 +111,9 @@ BOOL CDialog::CreateFromTemplate() {
             break;
         }
         case DlgControlRes::groupbox: w = new wxStaticBox(this, id, text, pos, size); break;
+        case DlgControlRes::updown: w = CreateSpinButtonFromTemplate(this, id, pos, size, c.style); break;
+        case DlgControlRes::trackbar: w = CreateSliderFromTemplate(this, id, pos, size); break;
+        case DlgControlRes::datetimepicker: w = CreateDateTimeFromTemplate(this, id, pos, size, c.style); break;
         }
         m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, w});
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/DDX.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CSliderCtrl.h"
 
 namespace {
 const char* const kEnterInteger = "整数を入力してください。";
@@ -150,11 +152,14 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
     auto* slider = dynamic_cast<wxSlider*>(pDX->PrepareCtrl(nIDC));
+    wxASSERT_MSG(slider, "DDX_Slider on a control that is no trackbar");
     if (!slider) return;
     if (pDX->m_bSaveAndValidate)
         value = slider->GetValue();
+    else if (auto* trackbar = dynamic_cast<CSliderCtrl*>(slider))
+        trackbar->SetPos(value);  // held inside the range, and no scroll notification
     else
-        slider->SetValue(value);
+        slider->SetValue(std::clamp(value, slider->GetMin(), slider->GetMax()));
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, wxWindow*& rControl) {

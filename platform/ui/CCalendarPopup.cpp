@@ -1,0 +1,226 @@
+#include "platform/ui/CCalendarPopup.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "platform/base/CTime.h"
+#include "platform/ui/CDialog.h"
+
+namespace {
+
+const char* const kWeekDays[7] = {"日", "月", "火", "水", "木", "金", "土"};
+constexpr int kHeaderRows = 2;  // the month line and the weekday line
+constexpr int kWeekRows = 6;    // enough for a month that starts on Saturday and has 31 days
+constexpr int kMargin = 4;
+
+// 0 for Sunday. Gregorian calendar throughout, as the picker shows it.
+int WeekDay(int y, int m, int d) {
+    static const int t[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (m < 3) y -= 1;
+    return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
+}
+
+void Today(int& y, int& m, int& d) {
+    const CTime now = CTime::GetCurrentTime();
+    y = now.GetYear();
+    m = now.GetMonth();
+    d = now.GetDay();
+}
+
+}  // namespace
+
+bool CCalendarPopup::Create(wxWindow* parent) {
+    if (!wxWindow::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE)) return false;
+    SetFont(DialogFont());
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Measure();
+    Bind(wxEVT_PAINT, &CCalendarPopup::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &CCalendarPopup::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &CCalendarPopup::OnKeyDown, this);
+    return true;
+}
+
+void CCalendarPopup::Measure() {
+    // From the font alone: the popup is not on screen yet.
+    const wxSize digits = GetTextExtent("00");
+    const wxSize kanji = GetTextExtent(wxString::FromUTF8("日"));
+    m_cellW = std::max(digits.x, kanji.x) + 10;
+    m_cellH = std::max(digits.y, kanji.y) + 6;
+}
+
+wxSize CCalendarPopup::GetAdjustedSize(int, int, int) {
+    return wxSize(7 * m_cellW + 2 * kMargin + 2, (kHeaderRows + kWeekRows + 1) * m_cellH + 2 * kMargin + 2);
+}
+
+void CCalendarPopup::SetDate(int nYear, int nMonth, int nDay) {
+    m_nYear = nYear;
+    m_nMonth = nMonth;
+    m_nDay = nDay;
+    m_nHighYear = nYear;
+    m_nHighMonth = nMonth;
+    m_nHighDay = nDay;
+    ShowMonth(nYear, nMonth);
+}
+
+void CCalendarPopup::ShowMonth(int nYear, int nMonth) {
+    if (nYear < nFirstYear || nYear > nLastYear || nMonth < 1 || nMonth > 12) return;
+    m_nShownYear = nYear;
+    m_nShownMonth = nMonth;
+    if (GetHandle()) Refresh();
+}
+
+void CCalendarPopup::SetStringValue(const wxString& value) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(value.utf8_string().c_str(), "%d/%d/%d", &y, &m, &d) == 3 && CTime(y, m, d, 0, 0, 0).IsValid())
+        SetDate(y, m, d);
+}
+
+wxString CCalendarPopup::GetStringValue() const {
+    return wxString::Format("%04d/%02d/%02d", m_nYear, m_nMonth, m_nDay);
+}
+
+void CCalendarPopup::OnPopup() { SetDate(m_nYear, m_nMonth, m_nDay); }
+
+wxRect CCalendarPopup::PrevRect() const { return wxRect(kMargin, kMargin, m_cellW, m_cellH); }
+wxRect CCalendarPopup::NextRect() const { return wxRect(kMargin + 6 * m_cellW, kMargin, m_cellW, m_cellH); }
+
+wxRect CCalendarPopup::DayRect(int nDay) const {
+    if (nDay < 1 || nDay > DaysInMonth(m_nShownYear, m_nShownMonth)) return wxRect();
+    const int cell = WeekDay(m_nShownYear, m_nShownMonth, 1) + nDay - 1;
+    return wxRect(kMargin + (cell % 7) * m_cellW, kMargin + (kHeaderRows + cell / 7) * m_cellH, m_cellW, m_cellH);
+}
+
+wxRect CCalendarPopup::TodayRect() const {
+    return wxRect(kMargin, kMargin + (kHeaderRows + kWeekRows) * m_cellH, 7 * m_cellW, m_cellH);
+}
+
+void CCalendarPopup::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Draw(dc);
+}
+
+void CCalendarPopup::Draw(wxDC& dc) const {
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    dc.SetTextForeground(text);
+    auto centred = [&](const wxString& s, const wxRect& r) {
+        const wxSize ext = dc.GetTextExtent(s);
+        dc.DrawText(s, r.x + (r.width - ext.x) / 2, r.y + (r.height - ext.y) / 2);
+    };
+
+    // The month line: arrows at both ends, "2024年2月" between them.
+    centred(wxString::FromUTF8("◀"), PrevRect());
+    centred(wxString::FromUTF8("▶"), NextRect());
+    centred(wxString::FromUTF8(std::to_string(m_nShownYear) + "年" + std::to_string(m_nShownMonth) + "月"),
+            wxRect(kMargin + m_cellW, kMargin, 5 * m_cellW, m_cellH));
+
+    for (int wd = 0; wd < 7; ++wd) {
+        dc.SetTextForeground(wd == 0 ? wxColour(192, 0, 0) : wd == 6 ? wxColour(0, 0, 192) : text);
+        centred(wxString::FromUTF8(kWeekDays[wd]), wxRect(kMargin + wd * m_cellW, kMargin + m_cellH, m_cellW, m_cellH));
+    }
+    dc.SetPen(wxPen(grey));
+    const int lineY = kMargin + kHeaderRows * m_cellH - 1;
+    dc.DrawLine(kMargin, lineY, kMargin + 7 * m_cellW, lineY);
+
+    int ty = 0, tm = 0, td = 0;
+    Today(ty, tm, td);
+    const int days = DaysInMonth(m_nShownYear, m_nShownMonth);
+    for (int d = 1; d <= days; ++d) {
+        const wxRect r = DayRect(d);
+        const bool picked = m_nShownYear == m_nHighYear && m_nShownMonth == m_nHighMonth && d == m_nHighDay;
+        if (picked) {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+            dc.DrawRectangle(r);
+        }
+        if (m_nShownYear == ty && m_nShownMonth == tm && d == td) {
+            dc.SetPen(wxPen(wxColour(192, 0, 0)));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(r);
+        }
+        dc.SetTextForeground(picked ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT) : text);
+        centred(wxString::Format("%d", d), r);
+    }
+
+    dc.SetTextForeground(text);
+    centred(wxString::FromUTF8("今日: ") + wxString::Format("%04d/%02d/%02d", ty, tm, td), TodayRect());
+}
+
+void CCalendarPopup::OnLeftDown(wxMouseEvent& e) {
+    const wxPoint p = e.GetPosition();
+    if (PrevRect().Contains(p)) {
+        if (m_nShownMonth == 1)
+            ShowMonth(m_nShownYear - 1, 12);
+        else
+            ShowMonth(m_nShownYear, m_nShownMonth - 1);
+        return;
+    }
+    if (NextRect().Contains(p)) {
+        if (m_nShownMonth == 12)
+            ShowMonth(m_nShownYear + 1, 1);
+        else
+            ShowMonth(m_nShownYear, m_nShownMonth + 1);
+        return;
+    }
+    if (TodayRect().Contains(p)) {
+        int y = 0, m = 0, d = 0;
+        Today(y, m, d);
+        Pick(y, m, d);
+        return;
+    }
+    for (int d = 1; d <= DaysInMonth(m_nShownYear, m_nShownMonth); ++d)
+        if (DayRect(d).Contains(p)) {
+            Pick(m_nShownYear, m_nShownMonth, d);
+            return;
+        }
+}
+
+void CCalendarPopup::OnKeyDown(wxKeyEvent& e) {
+    switch (e.GetKeyCode()) {
+    case WXK_LEFT: MoveHighlight(-1, 0); break;
+    case WXK_RIGHT: MoveHighlight(1, 0); break;
+    case WXK_UP: MoveHighlight(-7, 0); break;
+    case WXK_DOWN: MoveHighlight(7, 0); break;
+    case WXK_PAGEUP: MoveHighlight(0, -1); break;
+    case WXK_PAGEDOWN: MoveHighlight(0, 1); break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: Pick(m_nHighYear, m_nHighMonth, m_nHighDay); break;
+    default: e.Skip(); break;
+    }
+}
+
+void CCalendarPopup::MoveHighlight(int nDays, int nMonths) {
+    int y = m_nHighYear, m = m_nHighMonth, d = m_nHighDay;
+    m += nMonths;
+    while (m < 1) m += 12, --y;
+    while (m > 12) m -= 12, ++y;
+    d = std::min(d, DaysInMonth(y, m));  // 31 January a month on is the last day of February
+    d += nDays;
+    while (d < 1) {
+        if (--m < 1) m = 12, --y;
+        d += DaysInMonth(y, m);
+    }
+    while (d > DaysInMonth(y, m)) {
+        d -= DaysInMonth(y, m);
+        if (++m > 12) m = 1, ++y;
+    }
+    if (y < nFirstYear || y > nLastYear) return;
+    m_nHighYear = y;
+    m_nHighMonth = m;
+    m_nHighDay = d;
+    ShowMonth(y, m);
+}
+
+void CCalendarPopup::Pick(int nYear, int nMonth, int nDay) {
+    SetDate(nYear, nMonth, nDay);
+    // Closed first, so that whatever the parent does on the change (a message box) is not
+    // stacked under the calendar.
+    if (m_combo && m_combo->IsPopupShown()) Dismiss();
+    if (onPick) onPick(nYear, nMonth, nDay);
+}
