@@ -62,16 +62,19 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CStr
 
 FileRequest CFileDialog::Request() const { return {m_bOpenFileDialog != FALSE, m_strFilter, m_strTitle}; }
 
-bool CFileDialog::TakePath(const std::string& utf8, CString& path) {
+bool CFileDialog::ToStoredPath(const std::string& utf8, CString& path) {
     std::string bytes;
     // Exact both ways: a character that code page 932 only maps one way would come back as
     // another one and name another file.
-    if (!cp932::FromUtf8Exact(utf8, bytes) || cp932::ToUtf8(bytes) != utf8) {
-        AfxMessageBox(CString::FromUtf8(kUnusableName), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
+    if (!cp932::FromUtf8Exact(utf8, bytes) || cp932::ToUtf8(bytes) != utf8) return false;
     path = CString(std::move(bytes));
     return true;
+}
+
+bool CFileDialog::TakePath(const std::string& utf8, CString& path) {
+    if (ToStoredPath(utf8, path)) return true;
+    AfxMessageBox(CString::FromUtf8(kUnusableName), MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 int CFileDialog::DoModal() {

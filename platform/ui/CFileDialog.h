@@ -40,8 +40,9 @@ public:
     FileRequest Request() const;
 
 protected:
-    // The chosen UTF-8 path in code page 932; false, after telling the user, when it has no
-    // exact code page 932 form (a '?' in its place would name another file).
+    // A UTF-8 path in code page 932; false when it has no exact code page 932 form (a '?' in
+    // its place would name another file). TakePath also tells the user.
+    static bool ToStoredPath(const std::string& utf8, CString& path);
     static bool TakePath(const std::string& utf8, CString& path);
 
     BOOL m_bOpenFileDialog;

@@ -10,7 +10,6 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "platform/base/Cp932.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/CDialog.h"
@@ -19,7 +18,7 @@ CPreviewFileDialog::CPreviewFileDialog(BOOL bOpenFileDialog, const CString& defE
                                        DWORD dwFlags, const CString& filter, wxWindow* pParentWnd)
     : CFileDialog(bOpenFileDialog, defExt, fileName, dwFlags, filter, pParentWnd) {}
 
-CPreviewFileDialog::~CPreviewFileDialog() { delete m_pDlg; }
+CPreviewFileDialog::~CPreviewFileDialog() { delete m_pDlg; }  // only left by an exception in DoModal
 
 void CPreviewFileDialog::Create() {
     wxWindow* parent = m_pParentWnd ? m_pParentWnd : CUiDriver::DialogParent();
@@ -63,7 +62,9 @@ void CPreviewFileDialog::Create() {
     row->Add(m_pPreview, 0, wxLEFT | wxALIGN_TOP, 8);
 
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(m_pDlg, wxID_OK, Utf8ToWx("開く(&O)")));
+    auto* ok = new wxButton(m_pDlg, wxID_OK, Utf8ToWx("開く(&O)"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(m_pDlg, wxID_CANCEL, Utf8ToWx("キャンセル")));
     buttons->Realize();
     auto* all = new wxBoxSizer(wxVERTICAL);
@@ -87,6 +88,8 @@ int CPreviewFileDialog::DoModal() {
     OnInitDialog();
     CUiDriver::Current().PreviewFileDialog(*this);
     const int result = m_bEnded ? m_nResult : IDCANCEL;
+    // The chooser may report a last selection while GTK takes it down.
+    m_pFileCtrl->SetEvtHandlerEnabled(false);
     delete m_pDlg;
     m_pDlg = nullptr;
     m_pFileCtrl = nullptr;
@@ -105,22 +108,24 @@ void CPreviewFileDialog::OnSelection(const std::string& utf8Path) {
     // The chooser reports some selections twice (once more when a folder has loaded).
     if (utf8Path == m_selected) return;
     m_selected = utf8Path;
-    std::string bytes;
     // A path without an exact code page 932 form selects nothing; OK then says why.
-    if (utf8Path.empty() || !cp932::FromUtf8Exact(utf8Path, bytes) || cp932::ToUtf8(bytes) != utf8Path) bytes.clear();
-    m_strPathName = CString(std::move(bytes));
+    m_strPathName.Empty();
+    if (!utf8Path.empty()) ToStoredPath(utf8Path, m_strPathName);
     OnFileNameChange();
 }
 
-void CPreviewFileDialog::ChooseFile(const CString& path) {
-    const std::string utf8 = path.ToUtf8();
-    m_pFileCtrl->SetPath(wxString::FromUTF8(utf8));
-    OnSelection(utf8);
+void CPreviewFileDialog::ChooseFile(const std::string& utf8Path) {
+    m_pFileCtrl->SetPath(wxString::FromUTF8(utf8Path));
+    OnSelection(utf8Path);
 }
 
 void CPreviewFileDialog::PressButton(int nID) {
     if (m_bEnded) return;
     if (nID == IDOK) {
+        // A name typed into the shown chooser's location bar selects without an event. Not
+        // asked of a hidden chooser: it applies SetPath only once its folder has loaded.
+        if (m_pDlg->IsModal())
+            if (const std::string typed = m_pFileCtrl->GetPath().utf8_string(); !typed.empty()) OnSelection(typed);
         if (m_selected.empty()) return;
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::path(std::u8string(m_selected.begin(), m_selected.end())), ec)) {

@@ -44,10 +44,11 @@ public:
     void SetInfoText(const CString& text);
     CString GetInfoText() const;
 
-    // What a person does, for the wx driver and for tests: select a file (or folder) in the
-    // chooser, which calls OnFileNameChange; press IDOK or IDCANCEL. OK on a folder opens it,
-    // OK with nothing selected does nothing; a path with no code page 932 form is refused.
-    void ChooseFile(const CString& path);
+    // What a person does, for the wx driver and for tests: select a file (or folder) of the
+    // file system, path in UTF-8, which calls OnFileNameChange; press IDOK or IDCANCEL. OK on a
+    // folder opens it, OK with nothing selected does nothing; a path with no code page 932 form
+    // is refused with a message.
+    void ChooseFile(const std::string& utf8Path);
     void PressButton(int nID);
     bool IsEnded() const { return m_bEnded; }
 

@@ -17,7 +17,7 @@ void RecordingDriver::PreviewFileDialog(CPreviewFileDialog& dlg) {
         dlg.PressButton(IDCANCEL);
         return;
     }
-    dlg.ChooseFile(CString::FromUtf8(*files.front()));
+    dlg.ChooseFile(*files.front());
     files.pop_front();
     dlg.PressButton(IDOK);
 }

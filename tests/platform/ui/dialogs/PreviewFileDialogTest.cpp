@@ -50,9 +50,9 @@ TEST_F(DialogTest, PreviewDialogCallsBackOnEverySelection) {
     std::vector<std::string> seenDuring;
     driver.previewScript = [&](CPreviewFileDialog& d) {
         EXPECT_EQ(d.GetInfoText(), CString::FromUtf8("【用紙サイズ】\r\n【タイトルラベル（背ラベル）数】\r\n"));
-        d.ChooseFile(Cp(a));
-        d.ChooseFile(Cp(b));
-        d.ChooseFile(Cp(a));
+        d.ChooseFile(a.string());
+        d.ChooseFile(b.string());
+        d.ChooseFile(a.string());
         seenDuring.push_back(d.GetPathName().ToUtf8());
         d.PressButton(IDOK);
     };
@@ -75,10 +75,10 @@ TEST_F(DialogTest, PreviewDialogOkOpensAFolderAndNeedsAFile) {
     driver.previewScript = [&](CPreviewFileDialog& d) {
         d.PressButton(IDOK);  // nothing selected
         endedAfter.push_back(d.IsEnded());
-        d.ChooseFile(Cp(sub));
+        d.ChooseFile(sub.string());
         d.PressButton(IDOK);  // a folder: opened, not chosen
         endedAfter.push_back(d.IsEnded());
-        d.ChooseFile(Cp(file));
+        d.ChooseFile(file.string());
         d.PressButton(IDOK);
         endedAfter.push_back(d.IsEnded());
     };
@@ -95,8 +95,8 @@ TEST_F(DialogTest, PreviewDialogCancelled) {
         std::function<void(CPreviewFileDialog&)> script;
         const char* why;
     } cases[] = {
-        {[&](CPreviewFileDialog& d) { d.ChooseFile(Cp(a)); d.PressButton(IDCANCEL); }, "Cancel after a selection"},
-        {[&](CPreviewFileDialog& d) { d.ChooseFile(Cp(a)); }, "a driver that ends nothing"},
+        {[&](CPreviewFileDialog& d) { d.ChooseFile(a.string()); d.PressButton(IDCANCEL); }, "Cancel after a selection"},
+        {[&](CPreviewFileDialog& d) { d.ChooseFile(a.string()); }, "a driver that ends nothing"},
         {nullptr, "no file left for the recording driver"},
     };
     for (const auto& c : cases) {
@@ -120,12 +120,15 @@ TEST_F(DialogTest, PreviewDialogRefusesAPathCodePage932CannotName) {
     const auto bad = MakeFile("café.png"), good = MakeFile("喫茶.png");
     RecordingPreviewDialog dlg;
     driver.previewScript = [&](CPreviewFileDialog& d) {
-        d.ChooseFile(CString::FromUtf8(bad.string()));  // stored with '?'
+        d.ChooseFile(bad.string());
         d.PressButton(IDOK);
-        d.ChooseFile(Cp(good));
+        d.ChooseFile(good.string());
         d.PressButton(IDOK);
     };
     ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.changes, (std::vector<std::string>{"", good.string()})) << "no '?' path to preview";
+    ASSERT_EQ(driver.messages.size(), 1u) << "OK on it says why and keeps the dialog open";
+    EXPECT_EQ(driver.messages[0].flags, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(dlg.GetPathName(), Cp(good));
 }
 
