@@ -54,10 +54,9 @@ public:
 
     // The wx driver's way to run it: shows the dialog modally until a button ends it.
     void RunModal();
-    // The dialog's window, its chooser and its preview panel while DoModal runs; null otherwise.
+    // The dialog's window and its chooser while DoModal runs; null otherwise.
     wxDialog* GetDialog() const { return m_pDlg; }
     wxFileCtrl* GetFileCtrl() const { return m_pFileCtrl; }
-    wxWindow* GetPreviewWnd() const { return m_pPreview; }
 
 protected:
     // Set by the derived constructor: the preview's size and the info text's, in dialog units.
