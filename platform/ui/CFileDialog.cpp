@@ -1,5 +1,6 @@
 #include "platform/ui/CFileDialog.h"
 
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -12,9 +13,32 @@ namespace {
 const char* const kOverwrite = "%1 は既に存在します。\n上書きしますか?";
 const char* const kUnusableName = "このファイル名またはフォルダー名には使用できない文字が含まれています。\n別の名前を選んでください。";
 
+// A pattern that matches whatever the case of its letters, as the programs' users expect of
+// "*.jpg" (GTK compares case): "*.[jJ][pP][gG]". Walked by characters, since trail bytes can be
+// letters (ア is 83 41).
+std::string Caseless(std::string_view pattern) {
+    std::string out;
+    for (std::size_t pos = 0; pos < pattern.size();) {
+        const std::size_t next = cp932::CharNext(pattern, pos);
+        const char ch = pattern[pos];
+        if (next == pos + 1 && std::isalpha(static_cast<unsigned char>(ch))) {
+            out += '[';
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            out += ']';
+        } else {
+            out.append(pattern.substr(pos, next - pos));
+        }
+        pos = next;
+    }
+    return out;
+}
+
 // "Name|pattern|Name|pattern||" in wx's form: the closing bars dropped, and "*.*" as "*", since
-// GTK matches "*.*" only against names that contain a dot.
-CString WxFilter(const CString& filter) {
+// GTK matches "*.*" only against names that contain a dot. Open dialogs match regardless of
+// case; save dialogs keep the patterns as written, as wx takes the extension it may append from
+// them.
+CString WxFilter(const CString& filter, bool bCaseless) {
     std::vector<std::string> fields;
     std::string field;
     const std::string_view text = filter.view();
@@ -40,7 +64,7 @@ CString WxFilter(const CString& filter) {
             const std::size_t end = fields[i + 1].find(';', start);
             std::string pattern = fields[i + 1].substr(start, end - start);
             if (pattern == "*.*") pattern = "*";
-            patterns += (patterns.empty() ? "" : ";") + pattern;
+            patterns += (patterns.empty() ? "" : ";") + (bCaseless ? Caseless(pattern) : pattern);
             if (end == std::string::npos) break;
             start = end + 1;
         }
@@ -56,7 +80,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CStr
     : m_bOpenFileDialog(bOpenFileDialog),
       m_strDefExt(defExt.GetLength() > 0 && defExt[0] == '.' ? defExt.Mid(1) : defExt),
       m_dwFlags(dwFlags),
-      m_strFilter(WxFilter(filter)),
+      m_strFilter(WxFilter(filter, bOpenFileDialog != FALSE)),
       m_pParentWnd(pParentWnd),
       m_strPathName(fileName) {}
 

@@ -10,6 +10,7 @@ namespace {
 struct FilterCase {
     const char* why;
     const char* filter;  // UTF-8, as the programs write it
+    BOOL bOpen;
     const char* wx;
 };
 
@@ -17,7 +18,7 @@ class FilterTest : public DialogTest, public ::testing::WithParamInterface<Filte
 
 TEST_P(FilterTest, PickerGetsTheFilterInWxForm) {
     const FilterCase c = GetParam();
-    CFileDialog dlg(TRUE, {}, {}, OFN_HIDEREADONLY, CString::FromUtf8(c.filter));
+    CFileDialog dlg(c.bOpen, {}, {}, OFN_HIDEREADONLY, CString::FromUtf8(c.filter));
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     ASSERT_EQ(driver.filters.size(), 1u);
     EXPECT_EQ(driver.filters[0], c.wx) << c.why;
@@ -26,17 +27,19 @@ TEST_P(FilterTest, PickerGetsTheFilterInWxForm) {
 INSTANTIATE_TEST_SUITE_P(
     Filters, FilterTest,
     ::testing::Values(
-        FilterCase{"the closing bars are dropped", "CSVファイル(*.csv)|*.csv||", "CSVファイル(*.csv)|*.csv"},
-        FilterCase{"several patterns stay one filter",
-                   "画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif||",
-                   "画像ファイル(*.jpg;*.bmp;*.png;*.tif;*.gif)|*.jpg;*.bmp;*.png;*.tif;*.gif"},
-        FilterCase{"*.* matches names without a dot too", "すべてのファイル(*.*)|*.*||", "すべてのファイル(*.*)|*"},
-        FilterCase{"two filters, the second for every file", "名前 (*.x)|*.x|すべてのファイル (*.*)|*.*||",
+        FilterCase{"the closing bars are dropped; open finds PHOTO.CSV too", "CSVファイル(*.csv)|*.csv||", TRUE,
+                   "CSVファイル(*.csv)|*.[cC][sS][vV]"},
+        FilterCase{"save keeps the pattern as written", "CSVファイル(*.csv)|*.csv||", FALSE, "CSVファイル(*.csv)|*.csv"},
+        FilterCase{"several patterns stay one filter", "画像ファイル(*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png||", TRUE,
+                   "画像ファイル(*.jpg;*.bmp;*.png)|*.[jJ][pP][gG];*.[bB][mM][pP];*.[pP][nN][gG]"},
+        FilterCase{"*.* matches names without a dot too", "すべてのファイル(*.*)|*.*||", TRUE, "すべてのファイル(*.*)|*"},
+        FilterCase{"two filters, the second for every file", "名前 (*.x)|*.x|すべてのファイル (*.*)|*.*||", FALSE,
                    "名前 (*.x)|*.x|すべてのファイル (*.*)|*"},
-        FilterCase{"ポ ends in the byte of '|' and does not split the name", "ポスター(*.kzl)|*.kzl||",
+        FilterCase{"ポ ends in the byte of '|' and does not split the name", "ポスター(*.kzl)|*.kzl||", FALSE,
                    "ポスター(*.kzl)|*.kzl"},
-        FilterCase{"a list without its closing bars", "A|*.a", "A|*.a"},
-        FilterCase{"no filter shows every file", "", ""}),
+        FilterCase{"ア ends in the byte of 'A' and is not made caseless", "ア|*.ア||", TRUE, "ア|*.ア"},
+        FilterCase{"a list without its closing bars", "A|*.a", FALSE, "A|*.a"},
+        FilterCase{"no filter shows every file", "", TRUE, ""}),
     [](const auto& info) { return std::to_string(info.index); });
 
 struct SaveCase {

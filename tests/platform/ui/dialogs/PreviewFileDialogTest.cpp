@@ -62,7 +62,7 @@ TEST_F(DialogTest, PreviewDialogCallsBackOnEverySelection) {
     EXPECT_EQ(seenDuring, std::vector<std::string>{a.string()}) << "the path is readable while the dialog runs";
     EXPECT_EQ(dlg.GetPathName(), Cp(a));
     EXPECT_EQ(dlg.GetFileName(), CString("a.png"));
-    EXPECT_EQ(driver.filters, std::vector<std::string>{"画像ファイル(*.png;*.jpg)|*.png;*.jpg"});
+    EXPECT_EQ(driver.filters, std::vector<std::string>{"画像ファイル(*.png;*.jpg)|*.[pP][nN][gG];*.[jJ][pP][gG]"});
     EXPECT_EQ(driver.titles, std::vector<std::string>{"画像ファイルを開く"});
 }
 
