@@ -3,7 +3,8 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/CUiDriver.h"
 
-CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, wxWindow*) : m_clrResult(clrInit), m_dwFlags(dwFlags) {}
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, wxWindow*)
+    : m_clrResult(clrInit), m_bFullOpen((dwFlags & CC_FULLOPEN) != 0) {}
 
 COLORREF* CColorDialog::GetSavedCustomColors() {
     static COLORREF custom[16] = {
@@ -15,8 +16,8 @@ COLORREF* CColorDialog::GetSavedCustomColors() {
 }
 
 int CColorDialog::DoModal() {
-    COLORREF color = (m_dwFlags & CC_RGBINIT) ? m_clrResult : RGB(0, 0, 0);
-    if (!CUiDriver::Current().ColorDialog(color, GetSavedCustomColors(), (m_dwFlags & CC_FULLOPEN) != 0))
+    COLORREF color = m_clrResult;
+    if (!CUiDriver::Current().ColorDialog(color, GetSavedCustomColors(), m_bFullOpen))
         return IDCANCEL;
     m_clrResult = color;
     return IDOK;

@@ -1,15 +1,15 @@
 #pragma once
-// The colour dialog. With CC_RGBINIT it opens on the given colour, else on black; the 16 custom
-// colours are one table for the whole run, so a colour added in one dialog is offered in the
-// next. The picker runs through the installed CUiDriver and opens above the active window, whatever
-// parent is passed.
+// The colour dialog. It opens on the initial colour with or without CC_RGBINIT: a colour of 0 is
+// black either way, and any other sets the flag. The 16 custom colours are one table for the
+// whole run, so a colour added in one dialog is offered in the next. The picker runs through the
+// installed CUiDriver and opens above the active window, whatever parent is passed.
 
 #include "platform/base/Types.h"
 
 class wxWindow;
 
 enum : DWORD {
-    CC_RGBINIT = 0x0001,
+    CC_RGBINIT = 0x0001,   // kept for the callers: the initial colour is always preselected
     CC_FULLOPEN = 0x0002,  // the custom-colour part shown at once
 };
 
@@ -28,5 +28,5 @@ public:
 
 private:
     COLORREF m_clrResult;
-    DWORD m_dwFlags;
+    bool m_bFullOpen;
 };

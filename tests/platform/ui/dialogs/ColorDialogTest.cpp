@@ -7,7 +7,7 @@
 namespace dialogs_test {
 namespace {
 
-TEST_F(DialogTest, ColorDialogOpensOnTheInitialColourOnlyWithRgbInit) {
+TEST_F(DialogTest, ColorDialogOpensOnTheInitialColour) {
     struct {
         DWORD flags;
         std::optional<COLORREF> answer;
@@ -19,7 +19,8 @@ TEST_F(DialogTest, ColorDialogOpensOnTheInitialColourOnlyWithRgbInit) {
         {CC_RGBINIT | CC_FULLOPEN, RGB(1, 2, 3), RGB(10, 20, 30), IDOK, RGB(1, 2, 3), "OK gives the chosen colour"},
         {CC_RGBINIT | CC_FULLOPEN, std::nullopt, RGB(10, 20, 30), IDCANCEL, RGB(10, 20, 30),
          "Cancel keeps the initial colour"},
-        {0, std::nullopt, RGB(0, 0, 0), IDCANCEL, RGB(10, 20, 30), "without CC_RGBINIT it opens on black"},
+        {0, RGB(4, 5, 6), RGB(10, 20, 30), IDOK, RGB(4, 5, 6),
+         "a colour other than black is preselected without CC_RGBINIT too"},
     };
     for (const auto& c : cases) {
         driver.colorRequests.clear();
