@@ -1,14 +1,13 @@
 #include "platform/ui/CSingleDocTemplate.h"
 
-#include <filesystem>
 #include <new>
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CSafeSaveFile.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CResources.h"
-#include "platform/ui/CUiDriver.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CmdMap.h"
 
@@ -19,9 +18,8 @@ const char* const kAskToSave = "%1 への変更を保存しますか?";
 const char* const kCannotOpen = "%1 を開けません。";
 const char* const kCannotRead = "%1 を読み込めません。ファイルが壊れているか、形式が違います。";
 const char* const kCannotSave = "%1 を保存できません。";
-const char* const kOverwrite = "%1 は既に存在します。\n上書きしますか?";
 const char* const kNoFrame = "ウィンドウを作成できません。";
-const char* const kAllFiles = "すべてのファイル (*.*)|*";
+const char* const kAllFiles = "すべてのファイル (*.*)|*.*||";
 }  // namespace
 
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, DocFactory docClass, FrameFactory frameClass, ViewFactory viewClass)
@@ -222,19 +220,10 @@ BOOL CSingleDocTemplate::PromptForFileName(CString& path, bool bOpen) {
     std::string filter;
     if (!ext.empty()) filter = GetDocString(filterName) + "|*" + ext + "|";
     filter += kAllFiles;
-    for (;;) {
-        if (!CUiDriver::Current().FileDialog(bOpen, CString::FromUtf8(filter), path)) return FALSE;
-        if (bOpen) return TRUE;
-        // A name typed without an extension gets the document's.
-        std::filesystem::path fs = ToFsPath(path);
-        if (!ext.empty() && !fs.has_extension()) {
-            fs += ext;
-            path = FromFsPath(fs);
-        }
-        std::error_code ec;
-        if (!std::filesystem::exists(fs, ec)) return TRUE;
-        if (AfxMessageBox(AfxFormatString(kOverwrite, path), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) return TRUE;
-    }
+    CFileDialog dlg(bOpen, CString::FromUtf8(ext), path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(filter));
+    if (dlg.DoModal() != IDOK) return FALSE;
+    path = dlg.GetPathName();
+    return TRUE;
 }
 
 BOOL CSingleDocTemplate::DoSave(const CString* pPath, BOOL bReplace) {

@@ -1,13 +1,19 @@
 #include "platform/ui/CUiDriver.h"
 
+#include <cmath>
+
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/colordlg.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/fontdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/CPreviewFileDialog.h"
 
 namespace {
 
@@ -29,7 +35,7 @@ public:
         case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
         default: break;
         }
-        wxMessageDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(text), ToWx(caption), style);
+        wxMessageDialog dlg(DialogParent(), ToWx(text), ToWx(caption), style);
         dlg.SetOKCancelLabels(wxString::FromUTF8("OK"), wxString::FromUTF8("キャンセル"));
         dlg.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
                                  wxString::FromUTF8("キャンセル"));
@@ -41,14 +47,60 @@ public:
         }
     }
 
-    bool FileDialog(bool bOpen, const CString& filter, CString& path) override {
-        const wxString proposed = ToWx(path);
-        wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                         bOpen ? wxString::FromUTF8("開く") : wxString::FromUTF8("名前を付けて保存"),
-                         wxEmptyString, proposed, ToWx(filter),
-                         bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
+    bool FileDialog(const FileRequest& request, std::string& path) override {
+        // The picker starts in the proposed name's folder, else in the current one.
+        const wxFileName proposed(wxString::FromUTF8(path));
+        const wxString title = !request.title.IsEmpty() ? ToWx(request.title)
+                               : request.bOpen         ? wxString::FromUTF8("開く")
+                                                       : wxString::FromUTF8("名前を付けて保存");
+        wxFileDialog dlg(DialogParent(), title, proposed.GetPath().empty() ? wxGetCwd() : proposed.GetPath(),
+                         proposed.GetFullName(),
+                         request.filter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : ToWx(request.filter),
+                         request.bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
         if (dlg.ShowModal() != wxID_OK) return false;
-        path = FromWx(dlg.GetPath());
+        path = dlg.GetPath().utf8_string();
+        return true;
+    }
+
+    void PreviewFileDialog(CPreviewFileDialog& dlg) override { dlg.RunModal(); }
+
+    bool ColorDialog(COLORREF& color, COLORREF* custColors, bool bFullOpen) override {
+        wxColourData data;
+        data.SetChooseFull(bFullOpen);
+        data.SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
+        for (int i = 0; i < 16; ++i)
+            data.SetCustomColour(i, wxColour(GetRValue(custColors[i]), GetGValue(custColors[i]), GetBValue(custColors[i])));
+        wxColourDialog dlg(DialogParent(), &data);
+        dlg.SetTitle(wxString::FromUTF8("色の設定"));
+        const bool ok = dlg.ShowModal() == wxID_OK;
+        // Custom colours the person set stay, whichever button closed the picker.
+        const wxColourData& out = dlg.GetColourData();
+        for (int i = 0; i < 16; ++i)
+            if (const wxColour c = out.GetCustomColour(i); c.IsOk()) custColors[i] = RGB(c.Red(), c.Green(), c.Blue());
+        if (!ok) return false;
+        const wxColour c = out.GetColour();
+        color = RGB(c.Red(), c.Green(), c.Blue());
+        return true;
+    }
+
+    bool FontDialog(FontChoice& font) override {
+        // With no size selected the picker shows the dialogs' own 10 points.
+        wxFont initial(wxFontInfo(font.nPointSize > 0 ? font.nPointSize / 10.0 : 10.0)
+                           .FaceName(wxString::FromUTF8(font.face))
+                           .Italic(font.bItalic));
+        initial.SetNumericWeight(font.lfWeight > 0 ? font.lfWeight : wxFONTWEIGHT_NORMAL);
+        wxFontData data;
+        data.SetInitialFont(initial);
+        data.EnableEffects(false);
+        wxFontDialog dlg(DialogParent(), data);
+        dlg.SetTitle(wxString::FromUTF8("フォント"));
+        if (dlg.ShowModal() != wxID_OK) return false;
+        const wxFont chosen = dlg.GetFontData().GetChosenFont();
+        if (!chosen.IsOk()) return false;
+        font.face = chosen.GetFaceName().utf8_string();
+        font.nPointSize = static_cast<int>(std::lround(chosen.GetFractionalPointSize() * 10));
+        font.lfWeight = chosen.GetNumericWeight();
+        font.bItalic = chosen.GetStyle() != wxFONTSTYLE_NORMAL;
         return true;
     }
 
@@ -89,3 +141,9 @@ CUiDriver* CUiDriver::Install(CUiDriver* driver) {
 }
 
 CUiDriver& CUiDriver::Current() { return *current; }
+
+wxWindow* CUiDriver::DialogParent() {
+    if (wxWindow* focus = wxWindow::FindFocus())
+        if (wxWindow* top = wxGetTopLevelParent(focus)) return top;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}

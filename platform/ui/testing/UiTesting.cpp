@@ -129,14 +129,15 @@ int RecordingDriver::MessageBox(const CString& text, const CString& caption, UIN
     }
 }
 
-bool RecordingDriver::FileDialog(bool, const CString& filter, CString& path) {
-    proposedNames.push_back(path.ToUtf8());
-    filters.push_back(filter.ToUtf8());
+bool RecordingDriver::FileDialog(const FileRequest& request, std::string& path) {
+    proposedNames.push_back(path);
+    filters.push_back(request.filter.ToUtf8());
+    titles.push_back(request.title.ToUtf8());
     if (files.empty() || !files.front()) {
         if (!files.empty()) files.pop_front();
         return false;
     }
-    path = CString::FromUtf8(*files.front());
+    path = *files.front();
     files.pop_front();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +56,12 @@ public:
     ~RecordingDriver() override { CUiDriver::Install(previous_); }
 
     int MessageBox(const CString& text, const CString& caption, UINT flags) override;
-    bool FileDialog(bool bOpen, const CString& filter, CString& path) override;
+    bool FileDialog(const FileRequest& request, std::string& path) override;
+    // Runs previewScript when set, else chooses the next of files and opens it (nullopt or none
+    // left: Cancel).
+    void PreviewFileDialog(CPreviewFileDialog& dlg) override;
+    bool ColorDialog(COLORREF& color, COLORREF* custColors, bool bFullOpen) override;
+    bool FontDialog(FontChoice& font) override;
     bool PrintSetup() override { return false; }
     // Prints every page of the job on its own white A4 image at printDpi, as a printer would,
     // the page's top-left corner at the paper's.
@@ -74,6 +80,26 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> proposedNames;  // what each file picker was opened with
     std::vector<std::string> filters;
+    std::vector<std::string> titles;
+    std::function<void(CPreviewFileDialog&)> previewScript;
+
+    // Colour pickers: each answer sets custom colours (slot, colour) and then picks color, or
+    // cancels when color is nullopt; none left cancels.
+    struct ColorAnswer {
+        std::optional<COLORREF> color;
+        std::vector<std::pair<int, COLORREF>> custom;
+    };
+    std::deque<ColorAnswer> colors;
+    struct ColorRequest {
+        COLORREF initial;
+        bool bFullOpen;
+        std::vector<COLORREF> custom;  // the 16 custom colours shown
+    };
+    std::vector<ColorRequest> colorRequests;
+
+    // Font pickers answer in order (nullopt or none left: Cancel) and record what they showed.
+    std::deque<std::optional<FontChoice>> fonts;
+    std::vector<FontChoice> fontRequests;
 
     struct PrintJob {
         bool bPrompt;  // the print dialog was asked for

@@ -1,0 +1,55 @@
+#pragma once
+// The open and save file dialogs. Filters come as the programs write them, "Name (*.x)|*.x|...||",
+// and go to the picker in wx's form. On save the dialog appends the default extension to a name
+// typed without one and, with OFN_OVERWRITEPROMPT, asks before an existing file is replaced; No
+// opens the picker again. The picker runs through the installed CUiDriver and opens above the
+// active window.
+
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+#include "platform/ui/CUiDriver.h"
+
+class wxWindow;
+
+enum : DWORD {
+    OFN_OVERWRITEPROMPT = 0x0002,
+    OFN_HIDEREADONLY = 0x0004,  // there is no read-only check box to hide
+};
+
+class CFileDialog {
+public:
+    // defExt may be written with or without its dot; an empty one appends nothing.
+    explicit CFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const CString& fileName = {},
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const CString& filter = {},
+                         wxWindow* pParentWnd = nullptr);
+    virtual ~CFileDialog() = default;
+    CFileDialog(const CFileDialog&) = delete;
+    CFileDialog& operator=(const CFileDialog&) = delete;
+
+    // IDOK with a chosen path, IDCANCEL.
+    virtual int DoModal();
+
+    // The full path, the name with its extension, the extension without its dot.
+    CString GetPathName() const { return m_strPathName; }
+    CString GetFileName() const;
+    CString GetFileExt() const;
+
+    // What the picker is opened with: open or save, the filter in wx form, the title.
+    FileRequest Request() const;
+
+protected:
+    // A UTF-8 path in code page 932; false when it has no exact code page 932 form (a '?' in
+    // its place would name another file). TakePath also tells the user.
+    static bool ToStoredPath(const std::string& utf8, CString& path);
+    static bool TakePath(const std::string& utf8, CString& path);
+
+    BOOL m_bOpenFileDialog;
+    CString m_strDefExt;  // without its dot
+    DWORD m_dwFlags;
+    CString m_strFilter;  // wx form
+    CString m_strTitle;   // empty: the framework's
+    wxWindow* m_pParentWnd;
+    CString m_strPathName;  // the initial name until a path is chosen
+};
