@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DDX.h"
@@ -108,6 +109,7 @@ BOOL CDialog::CreateFromTemplate() {
             break;
         }
         case DlgControlRes::groupbox: w = new wxStaticBox(this, id, text, pos, size); break;
+        case DlgControlRes::listview: w = CreateListCtrl(this, c, pos, size); break;
         }
         m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, w});
     }

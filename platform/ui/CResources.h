@@ -61,12 +61,13 @@ struct ToolBarRes {
 
 struct DlgControlRes {
     enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
-                droplist, listbox, slider, icon, groupbox };
+                droplist, listbox, slider, icon, groupbox, listview };
     Kind kind;
     int id;            // -1 for controls nobody addresses
     const char* text;  // for an icon, its icon id as text
     int x, y, cx, cy;  // dialog units
     bool group = false;  // the first control of a radio group
+    DWORD style = 0;     // the control's own style bits (a list view's LVS_ flags)
 };
 struct DialogRes {
     UINT id;
