@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+#include <gtk/gtk.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -91,6 +94,66 @@ protected:
 };
 
 constexpr UINT SF = LVIS_SELECTED | LVIS_FOCUSED;
+
+// The list as wx paints it (header and rows), in the list's own pixels: GTK's paint of its
+// widget run into an image at once.
+wxImage Painted(wxWindow* w) {
+    GtkWidget* widget = w->GetHandle();
+    // The window gets its size once the display has mapped the frame.
+    for (int i = 0; i < 200 && gtk_widget_get_allocated_width(widget) <= 1; ++i) {
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        wxMilliSleep(5);
+    }
+    w->SendSizeEvent();
+    w->Update();
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    gtk_widget_get_preferred_size(widget, nullptr, nullptr);
+    gtk_widget_size_allocate(widget, &allocation);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, allocation.width, allocation.height);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage img(allocation.width, allocation.height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < allocation.height; ++y)
+        for (int x = 0; x < allocation.width; ++x) {
+            const unsigned char* p = data + y * stride + x * 4;  // B, G, R, unused
+            img.SetRGB(x, y, p[2], p[1], p[0]);
+        }
+    cairo_surface_destroy(surface);
+    return img;
+}
+
+// Pixels of rect whose colour passes the test.
+template <class Test>
+int Count(const wxImage& img, const wxRect& rect, Test test) {
+    int n = 0;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.GetBottom() + 1, img.GetHeight()); ++y)
+        for (int x = std::max(rect.x, 0); x < std::min(rect.GetRight() + 1, img.GetWidth()); ++x)
+            n += test(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The horizontal extent of dark (text) pixels in rect: first and last column, -1 when none.
+std::pair<int, int> InkColumns(const wxImage& img, const wxRect& rect) {
+    int first = -1, last = -1;
+    for (int x = rect.x; x <= rect.GetRight(); ++x)
+        if (Count(img, wxRect(x, rect.y + 3, 1, rect.height - 6), [](int r, int g, int b) { return r + g + b < 300; })) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+// The rectangle of a cell in the painted image.
+wxRect Cell(CListCtrl& l, int nItem, int nCol) {
+    wxRect r;
+    l.GetSubItemRect(nItem, nCol, r, wxLIST_RECT_BOUNDS);
+    return r;
+}
 
 struct NotifyCase {
     const char* rule;
@@ -176,6 +239,19 @@ TEST_F(ListCtrlTest, AHandlerThatSelectsDuringANotificationHasTheLastWord) {
     EXPECT_EQ(log.at(1), "changed 5 0>3 first=5");
 }
 
+TEST_F(ListCtrlTest, LosingTheFocusIsReported) {
+    MakeList(kSingle, 3);
+    // The rows are wx's larger child window; that window holds the focus.
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : list->GetChildren())
+        if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+    ASSERT_NE(rows, nullptr);
+    wxFocusEvent e(wxEVT_KILL_FOCUS, rows->GetId());
+    e.SetEventObject(rows);
+    rows->GetEventHandler()->ProcessEvent(e);
+    EXPECT_EQ(log, std::vector<std::string>{"killfocus"});
+}
+
 TEST_F(ListCtrlTest, ColumnClicksReachTheParentUnlessTheHeadersDoNotClick) {
     MakeList(kSingle, 3);
     list->ClickColumn(2);
@@ -208,6 +284,29 @@ TEST_F(ListCtrlTest, ColumnsKeepTheirWidthAndAlignment) {
     while (list->DeleteColumn(0)) ++deleted;
     EXPECT_EQ(deleted, 3);
     EXPECT_EQ(list->GetColumnCount(), 0);
+}
+
+TEST_F(ListCtrlTest, CellTextsStandWhereTheirColumnsAlignThem) {
+    MakeList(kSingle, 0);
+    list->InsertItem(0, CString("8"));
+    list->SetItemText(0, 1, CString("8"));
+    list->SetItemText(0, 2, CString("8"));
+    const wxImage img = Painted(list);
+    const struct {
+        int col;
+        const char* rule;
+        double from, to;  // where the text's middle must lie, as a share of the column's width
+    } cases[] = {{0, "LVCFMT_LEFT starts at the left edge", 0.0, 0.3},
+                 {1, "LVCFMT_RIGHT ends at the right edge", 0.7, 1.0},
+                 {2, "LVCFMT_CENTER stands in the middle", 0.35, 0.65}};
+    for (const auto& c : cases) {
+        const wxRect cell = Cell(*list, 0, c.col);
+        const auto [first, last] = InkColumns(img, cell);
+        ASSERT_GE(first, 0) << c.rule << ": no text drawn";
+        const double middle = ((first + last) / 2.0 - cell.x) / cell.width;
+        EXPECT_GE(middle, c.from) << c.rule;
+        EXPECT_LE(middle, c.to) << c.rule;
+    }
 }
 
 TEST_F(ListCtrlTest, GridLinesAreTheExtendedStyle) {
@@ -285,6 +384,20 @@ TEST_F(ListCtrlTest, RowColoursFollowTheItemData) {
     EXPECT_NE(list->wxListCtrl::GetItemTextColour(1), *wxRED) << "the colour follows the data at once";
 }
 
+TEST_F(ListCtrlTest, FoundRowsArePaintedRed) {
+    MakeList(kSingle, 3);
+    for (int i = 0; i < 3; ++i) list->SetItemText(i, 1, CString("8888"));
+    list->SetItemData(1, static_cast<DWORD_PTR>(-1));
+    list->SetItemTextColor([](int, DWORD_PTR data) {
+        return data == static_cast<DWORD_PTR>(-1) ? RGB(255, 0, 0) : CLR_DEFAULT;
+    });
+    const wxImage img = Painted(list);
+    auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+    EXPECT_GT(Count(img, Cell(*list, 1, 1), red), 5) << "the found row's text is red";
+    EXPECT_EQ(Count(img, Cell(*list, 0, 1), red), 0) << "the others keep the list's colour";
+    EXPECT_EQ(Count(img, Cell(*list, 2, 1), red), 0);
+}
+
 // An image strip: black background, a coloured square in each cell.
 wxBitmap Strip(int cx, int cy, const std::vector<wxColour>& squares) {
     wxBitmap bmp(cx * static_cast<int>(squares.size()), cy, 24);
@@ -340,6 +453,13 @@ TEST_P(ImageListTest, BlackPixelsAreTransparentAndAStripAddsOneImagePerCell) {
     MakeList(kSingle, 1);
     EXPECT_EQ(list->SetImageList(&images, LVSIL_SMALL), nullptr);
     EXPECT_EQ(list->GetImageList(wxIMAGE_LIST_SMALL), images.GetWxImageList());
+    list->InsertItem(1, CString(""), 2);
+    // The row's icon shows its square on the list's own ground: no black around it.
+    const wxImage img = Painted(list);
+    const wxRect icon(Cell(*list, 1, 0).x, Cell(*list, 1, 0).y, c.cx + 8, Cell(*list, 1, 0).height);
+    EXPECT_GT(Count(img, icon, [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; }), 20) << c.rule;
+    EXPECT_EQ(Count(img, icon, [](int r, int g, int b) { return r + g + b < 30; }), 0) << c.rule;
+
     EXPECT_TRUE(images.DeleteImageList());
     EXPECT_EQ(images.GetImageCount(), 0);
 }
