@@ -352,7 +352,11 @@ void CListCtrl::PushToWx(int nItems) {
     if (wxListCtrl::GetSelectedItemCount() > 0) wxListCtrl::SetItemState(-1, 0, wxLIST_STATE_SELECTED);
     if (nItems != wxListCtrl::GetItemCount()) wxListCtrl::SetItemCount(nItems);
     for (int s : m_selected) wxListCtrl::SetItemState(s, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    if (m_nFocused >= 0) wxListCtrl::SetItemState(m_nFocused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    // wx's single selection is its focused row: focusing another row would clear the selection
+    // it shows, so there the focus stays with the selected row on screen.
+    const bool focusIsSelection = (m_dwStyle & LVS_SINGLESEL) && !m_selected.empty();
+    if (m_nFocused >= 0 && !focusIsSelection)
+        wxListCtrl::SetItemState(m_nFocused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     Refresh();
 }
 

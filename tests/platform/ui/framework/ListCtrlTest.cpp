@@ -45,6 +45,8 @@ protected:
     CListCtrl* MakeList(DWORD style, int rows) {
         list = new CListCtrl;
         EXPECT_TRUE(list->Create(style, RECT{0, 0, 600, 400}, panel, IDC_LIST));
+        // As every pane does it: the styles first, then the columns.
+        list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
         list->InsertColumn(0, CString("No."), LVCFMT_LEFT, 50);
         list->InsertColumn(1, CString("X"), LVCFMT_RIGHT, 70);
         list->InsertColumn(2, CString("Y"), LVCFMT_CENTER, 70);
@@ -179,6 +181,20 @@ TEST_P(ListNotifyTest, StateChangesReachTheParentInOrder) {
 
 void Select(CListCtrl& l, int n) { l.SetItemState(n, SF, SF); }
 
+// A key pressed in the rows window (wx's larger child of the list), as the keyboard sends it.
+void PressKey(CListCtrl& l, int key) {
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : l.GetChildren())
+        if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+    // GTK turns an unhandled key press into a character event, where wx's list moves its row.
+    for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR}) {
+        wxKeyEvent e(type);
+        e.m_keyCode = key;
+        e.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(e);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, ListNotifyTest,
     ::testing::Values(
@@ -209,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](CListCtrl& l) { l.ClickItem(1); l.ClickItem(3, true); },
                    [](CListCtrl& l) { l.ClickItem(1, true); },
                    {"changed 3 3>2 first=1", "changed 1 2>1 first=3", "click 1"}, {3}},
+        NotifyCase{"the Down key moves the selection: the old row first", kSingle,
+                   [](CListCtrl& l) { l.ClickItem(2); }, [](CListCtrl& l) { PressKey(l, WXK_DOWN); },
+                   {"changed 2 3>0 first=-1", "changed 3 0>3 first=3"}, {3}},
+        NotifyCase{"a focus-only change in a single-selection list keeps the selection", kSingle,
+                   [](CListCtrl& l) { Select(l, 1); },
+                   [](CListCtrl& l) { l.SetItemState(4, LVIS_FOCUSED, LVIS_FOCUSED); },
+                   {"changed 1 3>2 first=1", "changed 4 0>1 first=1"}, {1}},
         NotifyCase{"item -1 deselects every selected row, each notified", kMultiple,
                    [](CListCtrl& l) { Select(l, 1); l.SetItemState(4, LVIS_SELECTED, LVIS_SELECTED); },
                    [](CListCtrl& l) { l.SetItemState(-1, 0, LVIS_SELECTED); },
