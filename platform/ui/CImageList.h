@@ -11,7 +11,6 @@
 enum : UINT {
     ILC_MASK = 0x0001,
     ILC_COLOR8 = 0x0008,
-    ILC_COLOR24 = 0x0018,
 };
 
 class CImageList {
@@ -23,7 +22,6 @@ public:
     // The index of the first image added, -1 when the bitmap is empty or the list not created.
     int Add(const wxBitmap& bitmap, COLORREF crMask);
     int GetImageCount() const { return m_images.GetImageCount(); }
-    bool IsCreated() const { return m_bCreated; }
 
     wxImageList* GetWxImageList() { return &m_images; }
 

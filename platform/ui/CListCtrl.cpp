@@ -11,7 +11,6 @@ namespace {
 long WxStyle(DWORD dwStyle) {
     long style = wxLC_REPORT | wxLC_VIRTUAL | wxBORDER_SUNKEN;
     if (dwStyle & LVS_SINGLESEL) style |= wxLC_SINGLE_SEL;
-    if (dwStyle & LVS_NOCOLUMNHEADER) style |= wxLC_NO_HEADER;
     if (dwStyle & LVS_NOSORTHEADER) style |= wxLC_NO_SORT_HEADER;
     return style;
 }
@@ -394,11 +393,10 @@ BOOL CListCtrl::RedrawItems(int nFirst, int nLast) {
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
-    CImageList*& slot = nImageListType == LVSIL_SMALL ? m_pSmallImages : m_pNormalImages;
-    CImageList* previous = slot;
-    slot = pImageList;
-    wxListCtrl::SetImageList(pImageList ? pImageList->GetWxImageList() : nullptr,
-                             nImageListType == LVSIL_SMALL ? wxIMAGE_LIST_SMALL : wxIMAGE_LIST_NORMAL);
+    if (nImageListType != LVSIL_SMALL) return nullptr;  // report rows show the small icons only
+    CImageList* previous = m_pSmallImages;
+    m_pSmallImages = pImageList;
+    wxListCtrl::SetImageList(pImageList ? pImageList->GetWxImageList() : nullptr, wxIMAGE_LIST_SMALL);
     Refresh();
     return previous;
 }

@@ -23,9 +23,8 @@ struct DlgControlRes;
 enum : DWORD {
     LVS_REPORT = 0x0001,
     LVS_SINGLESEL = 0x0004,
-    LVS_SHOWSELALWAYS = 0x0008,
+    LVS_SHOWSELALWAYS = 0x0008,  // wx shows the selection also without the focus
     LVS_OWNERDATA = 0x1000,
-    LVS_NOCOLUMNHEADER = 0x4000,
     LVS_NOSORTHEADER = 0x8000,  // the headers do not click: no LVN_COLUMNCLICK
 };
 // Extended styles.
@@ -36,7 +35,7 @@ enum : DWORD {
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : UINT { LVIS_FOCUSED = 0x0001, LVIS_SELECTED = 0x0002 };
 enum : int { LVNI_ALL = 0x0000, LVNI_FOCUSED = 0x0001, LVNI_SELECTED = 0x0002 };
-enum : int { LVSIL_NORMAL = 0, LVSIL_SMALL = 1 };
+enum : int { LVSIL_SMALL = 1 };
 enum : UINT { LVIF_STATE = 0x0008 };
 enum : UINT {
     LVN_ITEMCHANGED = 0u - 101u,
@@ -121,7 +120,7 @@ public:
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     BOOL RedrawItems(int nFirst, int nLast);
 
-    // Returns the previous list of that kind. The image list stays the caller's.
+    // The row icons (LVSIL_SMALL); returns the previous list. The image list stays the caller's.
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);
 
     // The text colour of a row, asked for whenever it is drawn (the search's red rows): the
@@ -168,7 +167,6 @@ private:
     int m_nOwnerCount = 0;
     const CListSource* m_pSource = nullptr;
     CImageList* m_pSmallImages = nullptr;
-    CImageList* m_pNormalImages = nullptr;
     ItemColorFn m_textColor;
     mutable wxItemAttr m_attr;
 

@@ -22,6 +22,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 
 namespace {
@@ -72,8 +73,8 @@ long ResidentKb() {
 // GTK paints on its frame clock, which would put its wait into every figure; drawing the list's
 // widget into an image runs wx's own paint of the list (header and rows) at once instead.
 // The layout GTK would run before that paint (wx's new scroll range) is run here as well.
-void Paint(CListCtrl* list, cairo_surface_t* surface) {
-    GtkWidget* widget = list->GetHandle();
+void Paint(wxWindow* window, cairo_surface_t* surface) {
+    GtkWidget* widget = window->GetHandle();
     GtkAllocation allocation;
     gtk_widget_get_allocation(widget, &allocation);
     gtk_widget_get_preferred_size(widget, nullptr, nullptr);
@@ -86,6 +87,7 @@ void Paint(CListCtrl* list, cairo_surface_t* surface) {
 struct Window {
     Window() {
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1200, 900));
+        frame->SetFont(DialogFont());  // the forms' and dialogs' font, which their lists inherit
         list = new TimedList;
         const wxSize client = frame->GetClientSize();
         list->Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
@@ -99,10 +101,14 @@ struct Window {
         list->SendSizeEvent();
         list->Update();
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
+        // A scroll repaints the rows, not the header: the rows are wx's larger child window.
+        for (wxWindow* child : list->GetChildren())
+            if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
     }
     Tapes tapes;
     wxFrame* frame;
     TimedList* list;
+    wxWindow* rows = nullptr;
     cairo_surface_t* surface;
 };
 
@@ -150,7 +156,7 @@ void BM_ScrollOnePage(benchmark::State& state) {
         // The bottom row of the next page made visible scrolls a whole page.
         w.list->EnsureVisible(top + page - 1, FALSE);
         w.list->Update();
-        Paint(w.list, w.surface);
+        Paint(w.rows, w.surface);
         reads = w.tapes.reads;
     }
     state.counters["rows_per_page"] = page;
@@ -169,7 +175,7 @@ void BM_ScrollOneRow(benchmark::State& state) {
         bottom = bottom + 1 < kRows ? bottom + 1 : page - 1;
         w.list->EnsureVisible(bottom, FALSE);
         w.list->Update();
-        Paint(w.list, w.surface);
+        Paint(w.rows, w.surface);
     }
 }
 BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
