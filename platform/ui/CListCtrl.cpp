@@ -120,7 +120,9 @@ int CListCtrl::InsertItem(int nItem, const CString& text, int nImage) {
     const int count = static_cast<int>(m_rows.size());
     nItem = std::min(nItem, count);
     Row row;
-    row.texts.push_back(text);
+    // One text per column from the start: growing by SetItemText would double the storage.
+    row.texts.resize(static_cast<size_t>(std::max(1, GetColumnCount())));
+    row.texts[0] = text;
     row.image = nImage;
     m_rows.insert(m_rows.begin() + nItem, std::move(row));
     if (nItem == count) {

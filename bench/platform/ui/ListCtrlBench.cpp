@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +180,33 @@ void BM_ScrollOneRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
+
+// The same rows kept by the list, filled as the fill routines do: one InsertItem, sixteen
+// SetItemText and one SetItemData per row. This is the price of not using the owner-data mode.
+void BM_FillKeptRows(benchmark::State& state) {
+    static Tapes tapes;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "kept", wxPoint(0, 0), wxSize(1200, 900));
+    auto* list = new CListCtrl;
+    list->Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, RECT{0, 0, 1180, 860}, frame, 1003);
+    for (int c = 0; c < kColumns; ++c) list->InsertColumn(c, CString("col"), LVCFMT_LEFT, 80);
+    frame->Show();
+    const int rows = static_cast<int>(state.range(0));
+    long growth = 0;
+    for (auto _ : state) {
+        list->DeleteAllItems();
+        const long before = ResidentKb();
+        for (int i = 0; i < rows; ++i) {
+            list->InsertItem(i, tapes.GetItemText(i, 0));
+            for (int c = 1; c < kColumns; ++c) list->SetItemText(i, c, tapes.GetItemText(i, c));
+            list->SetItemData(i, 0);
+        }
+        list->Update();
+        growth = std::max(growth, ResidentKb() - before);  // the first fill; later ones reuse it
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(growth);
+    frame->Destroy();
+}
+BENCHMARK(BM_FillKeptRows)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
