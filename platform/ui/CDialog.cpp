@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/ui/CDateTimeCtrl.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
@@ -114,6 +115,7 @@ BOOL CDialog::CreateFromTemplate() {
         case DlgControlRes::updown: w = CreateSpinButtonFromTemplate(this, id, pos, size, c.style); break;
         case DlgControlRes::trackbar: w = CreateSliderFromTemplate(this, id, pos, size); break;
         case DlgControlRes::datetimepicker: w = CreateDateTimeFromTemplate(this, id, pos, size, c.style); break;
+        case DlgControlRes::listview: w = CreateListCtrl(this, c, pos, size); break;
         }
         m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, w});
     }

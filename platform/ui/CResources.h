@@ -61,13 +61,13 @@ struct ToolBarRes {
 
 struct DlgControlRes {
     enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
-                droplist, listbox, slider, icon, groupbox, updown, trackbar, datetimepicker };
+                droplist, listbox, slider, icon, groupbox, updown, trackbar, datetimepicker, listview };
     Kind kind;
     int id;            // -1 for controls nobody addresses
     const char* text;  // for an icon, its icon id as text
     int x, y, cx, cy;  // dialog units
     bool group = false;  // the first control of a radio group
-    DWORD style = 0;     // the control's own styles: UDS_ for an up-down, DTS_ for a date picker
+    DWORD style = 0;     // the control's own styles: UDS_ (up-down), DTS_ (date picker), LVS_ (list view)
 };
 struct DialogRes {
     UINT id;

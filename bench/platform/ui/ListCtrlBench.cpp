@@ -1,0 +1,235 @@
+// The catalogue's tape list at the size of a large collection: 100 000 rows of 17 columns in the
+// owner-data list, filled and drawn, then scrolled a page at a time, in a window of a usual
+// screen's size. Goals: the fill with its first screenful within 50 ms, a scroll step within
+// 16 ms, and no memory for the rows beyond the program's own data.
+//
+// Needs a display: run it as
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/platform/ui/bench_platform_ui
+// Without one it says so and exits successfully.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kColumns = 17;
+
+// The program's data: texts made once, as a loaded catalogue holds them.
+struct Tapes : CListSource {
+    Tapes() {
+        for (int i = 0; i < kRows; ++i) {
+            titles.push_back(CString::FromUtf8("映画タイトル " + std::to_string(i)));
+            numbers.push_back(CString(("V" + std::to_string(100000 + i)).c_str()));
+        }
+    }
+    CString GetItemText(int nItem, int nSubItem) const override {
+        ++reads;
+        switch (nSubItem) {
+        case 0: return CString(std::to_string(nItem + 1).c_str());
+        case 1: return numbers[static_cast<size_t>(nItem)];
+        case 2: return titles[static_cast<size_t>(nItem)];
+        default: return CString(std::to_string((nItem * 7 + nSubItem) % 240).c_str());
+        }
+    }
+    std::vector<CString> titles, numbers;
+    mutable long reads = 0;
+};
+
+// The list with a clock on its text callback: the time spent in this layer (the source and the
+// text conversion) against the whole paint, which is wx's and Pango's.
+struct TimedList : CListCtrl {
+    wxString OnGetItemText(long item, long column) const override {
+        const auto t0 = std::chrono::steady_clock::now();
+        wxString text = CListCtrl::OnGetItemText(item, column);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return text;
+    }
+    mutable double seconds = 0;
+};
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// GTK paints on its frame clock, which would put its wait into every figure; drawing the list's
+// widget into an image runs wx's own paint of the list (header and rows) at once instead.
+// The layout GTK would run before that paint (wx's new scroll range) is run here as well.
+void Paint(wxWindow* window, cairo_surface_t* surface) {
+    GtkWidget* widget = window->GetHandle();
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    gtk_widget_get_preferred_size(widget, nullptr, nullptr);
+    gtk_widget_size_allocate(widget, &allocation);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+}
+
+struct Window {
+    Window() {
+        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1200, 900));
+        frame->SetFont(DialogFont());  // the forms' and dialogs' font, which their lists inherit
+        list = new TimedList;
+        const wxSize client = frame->GetClientSize();
+        list->Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
+                     RECT{0, 0, client.x, client.y}, frame, 1003);
+        list->SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        for (int c = 0; c < kColumns; ++c)
+            list->InsertColumn(c, CString(("col" + std::to_string(c)).c_str()), LVCFMT_LEFT, c == 2 ? 200 : 80);
+        list->SetSource(&tapes);
+        frame->Show();
+        wxTheApp->ProcessPendingEvents();
+        list->SendSizeEvent();
+        list->Update();
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
+        // A scroll repaints the rows, not the header: the rows are wx's larger child window.
+        for (wxWindow* child : list->GetChildren())
+            if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+    }
+    Tapes tapes;
+    wxFrame* frame;
+    TimedList* list;
+    wxWindow* rows = nullptr;
+    cairo_surface_t* surface;
+};
+
+Window& TheWindow() {
+    static Window w;
+    return w;
+}
+
+void BM_FillAndDrawScreenful(benchmark::State& state) {
+    Window& w = TheWindow();
+    long before = 0, growth = 0, reads = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.list->DeleteAllItems();
+        w.list->Update();
+        before = ResidentKb();
+        w.tapes.reads = 0;
+        w.list->seconds = 0;
+        state.ResumeTiming();
+        w.list->SetItemCount(kRows);
+        w.list->Update();  // lays the rows out
+        Paint(w.list, w.surface);
+        state.PauseTiming();
+        growth = ResidentKb() - before;
+        reads = w.tapes.reads;
+        state.ResumeTiming();
+    }
+    state.counters["cells_read"] = static_cast<double>(reads);
+    state.counters["list_text_ms"] = w.list->seconds * 1000;
+    state.counters["rss_growth_kb"] = static_cast<double>(growth);
+}
+BENCHMARK(BM_FillAndDrawScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOnePage(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.list->SetItemCount(kRows);
+    w.list->Update();
+    const int page = w.list->GetCountPerPage();
+    int top = 0;
+    long reads = 0;
+    w.list->seconds = 0;
+    for (auto _ : state) {
+        top = top + 2 * page < kRows ? top + page : 0;
+        w.tapes.reads = 0;
+        // The bottom row of the next page made visible scrolls a whole page.
+        w.list->EnsureVisible(top + page - 1, FALSE);
+        w.list->Update();
+        Paint(w.rows, w.surface);
+        reads = w.tapes.reads;
+    }
+    state.counters["rows_per_page"] = page;
+    state.counters["list_text_ms"] = w.list->seconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["cells_read"] = static_cast<double>(reads);
+}
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOneRow(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.list->SetItemCount(kRows);
+    w.list->Update();
+    const int page = w.list->GetCountPerPage();
+    int bottom = page - 1;
+    for (auto _ : state) {
+        bottom = bottom + 1 < kRows ? bottom + 1 : page - 1;
+        w.list->EnsureVisible(bottom, FALSE);
+        w.list->Update();
+        Paint(w.rows, w.surface);
+    }
+}
+BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
+
+// The same rows kept by the list, filled as the fill routines do: one InsertItem, sixteen
+// SetItemText and one SetItemData per row. This is the price of not using the owner-data mode.
+void BM_FillKeptRows(benchmark::State& state) {
+    static Tapes tapes;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "kept", wxPoint(0, 0), wxSize(1200, 900));
+    auto* list = new CListCtrl;
+    list->Create(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, RECT{0, 0, 1180, 860}, frame, 1003);
+    for (int c = 0; c < kColumns; ++c) list->InsertColumn(c, CString("col"), LVCFMT_LEFT, 80);
+    frame->Show();
+    const int rows = static_cast<int>(state.range(0));
+    long growth = 0;
+    for (auto _ : state) {
+        list->DeleteAllItems();
+        const long before = ResidentKb();
+        for (int i = 0; i < rows; ++i) {
+            list->InsertItem(i, tapes.GetItemText(i, 0));
+            for (int c = 1; c < kColumns; ++c) list->SetItemText(i, c, tapes.GetItemText(i, c));
+            list->SetItemData(i, 0);
+        }
+        list->Update();
+        growth = std::max(growth, ResidentKb() - before);  // the first fill; later ones reuse it
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(growth);
+    frame->Destroy();
+}
+BENCHMARK(BM_FillKeptRows)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::puts("bench_platform_ui: no display, skipped (run it under xvfb-run)");
+        return 0;
+    }
+    int wxArgc = 1;
+    char name[] = "bench_platform_ui";
+    char* wxArgv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::puts("bench_platform_ui: the display could not be opened, skipped");
+        return 0;
+    }
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheWindow().frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxEntryCleanup();
+    return 0;
+}
