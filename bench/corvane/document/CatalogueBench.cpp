@@ -78,7 +78,7 @@ void Generate(CCorvaneDoc& doc, int tapes) {
     }
     for (int j = 0; j < tapes * 10; ++j) {
         // Contents of a tape are added over time: spread them across the columns.
-        doc.arContentsManageNo.Add(doc.arTapeManageNo[static_cast<int>(rng() % static_cast<unsigned>(tapes))]);
+        doc.arContentsManageNo.Add(doc.arTapeManageNo.View(static_cast<int>(rng() % static_cast<unsigned>(tapes))));
         doc.arContentsName.Add(text(2));
         doc.arContentsRating.Add(pick(ratings));
         doc.arContentsGenre.Add(pick(genres));
@@ -252,12 +252,16 @@ void Sort(benchmark::State& state, int column) {
 
 void SetDefaultOrder(benchmark::State& state) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
-    std::vector<CString> numbers;
-    for (int i = doc.GetTapeCount() - 1; i >= 0; --i) numbers.push_back(doc.arTapeManageNo[i]);
+    auto reversed = [&] {
+        std::vector<CString> numbers;
+        for (int i = doc.GetTapeCount() - 1; i >= 0; --i) numbers.push_back(doc.arTapeManageNo.GetAt(i));
+        return numbers;
+    };
+    std::vector<CString> numbers = reversed();
     for (auto _ : state) {
         CTapeListSort::SetDefaultOrder(doc, numbers);  // reverses; an even count of runs restores
         state.PauseTiming();
-        numbers.assign(doc.arTapeManageNo.vec().rbegin(), doc.arTapeManageNo.vec().rend());
+        numbers = reversed();
         state.ResumeTiming();
     }
 }
