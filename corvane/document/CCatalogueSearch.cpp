@@ -107,7 +107,17 @@ void CCatalogueSearch::AddTapeHit(int tape) {
 }
 
 void CCatalogueSearch::AddContentsHit(int content) {
-    const int first = tapesByNo_.First(doc_.arContentsManageNo.View(content));
+    // A content hit by several words or conditions looks its tape up once.
+    if (contentsFirstTape_.empty()) {
+        const std::size_t contents = static_cast<std::size_t>(doc_.GetContentsCount());
+        contentsFirstTape_.assign(contents, kNotLookedUp);
+        // Room for a hit on every content, so a search that hits them all never copies its
+        // results while they grow; room not used is never touched.
+        arFindContents.vec().reserve(contents);
+        contentsTape_.reserve(contents);
+    }
+    int& first = contentsFirstTape_[static_cast<std::size_t>(content)];
+    if (first == kNotLookedUp) first = tapesByNo_.First(doc_.arContentsManageNo.View(content));
     arFindContents.Add(content);
     contentsTape_.push_back(first);
     for (int t = first; t >= 0; t = tapesByNo_.Next(t))

@@ -1,6 +1,7 @@
 #include "corvane/document/CStringColumn.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 std::uint32_t CStringColumn::Block::LongLength(int k) const {
@@ -18,28 +19,63 @@ std::string_view CStringColumn::Block::View(int k) const {
 bool CStringColumn::Block::Takes(std::string_view s) const {
     // A block never passes kBlockBytes unless it holds one long text alone, so every offset
     // fits in 32 bits.
-    return Count() < kBlockCells && (bytes.empty() || bytes.size() + s.size() <= kBlockBytes);
+    return Count() < kBlockCells && (bytes.empty() || bytes.size + s.size() <= kBlockBytes);
 }
 
 void CStringColumn::Block::Append(std::string_view s) {
     const int k = Count();
-    if ((k & ((1 << kGroupShift) - 1)) == 0) start.push_back(static_cast<std::uint32_t>(bytes.size()));
+    if ((k & ((1 << kGroupShift) - 1)) == 0) start.push_back(bytes.size);
     if (s.size() < kLongLength) {
         length.push_back(static_cast<std::uint8_t>(s.size()));
     } else {
         length.push_back(kLongLength);
         arLong.emplace_back(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(s.size()));
     }
-    if (bytes.capacity() - bytes.size() < s.size()) {
+    if (bytes.capacity - bytes.size < s.size()) {
         // s may be a cell of this very column: copy it before the old bytes go.
-        std::vector<char> grown;
-        grown.reserve(std::max<std::size_t>({bytes.size() + s.size(), 2 * bytes.capacity(), 256}));
-        grown.insert(grown.end(), bytes.begin(), bytes.end());
-        grown.insert(grown.end(), s.begin(), s.end());
-        bytes.swap(grown);
+        Bytes grown;
+        grown.Reserve(std::max<std::size_t>({std::size_t{bytes.size} + s.size(), 2 * std::size_t{bytes.capacity}, 256}));
+        grown.Append(std::string_view(bytes.data(), bytes.size));
+        grown.Append(s);
+        bytes = std::move(grown);
     } else {
-        bytes.insert(bytes.end(), s.begin(), s.end());
+        bytes.Append(s);
     }
+}
+
+void CStringColumn::Bytes::Reserve(std::size_t n) {
+    if (n <= capacity) return;
+    std::unique_ptr<char[]> grown(new char[n]);  // not cleared: only what is appended is read
+    if (size > 0) std::memcpy(grown.get(), p.get(), size);
+    p = std::move(grown);
+    capacity = static_cast<std::uint32_t>(std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max()));
+}
+
+void CStringColumn::Bytes::Append(std::string_view s) {
+    // Most cells are a few bytes: copy them with two overlapping moves instead of a call.
+    char* d = p.get() + size;
+    const char* from = s.data();
+    const std::size_t n = s.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0 && n < 4) {
+        d[0] = from[0];
+        d[n / 2] = from[n / 2];
+        d[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(d, from, n);
+    }
+    size += static_cast<std::uint32_t>(n);
 }
 
 std::pair<int, int> CStringColumn::Locate(int i) const {
@@ -182,7 +218,7 @@ void CStringColumn::Serialize(CArchive& ar) {
             const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
             block.length.reserve(cells);
             block.start.reserve((cells >> kGroupShift) + 1);
-            block.bytes.reserve(static_cast<std::size_t>(
+            block.bytes.Reserve(static_cast<std::size_t>(
                 std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
         }
         read.arBlock.back().Append(s);

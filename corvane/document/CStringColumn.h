@@ -1,6 +1,6 @@
 #pragma once
 // One text column of the catalogue: the bytes of all its cells packed into a few large blocks,
-// with a one-byte length per cell and the start of every 32nd cell. A catalogue of a million
+// with a one-byte length per cell and the start of every 16th cell. A catalogue of a million
 // records holds eighteen million texts of a few bytes each; as separate strings their bookkeeping
 // was three times the file, and touching that much memory took longer than reading the file.
 //
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,13 +106,25 @@ public:
 private:
     static constexpr int kBlockCells = 16384;
     static constexpr std::uint32_t kBlockBytes = 1u << 20;  // a longer text gets a block alone
-    static constexpr int kGroupShift = 5;                  // a start is kept for every 32nd cell
+    static constexpr int kGroupShift = 4;                  // a start is kept for every 16th cell
     static constexpr std::uint8_t kLongLength = 0xFF;      // the length is in arLong
 
+    // A block's text: a plain buffer, filled without being cleared first.
+    struct Bytes {
+        std::unique_ptr<char[]> p;
+        std::uint32_t size = 0;
+        std::uint32_t capacity = 0;
+
+        const char* data() const { return p.get(); }
+        bool empty() const { return size == 0; }
+        void Reserve(std::size_t n);
+        void Append(std::string_view s);
+    };
+
     struct Block {
-        std::vector<char> bytes;
+        Bytes bytes;
         std::vector<std::uint8_t> length;   // per cell; kLongLength: look in arLong
-        std::vector<std::uint32_t> start;   // per group of 32 cells: where its first cell starts
+        std::vector<std::uint32_t> start;   // per group of 16 cells: where its first cell starts
         std::vector<std::pair<std::uint32_t, std::uint32_t>> arLong;  // (cell, length), ascending
 
         int Count() const { return static_cast<int>(length.size()); }
