@@ -146,6 +146,7 @@ std::filesystem::path FileOf(int tapes) {
         CArchive ar(&f, CArchive::store);
         Catalogue(tapes).Serialize(ar);
         ar.Close();
+        f.Flush();  // written back now, not while the reads are timed
         f.Close();
     }
     return p;
@@ -404,9 +405,9 @@ void SizesAndModes(benchmark::internal::Benchmark* b) {
     b->Args({10000, 0})->Args({10000, 1})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(Open)->Apply(Sizes);
-BENCHMARK(RawRead)->Apply(Sizes);
-BENCHMARK(RawReadFresh)->Apply(Sizes);
+BENCHMARK(Open)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK(RawRead)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK(RawReadFresh)->Apply(Sizes)->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(PeakMemory, open, "open")->Apply(Sizes)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, undo_redo, "undo")->Apply(Sizes)->Iterations(1);
 BENCHMARK(Save)->Apply(Sizes);
