@@ -5,7 +5,7 @@
 #include <limits>
 
 std::uint32_t CStringColumn::Block::LongLength(int k) const {
-    const auto it = std::lower_bound(arLong.begin(), arLong.end(), std::make_pair(static_cast<std::uint32_t>(k), 0u));
+    const auto it = std::lower_bound(longLengths.begin(), longLengths.end(), std::make_pair(static_cast<std::uint32_t>(k), 0u));
     return it->second;
 }
 
@@ -29,7 +29,7 @@ void CStringColumn::Block::Append(std::string_view s) {
         length.push_back(static_cast<std::uint8_t>(s.size()));
     } else {
         length.push_back(kLongLength);
-        arLong.emplace_back(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(s.size()));
+        longLengths.emplace_back(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(s.size()));
     }
     if (bytes.capacity - bytes.size < s.size()) {
         // s may be a cell of this very column: copy it before the old bytes go.
@@ -81,25 +81,25 @@ void CStringColumn::Bytes::Append(std::string_view s) {
 std::pair<int, int> CStringColumn::Locate(int i) const {
     // Blocks hold kBlockCells cells until an edit splits or shrinks one.
     const std::size_t guess = static_cast<std::size_t>(i / kBlockCells);
-    if (guess < arBlock.size() && arFirst[guess] <= i && i - arFirst[guess] < arBlock[guess].Count())
-        return {static_cast<int>(guess), i - arFirst[guess]};
-    const auto it = std::upper_bound(arFirst.begin(), arFirst.end(), i) - 1;
-    const int b = static_cast<int>(it - arFirst.begin());
+    if (guess < blocks_.size() && firsts_[guess] <= i && i - firsts_[guess] < blocks_[guess].Count())
+        return {static_cast<int>(guess), i - firsts_[guess]};
+    const auto it = std::upper_bound(firsts_.begin(), firsts_.end(), i) - 1;
+    const int b = static_cast<int>(it - firsts_.begin());
     return {b, i - *it};
 }
 
 std::string_view CStringColumn::View(int i) const {
     const auto [b, k] = Locate(i);
-    return arBlock[static_cast<std::size_t>(b)].View(k);
+    return blocks_[static_cast<std::size_t>(b)].View(k);
 }
 
 void CStringColumn::Append(std::string_view s) {
     if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
-    if (arBlock.empty() || !arBlock.back().Takes(s)) {
-        arBlock.emplace_back();
-        arFirst.push_back(size_);
+    if (blocks_.empty() || !blocks_.back().Takes(s)) {
+        blocks_.emplace_back();
+        firsts_.push_back(size_);
     }
-    arBlock.back().Append(s);
+    blocks_.back().Append(s);
     ++size_;
 }
 
@@ -109,11 +109,11 @@ int CStringColumn::Add(std::string_view s) {
 }
 
 void CStringColumn::Renumber(int fromBlock) {
-    arFirst.resize(arBlock.size());
-    int first = fromBlock > 0 ? arFirst[static_cast<std::size_t>(fromBlock - 1)] + arBlock[static_cast<std::size_t>(fromBlock - 1)].Count() : 0;
-    for (std::size_t b = static_cast<std::size_t>(fromBlock); b < arBlock.size(); ++b) {
-        arFirst[b] = first;
-        first += arBlock[b].Count();
+    firsts_.resize(blocks_.size());
+    int first = fromBlock > 0 ? firsts_[static_cast<std::size_t>(fromBlock - 1)] + blocks_[static_cast<std::size_t>(fromBlock - 1)].Count() : 0;
+    for (std::size_t b = static_cast<std::size_t>(fromBlock); b < blocks_.size(); ++b) {
+        firsts_[b] = first;
+        first += blocks_[b].Count();
     }
     size_ = first;
 }
@@ -125,12 +125,12 @@ void CStringColumn::Replace(int b, const std::vector<std::string_view>& cells) {
         if (rebuilt.empty() || !rebuilt.back().Takes(s)) rebuilt.emplace_back();
         rebuilt.back().Append(s);
     }
-    const auto at = arBlock.begin() + b;
+    const auto at = blocks_.begin() + b;
     if (rebuilt.size() == 1) {
         *at = std::move(rebuilt.front());
     } else {
-        const auto next = arBlock.erase(at);
-        arBlock.insert(next, std::make_move_iterator(rebuilt.begin()), std::make_move_iterator(rebuilt.end()));
+        const auto next = blocks_.erase(at);
+        blocks_.insert(next, std::make_move_iterator(rebuilt.begin()), std::make_move_iterator(rebuilt.end()));
     }
     Renumber(b);
 }
@@ -154,20 +154,20 @@ template <class Block> std::vector<std::string_view> Cells(const Block& block) {
 
 void CStringColumn::SetAt(int i, std::string_view s) {
     const auto [b, k] = Locate(i);
-    std::vector<std::string_view> cells = Cells(arBlock[static_cast<std::size_t>(b)]);
+    std::vector<std::string_view> cells = Cells(blocks_[static_cast<std::size_t>(b)]);
     cells[static_cast<std::size_t>(k)] = s;
     Replace(b, cells);
 }
 
 void CStringColumn::InsertAt(int i, std::string_view s, int count) {
     if (count <= 0) return;
-    if (i == size_ || arBlock.empty()) {
+    if (i == size_ || blocks_.empty()) {
         // At the end: s may be a cell of this column, and Append keeps it valid.
         for (int c = 0; c < count; ++c) Append(s);
         return;
     }
     const auto [b, k] = Locate(i);
-    std::vector<std::string_view> cells = Cells(arBlock[static_cast<std::size_t>(b)]);
+    std::vector<std::string_view> cells = Cells(blocks_[static_cast<std::size_t>(b)]);
     cells.insert(cells.begin() + k, static_cast<std::size_t>(count), s);
     Replace(b, cells);
 }
@@ -175,10 +175,10 @@ void CStringColumn::InsertAt(int i, std::string_view s, int count) {
 void CStringColumn::RemoveAt(int i, int count) {
     while (count > 0) {
         const auto [b, k] = Locate(i);
-        Block& block = arBlock[static_cast<std::size_t>(b)];
+        Block& block = blocks_[static_cast<std::size_t>(b)];
         const int n = std::min(count, block.Count() - k);
         if (n == block.Count()) {
-            arBlock.erase(arBlock.begin() + b);
+            blocks_.erase(blocks_.begin() + b);
             Renumber(b);
         } else {
             std::vector<std::string_view> cells = Cells(block);
@@ -190,8 +190,8 @@ void CStringColumn::RemoveAt(int i, int count) {
 }
 
 void CStringColumn::RemoveAll() {
-    arBlock.clear();
-    arFirst.clear();
+    blocks_.clear();
+    firsts_.clear();
     size_ = 0;
 }
 
@@ -212,16 +212,16 @@ void CStringColumn::Serialize(CArchive& ar) {
     for (std::size_t k = 0; k < n; ++k) {
         const std::string_view s = ar.ReadString(spill);
         if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
-        if (read.arBlock.empty() || !read.arBlock.back().Takes(s)) {
-            Block& block = read.arBlock.emplace_back();
-            read.arFirst.push_back(read.size_);
+        if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
+            Block& block = read.blocks_.emplace_back();
+            read.firsts_.push_back(read.size_);
             const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
             block.length.reserve(cells);
             block.start.reserve((cells >> kGroupShift) + 1);
             block.bytes.Reserve(static_cast<std::size_t>(
                 std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
         }
-        read.arBlock.back().Append(s);
+        read.blocks_.back().Append(s);
         ++read.size_;
     }
     *this = std::move(read);

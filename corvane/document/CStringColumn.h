@@ -107,7 +107,7 @@ private:
     static constexpr int kBlockCells = 16384;
     static constexpr std::uint32_t kBlockBytes = 1u << 20;  // a longer text gets a block alone
     static constexpr int kGroupShift = 4;                  // a start is kept for every 16th cell
-    static constexpr std::uint8_t kLongLength = 0xFF;      // the length is in arLong
+    static constexpr std::uint8_t kLongLength = 0xFF;      // the length is in longLengths
 
     // A block's text: a plain buffer, filled without being cleared first.
     struct Bytes {
@@ -123,9 +123,9 @@ private:
 
     struct Block {
         Bytes bytes;
-        std::vector<std::uint8_t> length;   // per cell; kLongLength: look in arLong
+        std::vector<std::uint8_t> length;   // per cell; kLongLength: look in longLengths
         std::vector<std::uint32_t> start;   // per group of 16 cells: where its first cell starts
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> arLong;  // (cell, length), ascending
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;  // (cell, length), ascending
 
         int Count() const { return static_cast<int>(length.size()); }
         std::uint32_t Length(int k) const {
@@ -146,16 +146,16 @@ private:
     void Replace(int b, const std::vector<std::string_view>& cells);
     void Renumber(int fromBlock);
 
-    std::vector<Block> arBlock;
-    std::vector<int> arFirst;  // per block: the index of its first cell
+    std::vector<Block> blocks_;
+    std::vector<int> firsts_;  // per block: the index of its first cell
     int size_ = 0;
 };
 
 template <class F> void CStringColumn::ForEachCell(F&& f) const {
-    for (std::size_t b = 0; b < arBlock.size(); ++b) {
-        const Block& block = arBlock[b];
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const Block& block = blocks_[b];
         const char* bytes = block.bytes.data();
-        const int first = arFirst[b];
+        const int first = firsts_[b];
         std::uint32_t at = 0;
         for (int k = 0; k < block.Count(); ++k) {
             const std::uint32_t n = block.Length(k);
