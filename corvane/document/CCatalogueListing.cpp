@@ -57,20 +57,20 @@ void ContentsBlock(std::string& out, const CCorvaneDoc& doc, int j, int position
     };
     const std::string_view pos = format(number[0], position);
     const std::string_view time = format(number[1], doc.arContentsTime[j]);
-    const CString* text[] = {nullptr, &doc.arContentsName[j], &doc.arContentsRating[j], &doc.arContentsGenre[j],
-                             nullptr, &doc.arContentsRecMode[j], &doc.arContentsRecMode2[j],
-                             &doc.arContentsSource[j], &doc.arContentsAudio[j], &doc.arContentsDate[j],
-                             &doc.arContentsWatch[j], &doc.arContentsCapture[j], &doc.arContentsCaptureFile[j],
-                             &doc.arContentsRemarks[j]};
-    Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns,
-          [&](std::size_t i) { return i == 0 ? pos : i == 4 ? time : text[i]->view(); });
+    const std::string_view text[] = {pos, doc.arContentsName.View(j), doc.arContentsRating.View(j),
+                                     doc.arContentsGenre.View(j), time, doc.arContentsRecMode.View(j),
+                                     doc.arContentsRecMode2.View(j), doc.arContentsSource.View(j),
+                                     doc.arContentsAudio.View(j), doc.arContentsDate.View(j),
+                                     doc.arContentsWatch.View(j), doc.arContentsCapture.View(j),
+                                     doc.arContentsCaptureFile.View(j), doc.arContentsRemarks.View(j)};
+    Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns, [&](std::size_t i) { return text[i]; });
 }
 
 void DoubleRule(std::string& out) { out.append(100, '=') += "\r\n"; }
 void SingleRule(std::string& out) { out.append(100, '-') += "\r\n"; }
 
-void Memo(std::string& out, const CString& memo) {
-    CTextFile::AppendCrLf(out, memo.view());
+void Memo(std::string& out, std::string_view memo) {
+    CTextFile::AppendCrLf(out, memo);
     out += "\r\n";
 }
 
@@ -88,7 +88,7 @@ CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tap
         for (int j = contentsByNo.First(row[CCatalogueRows::kManageNoColumn]); j >= 0; j = contentsByNo.Next(j)) {
             SingleRule(out);
             ContentsBlock(out, doc, j, ++p);
-            Memo(out, doc.arContentsMemo[j]);
+            Memo(out, doc.arContentsMemo.View(j));
         }
         DoubleRule(out);
     }
@@ -117,7 +117,7 @@ CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& 
         Block(out, ContentsBlock(), contentsRows[r]);
         // A row beyond the tape's contents (the list and the document out of step) gets no memo
         // rather than another content's.
-        Memo(out, r < contents.size() ? doc.arContentsMemo[contents[r]] : CString());
+        Memo(out, r < contents.size() ? doc.arContentsMemo.View(contents[r]) : std::string_view());
     }
     return CString(std::move(out));
 }

@@ -1,5 +1,7 @@
 #include "corvane/document/CCatalogueRows.h"
 
+#include <string_view>
+
 namespace {
 
 CString Number(int n) {
@@ -22,24 +24,24 @@ CListRow CCatalogueRows::TapeCells(const CCorvaneDoc& doc, int i, int rowNumber)
     CListRow row;
     row.vec().reserve(kTapeColumns);
     row.Add(Number(rowNumber));
-    row.Add(doc.arTapeManageNo[i]);
-    row.Add(doc.arTapeTitle[i]);
-    row.Add(doc.arTapeRating[i]);
-    row.Add(doc.arTapeGenre[i]);
+    row.Add(doc.arTapeManageNo.GetAt(i));
+    row.Add(doc.arTapeTitle.GetAt(i));
+    row.Add(doc.arTapeRating.GetAt(i));
+    row.Add(doc.arTapeGenre.GetAt(i));
     row.Add(Number(doc.arTapeUseTime[i]));
     // Remaining minutes wrap like the 32-bit values they come from.
     row.Add(Number(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
                                     static_cast<unsigned>(doc.arTapeUseTime[i]))));
     row.Add(Number(doc.arTapeRecTime[i]));
-    row.Add(doc.arTapeRecMode[i]);
-    row.Add(doc.arTapeKind[i]);
-    row.Add(doc.arTapeGrade[i]);
-    row.Add(doc.arTapeMaker[i]);
-    row.Add(doc.arTapeProduct[i]);
-    row.Add(doc.arTapeDate[i]);
-    row.Add(doc.arTapeLabelFile[i]);
+    row.Add(doc.arTapeRecMode.GetAt(i));
+    row.Add(doc.arTapeKind.GetAt(i));
+    row.Add(doc.arTapeGrade.GetAt(i));
+    row.Add(doc.arTapeMaker.GetAt(i));
+    row.Add(doc.arTapeProduct.GetAt(i));
+    row.Add(doc.arTapeDate.GetAt(i));
+    row.Add(doc.arTapeLabelFile.GetAt(i));
     row.Add(Number(doc.arTapeContentsCount[i]));
-    row.Add(doc.arTapeRemarks[i]);
+    row.Add(doc.arTapeRemarks.GetAt(i));
     return row;
 }
 
@@ -47,19 +49,19 @@ CListRow CCatalogueRows::ContentsCells(const CCorvaneDoc& doc, int j, int positi
     CListRow row;
     row.vec().reserve(kContentsColumns);
     row.Add(Number(position));
-    row.Add(doc.arContentsName[j]);
-    row.Add(doc.arContentsRating[j]);
-    row.Add(doc.arContentsGenre[j]);
+    row.Add(doc.arContentsName.GetAt(j));
+    row.Add(doc.arContentsRating.GetAt(j));
+    row.Add(doc.arContentsGenre.GetAt(j));
     row.Add(Number(doc.arContentsTime[j]));
-    row.Add(doc.arContentsRecMode[j]);
-    row.Add(doc.arContentsRecMode2[j]);
-    row.Add(doc.arContentsSource[j]);
-    row.Add(doc.arContentsAudio[j]);
-    row.Add(doc.arContentsDate[j]);
-    row.Add(doc.arContentsWatch[j]);
-    row.Add(doc.arContentsCapture[j]);
-    row.Add(doc.arContentsCaptureFile[j]);
-    row.Add(doc.arContentsRemarks[j]);
+    row.Add(doc.arContentsRecMode.GetAt(j));
+    row.Add(doc.arContentsRecMode2.GetAt(j));
+    row.Add(doc.arContentsSource.GetAt(j));
+    row.Add(doc.arContentsAudio.GetAt(j));
+    row.Add(doc.arContentsDate.GetAt(j));
+    row.Add(doc.arContentsWatch.GetAt(j));
+    row.Add(doc.arContentsCapture.GetAt(j));
+    row.Add(doc.arContentsCaptureFile.GetAt(j));
+    row.Add(doc.arContentsRemarks.GetAt(j));
     return row;
 }
 
@@ -85,7 +87,7 @@ std::vector<CCatalogueRows::TapeRow> CCatalogueRows::FillTapeListFoundFirst(cons
 
 int CCatalogueRows::FindTape(const CCorvaneDoc& doc, const CString& manageNo) {
     for (int i = 0; i < doc.GetTapeCount(); ++i)
-        if (doc.arTapeManageNo[i] == manageNo) return i;
+        if (doc.arTapeManageNo.View(i) == manageNo.view()) return i;
     return -1;
 }
 
@@ -98,8 +100,9 @@ int CCatalogueRows::TapeOfRow(const CCorvaneDoc& doc, const CString& manageNo) {
 std::vector<int> CCatalogueRows::ContentsOfTape(const CCorvaneDoc& doc, int tape) {
     std::vector<int> out;
     if (tape < 0) return out;
-    const CString& no = doc.arTapeManageNo[tape];
-    for (int j = 0; j < doc.GetContentsCount(); ++j)
-        if (doc.arContentsManageNo[j] == no) out.push_back(j);
+    const std::string_view no = doc.arTapeManageNo.View(tape);
+    doc.arContentsManageNo.ForEachCell([&](int j, std::string_view link) {
+        if (link == no) out.push_back(j);
+    });
     return out;
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "corvane/document/CStoredDate.h"
+#include "platform/base/Cp932.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool IsTapeKind(int kind) {
            kind == CCatalogueSearch::kTapeRecMode;
 }
 
-const CStringArray& KindColumn(const CCorvaneDoc& d, int kind) {
+const CStringColumn& KindColumn(const CCorvaneDoc& d, int kind) {
     switch (kind) {
     case CCatalogueSearch::kTapeManageNo: return d.arTapeManageNo;
     case CCatalogueSearch::kTapeTitle: return d.arTapeTitle;
@@ -45,6 +46,17 @@ bool Compare(long long v, long long m, int c) {
     case 5: return v < m;
     default: return false;
     }
+}
+
+// Whether word occurs in text starting where a character starts, as CString::Find matches: "\"
+// is not in "表". The bytes are searched first, and a match is checked for its place only then.
+bool Contains(std::string_view text, std::string_view word) {
+    std::size_t walked = 0;  // a character start at or before every match still to be checked
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        while (walked < at) walked = cp932::CharNext(text, walked);
+        if (walked == at) return true;
+    }
+    return false;
 }
 
 // Splits at every ASCII space; 0x20 is never a trail byte, so the bytes can be cut there.
@@ -95,7 +107,17 @@ void CCatalogueSearch::AddTapeHit(int tape) {
 }
 
 void CCatalogueSearch::AddContentsHit(int content) {
-    const int first = tapesByNo_.First(doc_.arContentsManageNo[content]);
+    // A content hit by several words or conditions looks its tape up once.
+    if (contentsFirstTape_.empty()) {
+        const std::size_t contents = static_cast<std::size_t>(doc_.GetContentsCount());
+        contentsFirstTape_.assign(contents, kNotLookedUp);
+        // Room for a hit on every content, so a search that hits them all never copies its
+        // results while they grow; room not used is never touched.
+        arFindContents.vec().reserve(contents);
+        contentsTape_.reserve(contents);
+    }
+    int& first = contentsFirstTape_[static_cast<std::size_t>(content)];
+    if (first == kNotLookedUp) first = tapesByNo_.First(doc_.arContentsManageNo.View(content));
     arFindContents.Add(content);
     contentsTape_.push_back(first);
     for (int t = first; t >= 0; t = tapesByNo_.Next(t))
@@ -109,15 +131,15 @@ void CCatalogueSearch::EmptyWork() {
 
 void CCatalogueSearch::SearchKeyword(int kind, const CString& text) {
     if (kind < 0 || kind >= kKinds) return;
-    const CStringArray& column = KindColumn(doc_, kind);
+    const CStringColumn& column = KindColumn(doc_, kind);
     const bool tapes = IsTapeKind(kind);
     for (const CString& word : Words(text)) {
-        for (int i = 0; i < column.GetSize(); ++i) {
+        column.ForEachCell([&](int i, std::string_view cell) {
             // Byte for byte, never starting on a trail byte: "\" does not hit "表".
-            if (column[i].Find(word) < 0) continue;
+            if (!Contains(cell, word.view())) return;
             if (tapes) AddTapeHit(i);
             else AddContentsHit(i);
-        }
+        });
     }
 }
 
@@ -141,13 +163,13 @@ void CCatalogueSearch::SearchTime(int target, int minutes, int compare) {
 void CCatalogueSearch::SearchDate(int target, int year, int month, int day, int relation) {
     long picked;
     if ((target != 0 && target != 1) || !CStoredDate::DayNumber(year, month, day, picked)) return;
-    const CStringArray& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
-    for (int i = 0; i < column.GetSize(); ++i) {
+    const CStringColumn& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
+    column.ForEachCell([&](int i, std::string_view cell) {
         long stored;
-        if (!CStoredDate::DayNumber(column[i], stored) || !Compare(stored, picked, relation)) continue;
+        if (!CStoredDate::DayNumber(cell, stored) || !Compare(stored, picked, relation)) return;
         if (target == 0) AddTapeHit(i);
         else AddContentsHit(i);
-    }
+    });
 }
 
 void CCatalogueSearch::IntersectWithWork() {

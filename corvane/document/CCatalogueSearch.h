@@ -65,6 +65,8 @@ private:
     CManageNoIndex tapesByNo_;
     std::vector<char> inWork_;       // per tape: present in arFindTapeWork
     std::vector<int> contentsTape_;  // per element of arFindContents: the first tape with its link
+    static constexpr int kNotLookedUp = -2;
+    std::vector<int> contentsFirstTape_;  // per content: its first tape, -1 none, or kNotLookedUp
 };
 
 // Drops every element that occurs again later, so that of each value the last occurrence stays

@@ -2,10 +2,12 @@
 // The tape catalogue: every tape and every recording on a tape (a content) as parallel columns.
 // A tape is one index across the tape columns, a content one index across the content columns;
 // a content belongs to the tape whose management number equals its link text byte for byte.
+// Text columns keep their bytes packed (CStringColumn); number columns are plain arrays.
 
 #include <tuple>
 
 #include "platform/base/CArchive.h"
+#include "corvane/document/CStringColumn.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/core/CDocument.h"
 
@@ -27,46 +29,46 @@ public:
     template <class F> void ForEachContentsColumn(F&& f);
 
     // Tape columns.
-    CStringArray arTapeManageNo;
-    CStringArray arTapeTitle;
-    CStringArray arTapeRating;
-    CStringArray arTapeGenre;
-    CStringArray arTapeDate;
+    CStringColumn arTapeManageNo;
+    CStringColumn arTapeTitle;
+    CStringColumn arTapeRating;
+    CStringColumn arTapeGenre;
+    CStringColumn arTapeDate;
     CIntArray arTapeUseTime;   // minutes in the tape's own mode
     CIntArray arTapeRecTime;   // total minutes in the tape's own mode
-    CStringArray arTapeRemarks;
-    CStringArray arTapeRecMode;
-    CStringArray arTapeKind;
-    CStringArray arTapeGrade;
-    CStringArray arTapeMaker;
-    CStringArray arTapeProduct;
-    CStringArray arTapeLabelFile;
+    CStringColumn arTapeRemarks;
+    CStringColumn arTapeRecMode;
+    CStringColumn arTapeKind;
+    CStringColumn arTapeGrade;
+    CStringColumn arTapeMaker;
+    CStringColumn arTapeProduct;
+    CStringColumn arTapeLabelFile;
     CIntArray arTapeContentsCount;
 
     // Content columns.
-    CStringArray arContentsManageNo;  // the tape's management number
-    CStringArray arContentsName;
-    CStringArray arContentsRating;
-    CStringArray arContentsGenre;
-    CStringArray arContentsMemo;
+    CStringColumn arContentsManageNo;  // the tape's management number
+    CStringColumn arContentsName;
+    CStringColumn arContentsRating;
+    CStringColumn arContentsGenre;
+    CStringColumn arContentsMemo;
     CIntArray arContentsTime;  // minutes in the content's own mode
-    CStringArray arContentsDate;
-    CStringArray arContentsRemarks;
-    CStringArray arContentsRecMode;
-    CStringArray arContentsRecMode2;
-    CStringArray arContentsSource;
-    CStringArray arContentsAudio;
-    CStringArray arContentsWatch;
-    CStringArray arContentsCapture;
-    CStringArray arContentsCaptureFile;
+    CStringColumn arContentsDate;
+    CStringColumn arContentsRemarks;
+    CStringColumn arContentsRecMode;
+    CStringColumn arContentsRecMode2;
+    CStringColumn arContentsSource;
+    CStringColumn arContentsAudio;
+    CStringColumn arContentsWatch;
+    CStringColumn arContentsCapture;
+    CStringColumn arContentsCaptureFile;
 
     // Kept empty, one element per record, and stored.
-    CStringArray arTapeReserve1;
-    CStringArray arTapeReserve2;
-    CStringArray arTapeReserve3;
-    CStringArray arContentsReserve1;
-    CStringArray arContentsReserve2;
-    CStringArray arContentsReserve3;
+    CStringColumn arTapeReserve1;
+    CStringColumn arTapeReserve2;
+    CStringColumn arTapeReserve3;
+    CStringColumn arContentsReserve1;
+    CStringColumn arContentsReserve2;
+    CStringColumn arContentsReserve3;
 
     int nVersion = 1;
 

@@ -18,11 +18,21 @@ std::uint64_t CManageNoIndex::Head(std::string_view key) {
 
 bool CManageNoIndex::Equal(const Slot& s, std::string_view key, std::uint32_t hash, std::uint64_t head) const {
     if (s.hash != hash || s.head != head || s.length != key.size()) return false;
-    return key.size() <= sizeof head || column_[s.index].view() == key;
+    return key.size() <= sizeof head || text_(column_, s.index) == key;
 }
 
 CManageNoIndex::CManageNoIndex(const CStringArray& column)
-    : column_(column), next_(static_cast<std::size_t>(column.GetSize()), -1) {
+    : text_([](const void* c, int i) { return (*static_cast<const CStringArray*>(c))[i].view(); }), column_(&column) {
+    Build(column);
+}
+
+CManageNoIndex::CManageNoIndex(const CStringColumn& column)
+    : text_([](const void* c, int i) { return static_cast<const CStringColumn*>(c)->View(i); }), column_(&column) {
+    Build(column);
+}
+
+template <class Column> void CManageNoIndex::Build(const Column& column) {
+    next_.assign(static_cast<std::size_t>(column.GetSize()), -1);
     std::size_t capacity = 64;
     while (capacity < 2 * std::min<std::size_t>(static_cast<std::size_t>(column.GetSize()), 1u << 16)) capacity *= 2;
     slots_.assign(capacity, Slot{0, -1, 0, 0});

@@ -12,12 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "corvane/document/CStringColumn.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 
 class CManageNoIndex {
 public:
     explicit CManageNoIndex(const CStringArray& column);
+    explicit CManageNoIndex(const CStringColumn& column);
 
     // The first index whose text equals key byte for byte, -1 when none.
     int First(const CString& key) const { return First(key.view()); }
@@ -38,8 +40,11 @@ private:
     // The slot of key, or the empty one where it would go.
     std::size_t Find(std::string_view key, std::uint32_t hash, std::uint64_t head) const;
     void Grow();
+    template <class Column> void Build(const Column& column);
 
-    const CStringArray& column_;
+    // The text of an index, for the rare long numbers that the slot cannot tell apart.
+    std::string_view (*text_)(const void* column, int i);
+    const void* column_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
     std::vector<int> next_;

@@ -1,6 +1,7 @@
 #include "corvane/document/CRecordingTime.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -45,32 +46,33 @@ const CString& CRecordingTime::TapeModeText(int index) { return TapeTable()[inde
 
 const CString& CRecordingTime::ContentsModeText(int index) { return TapeTable()[index]; }
 
-int CRecordingTime::TapeModeIndex(const CString& text) {
-    for (int i = 0; i < kTapeModes; ++i)
-        if (TapeTable()[i] == text) return i;
-    return 0;
+namespace {
+
+int ModeIndex(std::string_view text, int modes, int none) {
+    for (int i = 0; i < modes; ++i)
+        if (TapeTable()[i].view() == text) return i;
+    return none;
 }
 
-int CRecordingTime::ContentsModeIndex(const CString& text) {
-    for (int i = 0; i < kContentsModes; ++i)
-        if (TapeTable()[i] == text) return i;
-    return -1;
-}
+}  // namespace
+
+int CRecordingTime::TapeModeIndex(const CString& text) { return ModeIndex(text.view(), kTapeModes, 0); }
+
+int CRecordingTime::ContentsModeIndex(const CString& text) { return ModeIndex(text.view(), kContentsModes, -1); }
 
 int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
     if (tape < 0) return 0;  // no tape selected: nothing to recompute
-    const CString& no = doc.arTapeManageNo[tape];
-    const int e = MainMode(TapeModeIndex(doc.arTapeRecMode[tape]));
+    const std::string_view no = doc.arTapeManageNo.View(tape);
+    const int e = MainMode(ModeIndex(doc.arTapeRecMode.View(tape), kTapeModes, 0));
     int used = 0;
     int d = 0;  // mode of the previous content with a known text
-    const int n = doc.GetContentsCount();
-    for (int j = 0; j < n; ++j) {
-        if (!(doc.arContentsManageNo[j] == no)) continue;
-        const int known = ContentsModeIndex(doc.arContentsRecMode[j]);
+    doc.arContentsManageNo.ForEachCell([&](int j, std::string_view link) {
+        if (link != no) return;
+        const int known = ModeIndex(doc.arContentsRecMode.View(j), kContentsModes, -1);
         if (known >= 0) d = known;
         // Each content on its own: a 5x tape counts a 3x content of 100 minutes as 166.
         used = Add(used, MultiplyFirst(doc.arContentsTime[j], d, e));
-    }
+    });
     doc.arTapeUseTime[tape] = used;
     return used;
 }
@@ -78,7 +80,7 @@ int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
 CRecordingTime::RecordableTime CRecordingTime::UpdateRecordableTime(const CCorvaneDoc& doc, int tape) {
     RecordableTime out;
     if (tape < 0) return out;
-    const int j = MainMode(TapeModeIndex(doc.arTapeRecMode[tape]));
+    const int j = MainMode(ModeIndex(doc.arTapeRecMode.View(tape), kTapeModes, 0));
     const int r = Sub(doc.arTapeRecTime[tape], doc.arTapeUseTime[tape]);
     out.strRecTimeStd.Format("%d", DivideFirst(r, j, 0));
     out.strRecTime3x.Format("%d", DivideFirst(r, j, 1));

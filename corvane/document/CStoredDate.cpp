@@ -39,9 +39,8 @@ bool CStoredDate::DayNumber(int y, int m, int d, long& out) {
     return true;
 }
 
-bool CStoredDate::Read(const CString& text, int& year, int& month, int& day) {
+bool CStoredDate::Read(std::string_view s, int& year, int& month, int& day) {
     year = month = day = 0;
-    const std::string_view s = text.view();
     if (s.size() < 10 || s[4] != '/' || s[7] != '/') return false;
     bool ok = true;
     const int y = Digits(s, 0, 4, ok);
@@ -55,7 +54,7 @@ bool CStoredDate::Read(const CString& text, int& year, int& month, int& day) {
     return true;
 }
 
-bool CStoredDate::DayNumber(const CString& text, long& out) {
+bool CStoredDate::DayNumber(std::string_view text, long& out) {
     int y, m, d;
     return Read(text, y, m, d) && DayNumber(y, m, d, out);
 }

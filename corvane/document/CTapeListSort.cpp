@@ -82,8 +82,7 @@ void CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>
     }
     doc.ForEachTapeColumn([&](auto& column) {
         std::remove_reference_t<decltype(column)> moved;
-        moved.vec().reserve(order.size());
-        for (int i : order) moved.Add(column[i]);
+        for (int i : order) moved.Add(std::as_const(column)[i]);
         column = std::move(moved);
     });
 }

@@ -116,7 +116,12 @@ std::size_t CArchive::ReadCount() {
 }
 
 CArchive& CArchive::operator<<(const CString& s) {
-    const std::size_t n = static_cast<std::size_t>(s.GetLength());
+    WriteString(s.view());
+    return *this;
+}
+
+void CArchive::WriteStringSlow(std::string_view s) {
+    const std::size_t n = s.size();
     if (n < 0xFF) {
         *this << static_cast<BYTE>(n);
     } else if (n < 0xFFFE) {
@@ -124,11 +129,17 @@ CArchive& CArchive::operator<<(const CString& s) {
     } else {
         *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(n);
     }
-    Write(s.GetString(), n);
-    return *this;
+    Write(s.data(), n);
 }
 
 CArchive& CArchive::operator>>(CString& s) {
+    std::string spill;
+    const std::string_view v = ReadString(spill);
+    s = !v.empty() && v.data() == spill.data() ? CString(std::move(spill)) : CString(v);
+    return *this;
+}
+
+std::string_view CArchive::ReadStringSlow(std::string& spill) {
     bool wide = false;
     std::uint64_t len;
     for (;;) {
@@ -154,16 +165,17 @@ CArchive& CArchive::operator>>(CString& s) {
         Expect(len, 2);
         std::u16string units(static_cast<std::size_t>(len), u'\0');
         Read(units.data(), units.size() * 2);
-        s = CString(cp932::FromUtf16(units));
-    } else if (len <= fill_ - pos_) {
-        // The usual case: the whole string is in the buffer.
-        s = CString(buf_.data() + pos_, static_cast<int>(len));
-        pos_ += static_cast<std::size_t>(len);
-    } else {
-        Expect(len, 1);
-        std::string bytes(static_cast<std::size_t>(len), '\0');
-        Read(bytes.data(), bytes.size());
-        s = CString(std::move(bytes));
+        spill = cp932::FromUtf16(units);
+        return spill;
     }
-    return *this;
+    if (len <= fill_ - pos_) {
+        // The usual case: the whole string is in the buffer.
+        const std::string_view v(buf_.data() + pos_, static_cast<std::size_t>(len));
+        pos_ += static_cast<std::size_t>(len);
+        return v;
+    }
+    Expect(len, 1);
+    spill.assign(static_cast<std::size_t>(len), '\0');
+    Read(spill.data(), spill.size());
+    return spill;
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/CException.h"
@@ -60,6 +62,32 @@ public:
     CArchive& operator>>(LONG& v) { Read(&v, 4); return *this; }
     CArchive& operator>>(CString& s);
 
+    // The string forms without a CString, for readers and writers that keep the bytes of many
+    // strings in one buffer. ReadString returns one string's bytes: a view into the archive's
+    // buffer when the whole string is there, otherwise into spill (a long or wide string). The
+    // view is valid until the next read.
+    void WriteString(std::string_view s) {
+        // Most strings are short: a length byte and the bytes straight into the buffer.
+        if (mode_ == store && s.size() < 0xFF && buf_.size() - pos_ > s.size()) {
+            buf_[pos_] = static_cast<char>(s.size());
+            if (!s.empty()) std::memcpy(buf_.data() + pos_ + 1, s.data(), s.size());
+            pos_ += 1 + s.size();
+        } else {
+            WriteStringSlow(s);
+        }
+    }
+    std::string_view ReadString(std::string& spill) {
+        if (mode_ == load && pos_ < fill_) {
+            const std::size_t n = static_cast<unsigned char>(buf_[pos_]);
+            if (n < 0xFF && n < fill_ - pos_) {
+                const std::string_view v(buf_.data() + pos_ + 1, n);
+                pos_ += 1 + n;
+                return v;
+            }
+        }
+        return ReadStringSlow(spill);
+    }
+
     void WriteCount(std::size_t count);
     // The count as stored. Callers check it against BytesLeft through Expect before allocating.
     std::size_t ReadCount();
@@ -72,6 +100,8 @@ public:
 
 private:
     void ReadSlow(void* buf, std::size_t count);
+    void WriteStringSlow(std::string_view s);
+    std::string_view ReadStringSlow(std::string& spill);
     void FillBuffer();
     void CheckMode(Mode wanted) const;
 

@@ -1,11 +1,15 @@
 // The catalogue at the size of a large collection: 100 000 tapes with ten contents each, and a
-// tenth of that to show the growth. Open and save are measured against reading and writing the
-// same bytes raw; every interactive step (one search, one sort, one refill's data) should stay
-// within 0.1 s at full size.
+// tenth of that to show the growth. Open, save, Undo and Redo are measured against reading and
+// writing the same bytes raw; every interactive step (one search, one sort, one refill's data,
+// one edit) should stay within 0.1 s at full size. Peak memory is measured in a fresh process
+// per case (the high-water mark of its resident set), against the file's size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <type_traits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "corvane/document/CRecordingTime.h"
 #include "corvane/document/CTapeListCsv.h"
 #include "corvane/document/CTapeListSort.h"
+#include "corvane/document/CCorvaneUndo.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"
@@ -78,7 +83,7 @@ void Generate(CCorvaneDoc& doc, int tapes) {
     }
     for (int j = 0; j < tapes * 10; ++j) {
         // Contents of a tape are added over time: spread them across the columns.
-        doc.arContentsManageNo.Add(doc.arTapeManageNo[static_cast<int>(rng() % static_cast<unsigned>(tapes))]);
+        doc.arContentsManageNo.Add(doc.arTapeManageNo.GetAt(static_cast<int>(rng() % static_cast<unsigned>(tapes))));
         doc.arContentsName.Add(text(2));
         doc.arContentsRating.Add(pick(ratings));
         doc.arContentsGenre.Add(pick(genres));
@@ -141,6 +146,7 @@ std::filesystem::path FileOf(int tapes) {
         CArchive ar(&f, CArchive::store);
         Catalogue(tapes).Serialize(ar);
         ar.Close();
+        f.Flush();  // written back now, not while the reads are timed
         f.Close();
     }
     return p;
@@ -252,12 +258,16 @@ void Sort(benchmark::State& state, int column) {
 
 void SetDefaultOrder(benchmark::State& state) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
-    std::vector<CString> numbers;
-    for (int i = doc.GetTapeCount() - 1; i >= 0; --i) numbers.push_back(doc.arTapeManageNo[i]);
+    auto reversed = [&] {
+        std::vector<CString> numbers;
+        for (int i = doc.GetTapeCount() - 1; i >= 0; --i) numbers.push_back(doc.arTapeManageNo.GetAt(i));
+        return numbers;
+    };
+    std::vector<CString> numbers = reversed();
     for (auto _ : state) {
         CTapeListSort::SetDefaultOrder(doc, numbers);  // reverses; an even count of runs restores
         state.PauseTiming();
-        numbers.assign(doc.arTapeManageNo.vec().rbegin(), doc.arTapeManageNo.vec().rend());
+        numbers = reversed();
         state.ResumeTiming();
     }
 }
@@ -285,6 +295,109 @@ void Csv(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CTapeListCsv::Build(rows).GetLength());
 }
 
+// The floor of any open on this machine: the same read into memory the process has not touched
+// yet, as a catalogue being opened must fill.
+void RawReadFresh(benchmark::State& state) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    const std::size_t size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        std::unique_ptr<char[]> buf(new char[size]);
+        CFile f;
+        f.Open(path, CFile::modeRead);
+        for (std::size_t at = 0; at < size; at += 4096)
+            f.Read(buf.get() + at, static_cast<UINT>(std::min<std::size_t>(4096, size - at)));
+        benchmark::DoNotOptimize(buf.get());
+    }
+}
+
+std::filesystem::path UndoDir() {
+    const auto dir = std::filesystem::temp_directory_path() / ("corvane-bench-undo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Undo writes the redo snapshot and reads the undo one; Redo reads the redo snapshot.
+void UndoRedo(benchmark::State& state, bool redo) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    CCorvaneUndo undo(FromFsPath(UndoDir()));
+    undo.SaveUndoSnapshot(doc);
+    undo.SaveRedoSnapshot(doc);
+    for (auto _ : state) benchmark::DoNotOptimize(redo ? undo.OnEditRedo(doc) : undo.OnEditUndo(doc));
+    std::filesystem::remove_all(UndoDir());
+}
+
+// One cell changed in the middle of the memo column, as the content dialog does.
+void EditCell(benchmark::State& state) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const int mid = doc.GetContentsCount() / 2;
+    const CString before = doc.arContentsMemo.GetAt(mid);
+    const CString edited = CString::FromUtf8("書き換えたメモ");
+    bool flip = false;
+    for (auto _ : state) doc.arContentsMemo.SetAt(mid, (flip = !flip) ? edited : before);
+    doc.arContentsMemo.SetAt(mid, before);
+}
+
+// A content inserted in the middle of all eighteen content columns and removed again.
+void InsertRemoveRecord(benchmark::State& state) {
+    CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const int mid = doc.GetContentsCount() / 2;
+    for (auto _ : state) {
+        doc.ForEachContentsColumn([&](auto& column) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CIntArray>) column.InsertAt(mid, 0);
+            else column.InsertAt(mid, CString("x"));
+        });
+        doc.ForEachContentsColumn([&](auto& column) { column.RemoveAt(mid); });
+    }
+}
+
+long StatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return -1;
+}
+
+// Runs in the fresh process: open the file, and for "undo" also save an undo snapshot and run
+// Undo and Redo; prints the resident high-water mark and the resident size before the open.
+int PeakChild(const std::string& what, const std::filesystem::path& path) {
+    const long base = StatusKb("VmRSS:");
+    CCorvaneDoc doc;
+    {
+        CFile f;
+        f.Open(path, CFile::modeRead);
+        CArchive ar(&f, CArchive::load);
+        doc.Serialize(ar);
+    }
+    if (what == "undo") {
+        CCorvaneUndo undo(FromFsPath(UndoDir()));
+        undo.SaveUndoSnapshot(doc);
+        undo.OnEditUndo(doc);
+        undo.OnEditRedo(doc);
+        std::filesystem::remove_all(UndoDir());
+    }
+    std::printf("%ld %ld %d\n", StatusKb("VmHWM:"), base, doc.GetContentsCount());
+    return 0;
+}
+
+void PeakMemory(benchmark::State& state, const char* what) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    const double fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (auto _ : state) {
+        const std::string command = "'" + self + "' --peak " + what + " '" + path.string() + "'";
+        FILE* child = ::popen(command.c_str(), "r");
+        long hwm = -1, base = -1;
+        int contents = -1;
+        if (!child || std::fscanf(child, "%ld %ld %d", &hwm, &base, &contents) != 3) state.SkipWithError("no figure");
+        if (child) ::pclose(child);
+        state.counters["file_MB"] = fileMb;
+        state.counters["peak_MB"] = static_cast<double>(hwm) / 1024;
+        state.counters["base_MB"] = static_cast<double>(base) / 1024;
+        state.counters["peak_per_file"] = static_cast<double>(hwm) / 1024 / fileMb;
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
@@ -292,10 +405,17 @@ void SizesAndModes(benchmark::internal::Benchmark* b) {
     b->Args({10000, 0})->Args({10000, 1})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(Open)->Apply(Sizes);
-BENCHMARK(RawRead)->Apply(Sizes);
+BENCHMARK(Open)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK(RawRead)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK(RawReadFresh)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK_CAPTURE(PeakMemory, open, "open")->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(PeakMemory, undo_redo, "undo")->Apply(Sizes)->Iterations(1);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(RawWrite)->Apply(Sizes);
+BENCHMARK_CAPTURE(UndoRedo, undo, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(UndoRedo, redo, true)->Apply(Sizes);
+BENCHMARK(EditCell)->Apply(Sizes);
+BENCHMARK(InsertRemoveRecord)->Apply(Sizes);
 BENCHMARK_CAPTURE(Search, title_words, 0)->Apply(SizesAndModes);
 BENCHMARK_CAPTURE(Search, content_name, 1)->Apply(SizesAndModes);
 BENCHMARK_CAPTURE(Search, memo, 2)->Apply(SizesAndModes);
@@ -316,6 +436,7 @@ BENCHMARK(Csv)->Apply(Sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakChild(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -229,7 +229,7 @@ struct Oracle {
             }
         }
         words.push_back(cur);
-        const CStringArray* cols[] = {&doc.arTapeManageNo, &doc.arTapeTitle, &doc.arContentsName,
+        const CStringColumn* cols[] = {&doc.arTapeManageNo, &doc.arTapeTitle, &doc.arContentsName,
                                       &doc.arContentsMemo, &doc.arTapeRating, &doc.arContentsRating,
                                       &doc.arTapeGenre, &doc.arContentsGenre, &doc.arTapeRecMode,
                                       &doc.arContentsRecMode, &doc.arContentsWatch, &doc.arContentsCapture};
@@ -260,7 +260,7 @@ struct Oracle {
     // Generated dates are either "YYYY/MM/DD" with days up to 28 or plainly no date (shorter
     // than ten characters), so comparing the texts orders the days.
     void Date(int target, const std::string& picked, int r) {
-        const CStringArray& col = target == 0 ? doc.arTapeDate : doc.arContentsDate;
+        const CStringColumn& col = target == 0 ? doc.arTapeDate : doc.arContentsDate;
         for (int i = 0; i < col.GetSize(); ++i) {
             const std::string& s = col[i].str();
             if (s.size() != 10) continue;

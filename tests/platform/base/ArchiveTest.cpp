@@ -77,6 +77,14 @@ TEST(Archive, StringLengthFormsAtTheirBoundaries) {
         CString back("stale");
         Load(b, [&](CArchive& ar) { ar >> back; });
         EXPECT_EQ(back, s) << c.len;
+        // The forms without a CString write and read the same bytes; 0xFFFF does not fit the
+        // archive's buffer behind its prefix and comes through the spill.
+        EXPECT_EQ(Store([&](CArchive& ar) { ar.WriteString(s.view()); }), b) << c.len;
+        Load(b + "\x01z", [&](CArchive& ar) {
+            std::string spill;
+            EXPECT_EQ(ar.ReadString(spill), s.view()) << c.len;
+            EXPECT_EQ(ar.ReadString(spill), "z") << c.len;
+        });
     }
 }
 
@@ -89,6 +97,10 @@ TEST(Archive, WideStringsAreReadAsCodePage932) {
     // A wide character with no code page 932 form becomes '?'.
     Load(Bytes({0xFF, 0xFE, 0xFF, 0x01, 0xE9, 0x00}), [&](CArchive& ar) { ar >> s; });
     EXPECT_EQ(s, "?");
+    Load(b, [&](CArchive& ar) {
+        std::string spill;
+        EXPECT_EQ(ar.ReadString(spill), "\x95\x5C" "a");
+    });
 }
 
 TEST(Archive, StringArraysAndRawBlocksRoundTrip) {

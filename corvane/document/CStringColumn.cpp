@@ -1,0 +1,228 @@
+#include "corvane/document/CStringColumn.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+std::uint32_t CStringColumn::Block::LongLength(int k) const {
+    const auto it = std::lower_bound(longLengths.begin(), longLengths.end(), std::make_pair(static_cast<std::uint32_t>(k), 0u));
+    return it->second;
+}
+
+std::string_view CStringColumn::Block::View(int k) const {
+    const int group = k >> kGroupShift;
+    std::uint32_t at = start[static_cast<std::size_t>(group)];
+    for (int j = group << kGroupShift; j < k; ++j) at += Length(j);
+    return std::string_view(bytes.data() + at, Length(k));
+}
+
+bool CStringColumn::Block::Takes(std::string_view s) const {
+    // A block never passes kBlockBytes unless it holds one long text alone, so every offset
+    // fits in 32 bits.
+    return Count() < kBlockCells && (bytes.empty() || bytes.size + s.size() <= kBlockBytes);
+}
+
+void CStringColumn::Block::Append(std::string_view s) {
+    const int k = Count();
+    if ((k & ((1 << kGroupShift) - 1)) == 0) start.push_back(bytes.size);
+    if (s.size() < kLongLength) {
+        length.push_back(static_cast<std::uint8_t>(s.size()));
+    } else {
+        length.push_back(kLongLength);
+        longLengths.emplace_back(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(s.size()));
+    }
+    if (bytes.capacity - bytes.size < s.size()) {
+        // s may be a cell of this very column: copy it before the old bytes go.
+        Bytes grown;
+        grown.Reserve(std::max<std::size_t>({std::size_t{bytes.size} + s.size(), 2 * std::size_t{bytes.capacity}, 256}));
+        grown.Append(std::string_view(bytes.data(), bytes.size));
+        grown.Append(s);
+        bytes = std::move(grown);
+    } else {
+        bytes.Append(s);
+    }
+}
+
+void CStringColumn::Bytes::Reserve(std::size_t n) {
+    if (n <= capacity) return;
+    std::unique_ptr<char[]> grown(new char[n]);  // not cleared: only what is appended is read
+    if (size > 0) std::memcpy(grown.get(), p.get(), size);
+    p = std::move(grown);
+    capacity = static_cast<std::uint32_t>(std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max()));
+}
+
+void CStringColumn::Bytes::Append(std::string_view s) {
+    // Most cells are a few bytes: copy them with two overlapping moves instead of a call.
+    char* d = p.get() + size;
+    const char* from = s.data();
+    const std::size_t n = s.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0 && n < 4) {
+        d[0] = from[0];
+        d[n / 2] = from[n / 2];
+        d[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(d, from, n);
+    }
+    size += static_cast<std::uint32_t>(n);
+}
+
+std::pair<int, int> CStringColumn::Locate(int i) const {
+    // Blocks hold kBlockCells cells until an edit splits or shrinks one.
+    const std::size_t guess = static_cast<std::size_t>(i / kBlockCells);
+    if (guess < blocks_.size() && firsts_[guess] <= i && i - firsts_[guess] < blocks_[guess].Count())
+        return {static_cast<int>(guess), i - firsts_[guess]};
+    const auto it = std::upper_bound(firsts_.begin(), firsts_.end(), i) - 1;
+    const int b = static_cast<int>(it - firsts_.begin());
+    return {b, i - *it};
+}
+
+std::string_view CStringColumn::View(int i) const {
+    const auto [b, k] = Locate(i);
+    return blocks_[static_cast<std::size_t>(b)].View(k);
+}
+
+void CStringColumn::Append(std::string_view s) {
+    if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
+    if (blocks_.empty() || !blocks_.back().Takes(s)) {
+        blocks_.emplace_back();
+        firsts_.push_back(size_);
+    }
+    blocks_.back().Append(s);
+    ++size_;
+}
+
+int CStringColumn::Add(std::string_view s) {
+    Append(s);
+    return size_ - 1;
+}
+
+void CStringColumn::Renumber(int fromBlock) {
+    firsts_.resize(blocks_.size());
+    int first = fromBlock > 0 ? firsts_[static_cast<std::size_t>(fromBlock - 1)] + blocks_[static_cast<std::size_t>(fromBlock - 1)].Count() : 0;
+    for (std::size_t b = static_cast<std::size_t>(fromBlock); b < blocks_.size(); ++b) {
+        firsts_[b] = first;
+        first += blocks_[b].Count();
+    }
+    size_ = first;
+}
+
+void CStringColumn::Replace(int b, const std::vector<std::string_view>& cells) {
+    // The new blocks are filled while the old one still holds the bytes the views point at.
+    std::vector<Block> rebuilt;
+    for (std::string_view s : cells) {
+        if (rebuilt.empty() || !rebuilt.back().Takes(s)) rebuilt.emplace_back();
+        rebuilt.back().Append(s);
+    }
+    const auto at = blocks_.begin() + b;
+    if (rebuilt.size() == 1) {
+        *at = std::move(rebuilt.front());
+    } else {
+        const auto next = blocks_.erase(at);
+        blocks_.insert(next, std::make_move_iterator(rebuilt.begin()), std::make_move_iterator(rebuilt.end()));
+    }
+    Renumber(b);
+}
+
+namespace {
+
+// The cells of a block as views, for an edit that rebuilds it.
+template <class Block> std::vector<std::string_view> Cells(const Block& block) {
+    std::vector<std::string_view> cells;
+    cells.reserve(static_cast<std::size_t>(block.Count()) + 1);
+    std::uint32_t at = 0;
+    for (int k = 0; k < block.Count(); ++k) {
+        const std::uint32_t n = block.Length(k);
+        cells.emplace_back(block.bytes.data() + at, n);
+        at += n;
+    }
+    return cells;
+}
+
+}  // namespace
+
+void CStringColumn::SetAt(int i, std::string_view s) {
+    const auto [b, k] = Locate(i);
+    std::vector<std::string_view> cells = Cells(blocks_[static_cast<std::size_t>(b)]);
+    cells[static_cast<std::size_t>(k)] = s;
+    Replace(b, cells);
+}
+
+void CStringColumn::InsertAt(int i, std::string_view s, int count) {
+    if (count <= 0) return;
+    if (i == size_ || blocks_.empty()) {
+        // At the end: s may be a cell of this column, and Append keeps it valid.
+        for (int c = 0; c < count; ++c) Append(s);
+        return;
+    }
+    const auto [b, k] = Locate(i);
+    std::vector<std::string_view> cells = Cells(blocks_[static_cast<std::size_t>(b)]);
+    cells.insert(cells.begin() + k, static_cast<std::size_t>(count), s);
+    Replace(b, cells);
+}
+
+void CStringColumn::RemoveAt(int i, int count) {
+    while (count > 0) {
+        const auto [b, k] = Locate(i);
+        Block& block = blocks_[static_cast<std::size_t>(b)];
+        const int n = std::min(count, block.Count() - k);
+        if (n == block.Count()) {
+            blocks_.erase(blocks_.begin() + b);
+            Renumber(b);
+        } else {
+            std::vector<std::string_view> cells = Cells(block);
+            cells.erase(cells.begin() + k, cells.begin() + k + n);
+            Replace(b, cells);
+        }
+        count -= n;
+    }
+}
+
+void CStringColumn::RemoveAll() {
+    blocks_.clear();
+    firsts_.clear();
+    size_ = 0;
+}
+
+void CStringColumn::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<std::size_t>(size_));
+        ForEachCell([&](int, std::string_view s) { ar.WriteString(s); });
+        return;
+    }
+    const std::size_t n = ar.ReadCount();
+    ar.Expect(n, 1);  // every string has at least its length byte
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
+    // One pass: each string's bytes go from the archive's buffer straight into the block that
+    // keeps them. A block is sized from what the file can still hold, so a small file never
+    // reserves a large block, and no block grows (and copies) while it fills.
+    CStringColumn read;
+    std::string spill;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string_view s = ar.ReadString(spill);
+        if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
+        if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
+            Block& block = read.blocks_.emplace_back();
+            read.firsts_.push_back(read.size_);
+            const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
+            block.length.reserve(cells);
+            block.start.reserve((cells >> kGroupShift) + 1);
+            block.bytes.Reserve(static_cast<std::size_t>(
+                std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
+        }
+        read.blocks_.back().Append(s);
+        ++read.size_;
+    }
+    *this = std::move(read);
+}
