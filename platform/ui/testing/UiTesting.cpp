@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
 #include <wx/print.h>
@@ -52,6 +53,24 @@ void EnsureWx() {
 void RunPendingEvents() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+wxImage CaptureClient(wxWindow* window) {
+    // GTK paints from its frame clock, and the theme fades a control to a new colour over up to
+    // 200 ms: run the loop for longer than that before reading.
+    for (int i = 0; i < 30; ++i) {
+        wxTheApp->Yield(true);
+        window->Update();
+        wxMilliSleep(10);
+    }
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxClientDC client(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
+    }
+    return bitmap.ConvertToImage();
 }
 
 std::filesystem::path EnterTestHome(const std::string& name) {

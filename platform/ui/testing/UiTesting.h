@@ -26,6 +26,9 @@ void EnsureWx();
 // Runs pending events and idle handlers once, as the message loop would between two inputs.
 void RunPendingEvents();
 
+// What a shown window's client area looks like on the screen, once its pending paints ran.
+wxImage CaptureClient(wxWindow* window);
+
 // A fresh folder for a program test: made current, with the profile and the desktop files in it.
 std::filesystem::path EnterTestHome(const std::string& name);
 
