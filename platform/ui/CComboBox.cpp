@@ -17,8 +17,8 @@ int CComboBox::GetCurSel() const {
 int CComboBox::SetCurSel(int nSelect) {
     if (nSelect < 0 || nSelect >= static_cast<int>(GetCount())) {
         SetSelection(wxNOT_FOUND);
-        // GTK keeps the entry's text when the selection is cleared; a list with nothing chosen shows nothing.
-        if (IsDropList()) ChangeValue(wxEmptyString);
+        // GTK keeps the entry's text when the selection is cleared; no selection shows no text.
+        ChangeValue(wxEmptyString);
         return CB_ERR;
     }
     SetSelection(nSelect);

@@ -21,8 +21,8 @@ public:
     void ResetContent() { Clear(); }
     // The selected item, CB_ERR when none is.
     int GetCurSel() const;
-    // Selects an item without a selection-change notification; -1 clears the selection. CB_ERR
-    // when nothing is selected afterwards.
+    // Selects an item without a selection-change notification; -1 (or an index beyond the items)
+    // clears the selection and the edit part. CB_ERR when nothing is selected afterwards.
     int SetCurSel(int nSelect);
     // Selects the first item after nStartAfter (-1: from the top) that begins with text, whatever
     // its case; its index, or CB_ERR when none begins with it (the selection then stays).

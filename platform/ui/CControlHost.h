@@ -55,7 +55,7 @@ public:
     // notification, as a program's own change does.
     void SetDlgItemText(int nID, const CString& text);
     CString GetDlgItemText(int nID) const;
-    // The control's text read as a decimal number; text that is no number reads as 0.
+    // The number the control's text begins with, in decimal; text that is no number reads as 0.
     int GetDlgItemInt(int nID) const;
 
     // The colour request, asked for the host (CTLCOLOR_DLG, pWnd the host window) and for each

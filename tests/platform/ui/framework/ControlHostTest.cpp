@@ -233,6 +233,8 @@ TEST_F(ControlHostTest, ComboWithoutSelectionGivesCbErr) {
     DDX_CBIndex(&show, IDC_RATING, index);
     EXPECT_EQ(combo->GetCurSel(), 4);
     EXPECT_EQ(combo->GetValue().utf8_string(), "その他");
+    EXPECT_EQ(combo->SetCurSel(-1), CB_ERR);
+    EXPECT_EQ(combo->GetValue().utf8_string(), "") << "no selection leaves the edit part empty";
 }
 
 TEST_F(ControlHostTest, SelectionChangeFiresForTheUserOnly) {
