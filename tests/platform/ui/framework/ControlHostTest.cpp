@@ -14,6 +14,8 @@
 #include "Fixture.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CFormView.h"
+#include "platform/ui/CSingleDocTemplate.h"
+#include "platform/ui/CmdMap.h"
 #include "platform/ui/DDX.h"
 
 namespace fixture {
@@ -31,23 +33,22 @@ enum : int {
     IDC_WHITE = 3005,    // read-only, white
 };
 
+// The framework test program's resources and the form's template.
 const ResourceSet& FormResources() {
-    static const ResourceSet set = {
-        .strings = {},
-        .menus = {},
-        .accelerators = {},
-        .toolbars = {},
-        .dialogs = {{IDD_FORM, "", 220, 120,
-                     {{DlgControlRes::edit, IDC_NUMBER, "", 10, 10, 60, 12, false, ES_NUMBER | ES_RIGHT},
-                      {DlgControlRes::edit, IDC_CENTRED, "", 10, 26, 60, 12, false, ES_READONLY | ES_CENTER},
-                      {DlgControlRes::edit, IDC_MEMO, "", 10, 42, 60, 30, false, ES_MULTILINE | WS_VSCROLL},
-                      {DlgControlRes::combobox, IDC_RATING, "最高\n良い\n普通\nA\nその他", 80, 10, 60, 60},
-                      {DlgControlRes::droplist, IDC_MODE, "標準\n3倍\n5倍", 80, 26, 60, 60},
-                      {DlgControlRes::ltext, IDC_LABEL, "ラベル", 80, 44, 60, 10},
-                      {DlgControlRes::edit, IDC_CYAN, "", 80, 60, 60, 14, false, ES_READONLY | ES_RIGHT},
-                      {DlgControlRes::edit, IDC_WHITE, "", 150, 60, 60, 14, false, ES_READONLY}}}},
-        .icons = {},
-    };
+    static const ResourceSet set = [] {
+        ResourceSet r = Resources();
+        r.dialogs.push_back(
+            {IDD_FORM, "", 220, 120,
+             {{DlgControlRes::edit, IDC_NUMBER, "", 10, 10, 60, 12, false, ES_NUMBER | ES_RIGHT},
+              {DlgControlRes::edit, IDC_CENTRED, "", 10, 26, 60, 12, false, ES_READONLY | ES_CENTER},
+              {DlgControlRes::edit, IDC_MEMO, "", 10, 42, 60, 30, false, ES_MULTILINE | WS_VSCROLL},
+              {DlgControlRes::combobox, IDC_RATING, "最高\n良い\n普通\nA\nその他", 80, 10, 60, 60},
+              {DlgControlRes::droplist, IDC_MODE, "標準\n3倍\n5倍", 80, 26, 60, 60},
+              {DlgControlRes::ltext, IDC_LABEL, "ラベル", 80, 44, 60, 10},
+              {DlgControlRes::edit, IDC_CYAN, "", 80, 60, 60, 14, false, ES_READONLY | ES_RIGHT},
+              {DlgControlRes::edit, IDC_WHITE, "", 150, 60, 60, 14, false, ES_READONLY}}});
+        return r;
+    }();
     return set;
 }
 
@@ -308,6 +309,50 @@ TEST_F(ControlHostTest, FormSizeReachesTheProgramsOnSize) {
         EXPECT_EQ(r.x + r.width, client.x - 10) << client.x;
         EXPECT_EQ(r.y + r.height, client.y - 10) << client.y;
     }
+}
+
+// A form as the frame's only view: the document's initial update and routed commands reach it.
+struct RoutedForm : CFormView {
+    explicit RoutedForm(wxWindow* parent) : CFormView(IDD_FORM, parent) {
+        OnCommand(*this, ID_SHARED, this, &RoutedForm::OnShared);
+    }
+    void OnShared() { ++commands; }
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override {
+        ++updates;
+        CFormView::OnUpdate(pSender, lHint, pHint);
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_NUMBER, number); }
+    int number = 9;
+    int commands = 0;
+    int updates = 0;
+};
+
+class FormInFrameTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        resources::Install(&FormResources());
+    }
+    void TearDown() override {
+        app.reset();
+        UiTest::TearDown();
+    }
+    std::unique_ptr<CWinApp> app;
+};
+
+TEST_F(FormInFrameTest, InitialUpdateAndCommandsReachTheForm) {
+    app = std::make_unique<CWinApp>();
+    app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, DocClass<TestDoc>(), FrameClass<CFrameWnd>(),
+                                               ViewClass<RoutedForm>()));
+    app->OnFileNew();
+    ASSERT_TRUE(app->m_pMainWnd);
+    auto* form = dynamic_cast<RoutedForm*>(app->m_pMainWnd->GetActiveView());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->GetDlgItemText(IDC_NUMBER).ToUtf8(), "9") << "the initial update shows the members";
+    EXPECT_EQ(form->updates, 1) << "and runs the view's update with hint 0";
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_SHARED));
+    app->m_pMainWnd->ProcessWindowEvent(e);
+    EXPECT_EQ(form->commands, 1);
 }
 
 }  // namespace
