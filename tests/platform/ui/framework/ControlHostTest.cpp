@@ -9,7 +9,6 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "Fixture.h"
 #include "platform/ui/CComboBox.h"
@@ -106,7 +105,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         resources::Install(&FormResources());
-        frame = new wxFrame(nullptr, wxID_ANY, "form", wxPoint(0, 0), wxSize(640, 480));
+        // In the screen's far corner: the pixel test reads the screen, which other tests share.
+        frame = new wxFrame(nullptr, wxID_ANY, "form", wxPoint(640, 544), wxSize(640, 480));
         form = new TestForm(frame);
         frame->Show();
         form->OnInitialUpdate();
@@ -180,10 +180,7 @@ TEST_F(ControlHostTest, DigitsOnlyEditRefusesTypedNonDigits) {
     wxTextCtrl* edit = Item(IDC_NUMBER);
     for (const TypeCase& c : cases) {
         edit->ChangeValue(wxEmptyString);
-        edit->SetFocus();
-        wxTheApp->Yield(true);
-        wxUIActionSimulator().Text(c.typed);
-        for (int i = 0; i < 20; ++i) wxTheApp->Yield(true);
+        uitest::TypeText(edit, c.typed);
         EXPECT_EQ(edit->GetValue().utf8_string(), c.shown) << "typed " << c.typed;
     }
 }

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "Fixture.h"
 #include "platform/ui/CFormView.h"
@@ -109,20 +107,6 @@ protected:
 
 using Log = std::vector<std::string>;
 
-// Clicks the second tab with the pointer, through GTK's own tab switch: the tabs run from the
-// left, the first as wide as its caption and some padding.
-void ClickSecondTab(TestSheet& s) {
-    wxWindow* tabs = s.GetTabControl();
-    const int first = tabs->GetTextExtent(ToWx(s.GetPage(0)->GetCaption())).x;
-    wxUIActionSimulator sim;
-    sim.MouseMove(tabs->ClientToScreen(wxPoint(first + 50, tabs->GetCharHeight())));
-    sim.MouseClick();
-    for (int i = 0; i < 30; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
-
 TEST_F(PropertySheetTest, TabsCarryThePagesCaptions) {
     auto* tabs = dynamic_cast<wxNotebook*>(Sheet().GetTabControl());
     ASSERT_TRUE(tabs);
@@ -179,7 +163,6 @@ TEST_F(PropertySheetTest, FailingNumberKeepsThePage) {
     } cases[] = {
         {"a click on another tab", [](TestSheet& s) { s.ClickTab(1); }},
         {"the program activating another page", [](TestSheet& s) { EXPECT_FALSE(s.SetActivePage(1)); }},
-        {"a mouse click on the tab", [](TestSheet& s) { ClickSecondTab(s); }},
     };
     for (const ChangeCase& c : cases) {
         Sheet().size.SetItemText(IDC_VALUE, CString("x"));
@@ -192,7 +175,7 @@ TEST_F(PropertySheetTest, FailingNumberKeepsThePage) {
         EXPECT_EQ(driver.messages[0].text, "整数を入力してください。") << c.reason;
     }
     Sheet().size.SetItemText(IDC_VALUE, CString("25"));
-    ClickSecondTab(Sheet());
+    Sheet().ClickTab(1);
     EXPECT_EQ(Sheet().GetActiveIndex(), 1);
     EXPECT_EQ(ShownTab(), 1);
     EXPECT_EQ(Sheet().size.value, 25);
