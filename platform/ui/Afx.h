@@ -69,6 +69,7 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 enum : DWORD {
     WS_CHILD = 0x0001,
     WS_VISIBLE = 0x0002,
+    WS_TABSTOP = 0x0004,
     WS_THICKFRAME = 0x0040,   // the sizing border
     WS_MAXIMIZEBOX = 0x0200,
     WS_OVERLAPPEDWINDOW = 0x0FF0,
@@ -80,6 +81,7 @@ enum : DWORD {
     CBRS_TOOLTIPS = 0x20000,
     CBRS_FLYBY = 0x40000,
     CBRS_SIZE_DYNAMIC = 0x80000,
+    WS_EX_CONTROLPARENT = 0x00010000,  // an extended style word
 };
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5 };
 

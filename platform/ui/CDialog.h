@@ -4,16 +4,13 @@
 // a driver that sets the controls and presses the buttons instead of a person.
 
 #include <functional>
-#include <vector>
 
 #include <wx/dialog.h>
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/CControlHost.h"
 
-class CDataExchange;
-struct DialogRes;
-
-class CDialog : public wxDialog {
+class CDialog : public wxDialog, public CControlHost {
 public:
     explicit CDialog(UINT nIDTemplate, wxWindow* pParent = nullptr);
 
@@ -23,21 +20,9 @@ public:
     // The default takes the controls into the members and ends with IDOK when that succeeded.
     virtual void OnOK();
     virtual void OnCancel();
-    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     void EndDialog(int nResult);
-    virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
-
-    // The control with that template id (IDOK and IDCANCEL included), null when none.
-    wxWindow* GetDlgItem(int nID) const;
-    // The controls of the radio group that starts with nID, in template order.
-    std::vector<wxWindow*> RadioGroup(int nID) const;
-
-    // Sets a control as a user would (an edit's text, a check box, a radio, a combo box's text or
-    // selection, a slider's position); its change notification fires.
-    void SetItemText(int nID, const CString& text);
-    // Presses a button as a user would: IDOK and IDCANCEL run OnOK and OnCancel.
-    void PressButton(int nID);
     bool IsEnded() const { return m_bEnded; }
+    using CControlHost::OnSize;
 
     // Drives DoModal without showing the dialog: called after OnInitDialog; when it returns
     // without ending the dialog, DoModal returns IDCANCEL. Returns the previous driver.
@@ -53,14 +38,4 @@ private:
     bool m_bCreated = false;
     bool m_bEnded = false;
     int m_nResult = IDCANCEL;
-    struct Control {
-        int id;
-        bool group;
-        bool radio;
-        wxWindow* wnd;
-    };
-    std::vector<Control> m_controls;
 };
-
-// The Japanese UI font the templates' dialog units are measured in.
-wxFont DialogFont();

@@ -59,15 +59,27 @@ struct ToolBarRes {
     std::vector<ToolRes> tools;
 };
 
+// Style bits of a template's edit controls.
+enum : DWORD {
+    ES_CENTER = 0x0001,
+    ES_RIGHT = 0x0002,
+    ES_MULTILINE = 0x0004,
+    ES_AUTOHSCROLL = 0x0080,
+    ES_READONLY = 0x0800,
+    ES_NUMBER = 0x2000,     // typed characters other than digits are refused
+    WS_VSCROLL = 0x00200000,
+};
+
 struct DlgControlRes {
+    // New kinds go at the end; the control host builds each kind in one case of its switch.
     enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
                 droplist, listbox, slider, icon, groupbox, updown, trackbar, datetimepicker, listview };
     Kind kind;
     int id;            // -1 for controls nobody addresses
-    const char* text;  // for an icon, its icon id as text
+    const char* text;  // for an icon, its icon id as text; for a combo box, its items, "\n" between
     int x, y, cx, cy;  // dialog units
     bool group = false;  // the first control of a radio group
-    DWORD style = 0;     // the control's own styles: UDS_ (up-down), DTS_ (date picker), LVS_ (list view)
+    DWORD style = 0;     // the control's own styles: ES_ (edit), UDS_ (up-down), DTS_ (date picker), LVS_ (list view)
 };
 struct DialogRes {
     UINT id;

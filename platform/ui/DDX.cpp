@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CControlHost.h"
 #include "platform/ui/CSliderCtrl.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool ParseInt(const wxString& text, int& value) {
 
 wxWindow* CDataExchange::PrepareCtrl(int nIDC) {
     wxWindow* w = m_pDlgWnd->GetDlgItem(nIDC);
-    wxASSERT_MSG(w, "no control with that id in the dialog template");
+    wxASSERT_MSG(w, "no control with that id in the template");
     m_pLastControl = w;
     m_bEditLastControl = false;
     return w;
@@ -127,27 +127,26 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
-    auto* combo = dynamic_cast<wxComboBox*>(pDX->PrepareEditCtrl(nIDC));
+    auto* combo = dynamic_cast<CComboBox*>(pDX->PrepareEditCtrl(nIDC));
     if (!combo) return;
     if (pDX->m_bSaveAndValidate) {
         value = FromWx(combo->GetValue());
         return;
     }
-    const wxString text = ToWx(value);
-    const int at = combo->FindString(text, true);
-    if (at != wxNOT_FOUND)
-        combo->SetSelection(at);
-    else if (!combo->HasFlag(wxCB_READONLY))
-        combo->SetValue(text);
+    if (combo->SelectString(-1, value) != CB_ERR) return;
+    if (combo->IsDropList())
+        combo->SetCurSel(-1);
+    else
+        combo->SetValue(ToWx(value));  // fires the text change, as setting the edit part does
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    auto* combo = dynamic_cast<wxComboBox*>(pDX->PrepareCtrl(nIDC));
+    auto* combo = dynamic_cast<CComboBox*>(pDX->PrepareCtrl(nIDC));
     if (!combo) return;
     if (pDX->m_bSaveAndValidate)
-        index = combo->GetSelection();
+        index = combo->GetCurSel();
     else
-        combo->SetSelection(index);
+        combo->SetCurSel(index);
 }
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {

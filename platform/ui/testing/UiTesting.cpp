@@ -8,7 +8,10 @@
 #include <wx/utils.h>
 #include <unistd.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
 #include <wx/print.h>
@@ -54,6 +57,49 @@ void EnsureWx() {
 void RunPendingEvents() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+wxImage CaptureClient(wxWindow* window) {
+    // GTK paints from its frame clock, and the theme fades a control to a new colour over up to
+    // 200 ms: run the loop for longer than that before reading.
+    for (int i = 0; i < 30; ++i) {
+        wxTheApp->Yield(true);
+        window->Update();
+        wxMilliSleep(10);
+    }
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxClientDC client(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+void TypeText(wxWindow* control, const char* utf8) {
+    auto* widget = static_cast<GtkWidget*>(control->GetHandle());
+    GdkDisplay* display = gdk_display_get_default();
+    for (wxUniChar c : wxString::FromUTF8(utf8)) {
+        GdkEvent* ev = gdk_event_new(GDK_KEY_PRESS);
+        ev->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        ev->key.send_event = TRUE;
+        ev->key.time = GDK_CURRENT_TIME;
+        ev->key.keyval = gdk_unicode_to_keyval(c.GetValue());
+        GdkKeymapKey* keys = nullptr;
+        gint nKeys = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), ev->key.keyval, &keys, &nKeys) &&
+            nKeys > 0) {
+            ev->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+            ev->key.group = static_cast<guint8>(keys[0].group);
+            ev->key.state = keys[0].level ? GDK_SHIFT_MASK : 0;
+        }
+        g_free(keys);
+        gdk_event_set_device(ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_widget_event(widget, ev);
+        gdk_event_free(ev);
+    }
+    RunPendingEvents();
 }
 
 std::filesystem::path EnterTestHome(const std::string& name) {

@@ -28,6 +28,13 @@ void EnsureWx();
 // Runs pending events and idle handlers once, as the message loop would between two inputs.
 void RunPendingEvents();
 
+// What a shown window's client area looks like on the screen, once its pending paints ran.
+wxImage CaptureClient(wxWindow* window);
+
+// Types UTF-8 text into a control as key presses that GTK delivers to that control alone, so a
+// test neither needs the keyboard focus nor types into another test's window on a shared display.
+void TypeText(wxWindow* control, const char* utf8);
+
 // A fresh folder for a program test: made current, with the profile and the desktop files in it.
 std::filesystem::path EnterTestHome(const std::string& name);
 

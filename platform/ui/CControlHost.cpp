@@ -1,0 +1,306 @@
+#include "platform/ui/CControlHost.h"
+
+#include <cstdlib>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/fontenum.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tokenzr.h>
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDateTimeCtrl.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/DDX.h"
+
+wxFont DialogFont() {
+    // The templates are laid out for a 9-point Japanese UI font; use the installed Japanese sans.
+    static const wxString face = [] {
+        for (const char* name : {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic"})
+            if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(name))) return wxString::FromUTF8(name);
+        return wxString();
+    }();
+    wxFontInfo info(9);
+    info.Family(wxFONTFAMILY_SWISS);
+    if (!face.empty()) info.FaceName(face);
+    return wxFont(info);
+}
+
+int DlgItemWxId(int id) {
+    if (id == IDOK) return wxID_OK;
+    if (id == IDCANCEL) return wxID_CANCEL;
+    return id < 0 ? wxID_ANY : id;
+}
+
+COLORREF CCtlColorDC::SetTextColor(COLORREF crColor) {
+    const COLORREF previous = m_crText;
+    m_bTextColor = true;
+    m_crText = crColor;
+    return previous;
+}
+
+int CCtlColorDC::SetBkMode(int nBkMode) {
+    const int previous = m_nBkMode;
+    m_nBkMode = nBkMode;
+    return previous;
+}
+
+namespace {
+
+wxWindow* CreateStaticText(wxWindow* parent, int id, const wxString& text, const wxPoint& pos, const wxSize& size,
+                           DlgControlRes::Kind kind) {
+    const long align = kind == DlgControlRes::ltext ? wxALIGN_LEFT
+                       : kind == DlgControlRes::ctext ? wxALIGN_CENTRE_HORIZONTAL : wxALIGN_RIGHT;
+    return new wxStaticText(parent, id, text, pos, size, align | wxST_NO_AUTORESIZE);
+}
+
+wxWindow* CreateEdit(wxWindow* parent, int id, const wxString& text, const wxPoint& pos, const wxSize& size,
+                     DWORD style) {
+    long wxStyle = 0;
+    if (style & ES_RIGHT) wxStyle |= wxTE_RIGHT;
+    if (style & ES_CENTER) wxStyle |= wxTE_CENTRE;
+    if (style & ES_READONLY) wxStyle |= wxTE_READONLY;
+    if (style & ES_MULTILINE) {
+        wxStyle |= wxTE_MULTILINE;
+        // A multi-line edit wraps its lines unless it scrolls sideways.
+        if (style & ES_AUTOHSCROLL) wxStyle |= wxTE_DONTWRAP;
+        if (!(style & WS_VSCROLL)) wxStyle |= wxTE_NO_VSCROLL;
+    }
+    auto* edit = new wxTextCtrl(parent, id, text, pos, size, wxStyle);
+    if (style & ES_NUMBER)
+        // Only what is typed is filtered: the program may still set any text, a negative number too.
+        edit->Bind(wxEVT_CHAR, [](wxKeyEvent& e) {
+            const wxChar c = e.GetUnicodeKey();
+            if (c == WXK_NONE || c < 32 || (c >= '0' && c <= '9') || e.ControlDown() || e.AltDown()) e.Skip();
+        });
+    return edit;
+}
+
+wxWindow* CreateButton(wxWindow* parent, int id, const wxString& text, const wxPoint& pos, const wxSize& size,
+                       bool bDefault) {
+    auto* b = new wxButton(parent, id, text, pos, size);
+    if (bDefault) b->SetDefault();
+    return b;
+}
+
+wxWindow* CreateComboBox(wxWindow* parent, int id, const DlgControlRes& c, const wxPoint& pos, const wxSize& size) {
+    const wxArrayString items = c.text && *c.text ? wxStringTokenize(wxString::FromUTF8(c.text), "\n", wxTOKEN_RET_EMPTY)
+                                                  : wxArrayString();
+    return new CComboBox(parent, id, pos, size.x, c.kind == DlgControlRes::droplist, items);
+}
+
+wxWindow* CreateIcon(wxWindow* parent, int id, const char* text, const wxPoint& pos) {
+    const IconRes* icon = resources::FindIcon(static_cast<UINT>(std::atoi(text ? text : "0")));
+    return new wxStaticBitmap(parent, id, icon ? resources::IconImage(*icon, 32) : wxBitmap(32, 32), pos);
+}
+
+// One control of a template on parent; positions and sizes in pixels. Each kind is one case.
+wxWindow* CreateControl(wxWindow* parent, const DlgControlRes& c) {
+    const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(c.x, c.y));
+    const wxSize size = parent->ConvertDialogToPixels(wxSize(c.cx, c.cy));
+    const wxString text = wxString::FromUTF8(c.text ? c.text : "");
+    const int id = DlgItemWxId(c.id);
+    switch (c.kind) {
+    case DlgControlRes::ltext:
+    case DlgControlRes::ctext:
+    case DlgControlRes::rtext: return CreateStaticText(parent, id, text, pos, size, c.kind);
+    case DlgControlRes::edit: return CreateEdit(parent, id, text, pos, size, c.style);
+    case DlgControlRes::pushbutton:
+    case DlgControlRes::defpushbutton:
+        return CreateButton(parent, id, text, pos, size, c.kind == DlgControlRes::defpushbutton);
+    case DlgControlRes::checkbox: return new wxCheckBox(parent, id, text, pos, size);
+    case DlgControlRes::radio: return new wxRadioButton(parent, id, text, pos, size, c.group ? wxRB_GROUP : 0);
+    case DlgControlRes::combobox:
+    case DlgControlRes::droplist: return CreateComboBox(parent, id, c, pos, size);
+    case DlgControlRes::listbox: return new wxListBox(parent, id, pos, size);
+    case DlgControlRes::slider: return new wxSlider(parent, id, 0, 0, 100, pos, size);
+    case DlgControlRes::icon: return CreateIcon(parent, id, c.text, pos);
+    case DlgControlRes::groupbox: return new wxStaticBox(parent, id, text, pos, size);
+    case DlgControlRes::updown: return CreateSpinButtonFromTemplate(parent, id, pos, size, c.style);
+    case DlgControlRes::trackbar: return CreateSliderFromTemplate(parent, id, pos, size);
+    case DlgControlRes::datetimepicker: return CreateDateTimeFromTemplate(parent, id, pos, size, c.style);
+    case DlgControlRes::listview: return CreateListCtrl(parent, c, pos, size);
+    }
+    return nullptr;
+}
+
+// The colour request a control makes, 0 for controls that make none (buttons keep the theme's
+// look; lists and other complex controls colour themselves).
+UINT CtlColorKind(wxWindow* w) {
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(w))
+        return edit->IsEditable() && edit->IsEnabled() ? CTLCOLOR_EDIT : CTLCOLOR_STATIC;
+    if (dynamic_cast<wxComboBox*>(w)) return CTLCOLOR_EDIT;
+    if (dynamic_cast<wxListBox*>(w)) return CTLCOLOR_LISTBOX;
+    if (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxStaticBitmap*>(w) || dynamic_cast<wxStaticBox*>(w) ||
+        dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxSlider*>(w))
+        return CTLCOLOR_STATIC;
+    return 0;
+}
+
+wxColour WxColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// Sets each colour only when it changed: a change restyles and repaints the control. An invalid
+// colour gives the theme's back.
+void ApplyColours(wxWindow* w, HBRUSH brush, const CCtlColorDC& dc, bool withText) {
+    const wxColour back = brush && !brush->m_bNull ? WxColour(brush->m_color) : wxNullColour;
+    if (back.IsOk() ? !w->UseBackgroundColour() || w->GetBackgroundColour() != back : w->UseBackgroundColour())
+        w->SetBackgroundColour(back);
+    if (!withText) return;
+    const wxColour fore = dc.m_bTextColor ? WxColour(dc.m_crText) : wxNullColour;
+    if (fore.IsOk() ? !w->UseForegroundColour() || w->GetForegroundColour() != fore : w->UseForegroundColour())
+        w->SetForegroundColour(fore);
+}
+
+}  // namespace
+
+void CControlHost::CreateControls(wxWindow* wnd, const DialogRes& res) {
+    m_pHostWnd = wnd;
+    m_controls.clear();
+    wnd->SetFont(DialogFont());
+    for (const DlgControlRes& c : res.controls)
+        m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, CreateControl(wnd, c)});
+    wnd->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        const wxSize client = m_pHostWnd->GetClientSize();
+        OnSize(SIZE_RESTORED, client.x, client.y);
+    });
+    ApplyCtlColors();
+}
+
+void CControlHost::DetachControls() {
+    m_pHostWnd = nullptr;
+    m_controls.clear();
+}
+
+BOOL CControlHost::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CDataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+wxWindow* CControlHost::GetDlgItem(int nID) const {
+    for (const Control& c : m_controls)
+        if (c.id == nID && nID >= 0) return c.wnd;
+    return nullptr;
+}
+
+std::vector<wxWindow*> CControlHost::RadioGroup(int nID) const {
+    std::vector<wxWindow*> group;
+    bool in = false;
+    for (const Control& c : m_controls) {
+        if (in && (c.group || !c.radio)) break;
+        if (c.id == nID) in = true;
+        if (in) group.push_back(c.wnd);
+    }
+    return group;
+}
+
+void CControlHost::SetDlgItemText(int nID, const CString& text) {
+    wxWindow* w = GetDlgItem(nID);
+    if (!w) return;
+    if (auto* entry = dynamic_cast<wxTextEntry*>(w))
+        entry->SetValue(ToWx(text));  // not ChangeValue: the change notification fires
+    else
+        w->SetLabel(ToWx(text));
+}
+
+CString CControlHost::GetDlgItemText(int nID) const {
+    wxWindow* w = GetDlgItem(nID);
+    if (!w) return {};
+    if (auto* entry = dynamic_cast<wxTextEntry*>(w)) return FromWx(entry->GetValue());
+    return FromWx(w->GetLabel());
+}
+
+int CControlHost::GetDlgItemInt(int nID) const {
+    return static_cast<int>(std::strtol(GetDlgItemText(nID).GetString(), nullptr, 10));
+}
+
+HBRUSH CControlHost::OnCtlColor(CCtlColorDC* pDC, wxWindow* pWnd, UINT nCtlColor) {
+    (void)pDC;
+    (void)pWnd;
+    (void)nCtlColor;
+    return nullptr;
+}
+
+void CControlHost::ApplyCtlColors() {
+    if (!m_pHostWnd) return;
+    {
+        CCtlColorDC dc;
+        ApplyColours(m_pHostWnd, OnCtlColor(&dc, m_pHostWnd, CTLCOLOR_DLG), dc, false);
+    }
+    for (const Control& c : m_controls) {
+        const UINT kind = c.wnd ? CtlColorKind(c.wnd) : 0;
+        if (!kind) continue;
+        CCtlColorDC dc;
+        const HBRUSH brush = OnCtlColor(&dc, c.wnd, kind);
+        ApplyColours(c.wnd, brush, dc, true);
+    }
+}
+
+void CControlHost::OnSize(UINT nType, int cx, int cy) {
+    (void)nType;
+    (void)cx;
+    (void)cy;
+}
+
+void CControlHost::SetItemText(int nID, const CString& text) {
+    wxWindow* w = GetDlgItem(nID);
+    if (!w) return;
+    const wxString t = ToWx(text);
+    if (auto* combo = dynamic_cast<wxComboBox*>(w)) {
+        if (combo->HasFlag(wxCB_READONLY)) {
+            combo->SetStringSelection(t);
+            wxCommandEvent e(wxEVT_COMBOBOX, combo->GetId());
+            e.SetEventObject(combo);
+            e.SetInt(combo->GetSelection());
+            combo->ProcessWindowEvent(e);
+        } else {
+            combo->SetValue(t);  // fires the text change
+        }
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) {
+        edit->SetValue(t);  // fires the text change, as typing does
+    } else if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
+        check->SetValue(text == "1");
+        wxCommandEvent e(wxEVT_CHECKBOX, check->GetId());
+        e.SetEventObject(check);
+        e.SetInt(check->GetValue());
+        check->ProcessWindowEvent(e);
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+        radio->SetValue(true);
+        wxCommandEvent e(wxEVT_RADIOBUTTON, radio->GetId());
+        e.SetEventObject(radio);
+        e.SetInt(1);
+        radio->ProcessWindowEvent(e);
+    } else if (auto* slider = dynamic_cast<wxSlider*>(w)) {
+        slider->SetValue(std::atoi(text.GetString()));
+        wxCommandEvent e(wxEVT_SLIDER, slider->GetId());
+        e.SetEventObject(slider);
+        e.SetInt(slider->GetValue());
+        slider->ProcessWindowEvent(e);
+    } else {
+        w->SetLabel(t);
+    }
+}
+
+void CControlHost::PressButton(int nID) {
+    wxWindow* w = GetDlgItem(nID);
+    wxCommandEvent e(wxEVT_BUTTON, DlgItemWxId(nID));
+    e.SetEventObject(w ? w : m_pHostWnd);
+    if (w)
+        w->ProcessWindowEvent(e);
+    else if (m_pHostWnd)
+        m_pHostWnd->GetEventHandler()->ProcessEvent(e);
+}
