@@ -17,6 +17,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DDX.h"
+#include "platform/ui/Statics.h"
 
 namespace {
 
@@ -108,6 +109,10 @@ BOOL CDialog::CreateFromTemplate() {
             break;
         }
         case DlgControlRes::groupbox: w = new wxStaticBox(this, id, text, pos, size); break;
+        case DlgControlRes::bitmap:
+        case DlgControlRes::etchedframe:
+        case DlgControlRes::blackframe:
+        case DlgControlRes::placeholder: w = CreateStatic(this, c, pos, size); break;
         }
         m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, w});
     }
