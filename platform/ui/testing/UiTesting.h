@@ -15,6 +15,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CUiDriver.h"
+#include "platform/ui/ContextMenu.h"
 
 class wxMenu;
 
@@ -93,6 +94,17 @@ public:
 
 private:
     CDialog::Driver previous_;
+};
+
+// Answers context menus for its lifetime: the menu arrives with its items enabled as they
+// would show; choose returns the wx id of the item to pick, wxID_NONE to dismiss the menu.
+class PopupScript {
+public:
+    explicit PopupScript(CContextMenu::Driver choose) { previous_ = CContextMenu::SetDriver(std::move(choose)); }
+    ~PopupScript() { CContextMenu::SetDriver(std::move(previous_)); }
+
+private:
+    CContextMenu::Driver previous_;
 };
 
 // Sends the About command to frame and closes whatever dialog it shows with OK; the dialog's
