@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/CMemoCtrl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DDX.h"
@@ -113,6 +114,7 @@ BOOL CDialog::CreateFromTemplate() {
         case DlgControlRes::etchedframe:
         case DlgControlRes::blackframe:
         case DlgControlRes::placeholder: w = CreateStatic(this, c, pos, size); break;
+        case DlgControlRes::memo: w = new CMemoCtrl(this, id, pos, size); break;
         }
         m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, w});
     }

@@ -63,7 +63,7 @@ struct ToolBarRes {
 struct DlgControlRes {
     enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
                 droplist, listbox, slider, icon, groupbox,
-                bitmap, etchedframe, blackframe, placeholder };
+                bitmap, etchedframe, blackframe, placeholder, memo };
     Kind kind;
     int id;            // -1 for controls nobody addresses
     const char* text;  // for an icon or a bitmap, its resource id as text

@@ -21,6 +21,7 @@ const ResourceSet& Resources() {
                       {DlgControlRes::placeholder, 1093, "", 40, 10, 30, 12},
                       {DlgControlRes::blackframe, 1036, "", 80, 10, 30, 12},
                       {DlgControlRes::etchedframe, 1401, "", 40, 30, 80, 60},
+                      {DlgControlRes::memo, 1002, "", 130, 10, 60, 60},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 140, 100, 50, 14}}}},
         .icons = {},
         // Four stripes of four pixels: red, green, blue, black.

@@ -1,6 +1,6 @@
 #pragma once
-// Resources for the tests of statics: a dialog with a bitmap, frames and placeholders, a context
-// menu of two submenus, a bitmap and a cursor.
+// Resources for the tests of statics, memos, context menus, cursors and key state: a dialog with
+// a bitmap, frames, placeholders and a memo; a context menu of two submenus; a bitmap and a cursor.
 
 #include <gtest/gtest.h>
 
