@@ -27,6 +27,8 @@ void Blit(cairo_t* cr, const CImageSurface& buffer, const CRect& rc) {
 CTessalyView::CTessalyView(wxWindow* parent) : CViewWnd<wxScrolledCanvas>(parent) {
     // The paint covers every pixel from the back buffer; an erase first would only flicker.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Arrows, Home and End are held to modify mouse presses; they must not scroll the sheet.
+    DisableKeyboardScrolling();
     st.LoadZoom();
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         Invalidate();
