@@ -105,7 +105,8 @@ wxWindow* CreateStatic(wxWindow* pParent, const DlgControlRes& c, const wxPoint&
 
 void SetPaintHandler(wxWindow& wnd, std::function<void(CDC&)> onPaint) {
     Attach(wnd) = std::move(onPaint);
-    wnd.Refresh(false);
+    // A dialog may set its drawing before its window exists.
+    if (wnd.GetHandle()) wnd.Refresh(false);
 }
 
 CRect GetItemRect(const wxWindow& host, const wxWindow& item) {

@@ -129,6 +129,45 @@ TEST_F(StaticsTest, PaintDrawsTheSwatchesThenTheFramesOverThem) {
     EXPECT_EQ(img->GetPixel(blackMid.x, blackMid.y), RGB(255, 255, 255)) << "a black frame is only a border";
 }
 
+struct EarlySwatchDlg : SwatchDlg {
+    EarlySwatchDlg() {
+        SetPaintHandler(*this, [this](CDC& dc) {
+            const CRect rc = GetItemRect(*this, *GetDlgItem(1093));
+            dc.FillSolidRect(&rc, RGB(0, 128, 255));
+        });
+    }
+};
+
+// Dialogs live on the stack of their commands, so the next one often takes the same address.
+class PaintHandlerLifetimeTest : public StaticsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaintHandlerLifetimeTest, PaintHandlerEndsWithItsDialog) {
+    const bool run = GetParam();
+    alignas(EarlySwatchDlg) unsigned char storage[sizeof(EarlySwatchDlg)];
+    auto* first = new (storage) EarlySwatchDlg;
+    if (run) {
+        uitest::DialogScript script([](CDialog&) {});
+        first->DoModal();
+    }
+    first->~EarlySwatchDlg();
+    auto* next = new (storage) CDialog(IDD_SWATCHES);
+    std::unique_ptr<CImageSurface> img;
+    CRect swatch;
+    {
+        uitest::DialogScript script([&](CDialog& d) {
+            swatch = GetItemRect(d, *d.GetDlgItem(1093));
+            img = PaintImage(d);
+        });
+        next->DoModal();
+    }
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->GetPixel(swatch.CenterPoint().x, swatch.CenterPoint().y), RGB(255, 255, 255))
+        << (run ? "after a dialog that ran" : "after a dialog that was never created");
+    next->~CDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PaintHandlerLifetimeTest, ::testing::Bool());
+
 TEST_F(StaticsTest, HiddenFrameDrawsNoBorder) {
     CDialog dlg(IDD_SWATCHES);
     std::unique_ptr<CImageSurface> img;
