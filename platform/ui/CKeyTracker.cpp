@@ -6,8 +6,8 @@ CKeyTracker::CKeyTracker(wxWindow& wnd) : m_wnd(wnd) {
     Bind(wxEVT_KEY_DOWN, &CKeyTracker::OnKey, this);
     Bind(wxEVT_KEY_UP, &CKeyTracker::OnKey, this);
     Bind(wxEVT_KILL_FOCUS, &CKeyTracker::OnKillFocus, this);
-    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MIDDLE_DOWN,
-                             wxEVT_MOTION, wxEVT_LEFT_DCLICK})
+    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                                                     wxEVT_MIDDLE_DOWN, wxEVT_MOTION, wxEVT_LEFT_DCLICK})
         Bind(type, &CKeyTracker::OnMouse, this);
     // Pushed, so that it sees each event before the window's own handlers.
     m_wnd.PushEventHandler(this);

@@ -1,7 +1,8 @@
 #pragma once
 // A program's resources as data: string table, menus, accelerators, toolbars, dialog templates,
-// icons, bitmaps and cursors, written in UTF-8 exactly as the program shows them. Each program installs its set at
-// start-up; the framework looks resources up by id, as the frames and dialogs name them.
+// icons, bitmaps and cursors, written in UTF-8 exactly as the program shows them. Each program
+// installs its set at start-up; the framework looks resources up by id, as the frames and dialogs
+// name them.
 
 #include <string>
 #include <vector>
@@ -103,6 +104,7 @@ struct ResourceSet {
     std::vector<ToolBarRes> toolbars;
     std::vector<DialogRes> dialogs;
     std::vector<IconRes> icons;
+    // Defaulted: the sets written before these existed need not name them.
     std::vector<BitmapRes> bitmaps = {};
     std::vector<CursorRes> cursors = {};
 };

@@ -38,8 +38,8 @@ wxCursor SetCursor(const wxCursor& cursor) {
 }
 
 CMouseCursor::CMouseCursor(wxWindow& wnd) : m_wnd(wnd) {
-    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
-                             wxEVT_LEFT_DCLICK})
+    for (const wxEventTypeTag<wxMouseEvent>& type :
+         {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_LEFT_DCLICK})
         Bind(type, &CMouseCursor::OnMouse, this);
     m_wnd.PushEventHandler(this);
 }

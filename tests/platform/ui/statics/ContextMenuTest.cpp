@@ -86,7 +86,8 @@ protected:
             int chosen = wxID_NONE;
             for (wxMenuItem* item : menu.GetMenuItems()) {
                 const std::string label = item->GetItemLabel().utf8_string();
-                items.push_back(std::to_string(CmdId(item->GetId())) + " " + label + (item->IsEnabled() ? "" : " (off)"));
+                items.push_back(std::to_string(CmdId(item->GetId())) + " " + label +
+                                (item->IsEnabled() ? "" : " (off)"));
                 if (label == choose) chosen = item->GetId();
             }
             return chosen;

@@ -15,7 +15,8 @@ TEST_F(StaticsTest, ResourceCursorKeepsItsHotSpotOnItsTip) {
     const wxImage image = resources::CursorImage(*resources::FindCursor(IDC_PENCIL));
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetSize(), wxSize(16, 16));
-    const int x = image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_X), y = image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_Y);
+    const int x = image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_X);
+    const int y = image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_Y);
     EXPECT_EQ(wxPoint(x, y), wxPoint(2, 13));
     EXPECT_FALSE(image.IsTransparent(x, y)) << "the hot spot is on the pencil";
     EXPECT_EQ(image.GetRed(x, y), 0);

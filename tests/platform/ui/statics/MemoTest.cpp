@@ -74,7 +74,7 @@ TEST_P(MemoLineTest, TextIsSetAndReadWithCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MemoLineTest,
-    ::testing::Values(LineCase{"一行目\r\n二行目", "一行目\n二行目", "一行目\r\n二行目", "a stored memo of two lines"},
+    ::testing::Values(LineCase{"一行目\r\n二行目", "一行目\n二行目", "一行目\r\n二行目", "a stored memo"},
                       LineCase{"a\r\n\r\nb\r\n", "a\n\nb\n", "a\r\n\r\nb\r\n", "empty lines and a final break"},
                       LineCase{"a\nb", "a\nb", "a\r\nb", "a bare LF reads back as CR LF"},
                       LineCase{"a\rb", "a\nb", "a\r\nb", "a CR on its own breaks the line"},
@@ -108,8 +108,8 @@ TEST_F(MemoTest, MenuHasTheStandardEditItems) {
     memo->SetValue("abc");
     memo->SetSelection(0, 1);
     SetClipboardText("x");
-    EXPECT_EQ(OpenMenu(), (std::vector<std::string>{"元に戻す(&U) (off)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)",
-                                                   "削除(&D)", "すべて選択(&A)"}));
+    EXPECT_EQ(OpenMenu(), (std::vector<std::string>{"元に戻す(&U) (off)", "切り取り(&T)", "コピー(&C)",
+                                                   "貼り付け(&P)", "削除(&D)", "すべて選択(&A)"}));
 }
 
 TEST_F(MemoTest, UndoIsOfferedOnlyAfterAnEdit) {
