@@ -1,5 +1,7 @@
 #include "platform/ui/Cursors.h"
 
+#include <map>
+
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -11,23 +13,41 @@ namespace {
 wxWindow* mouseWnd = nullptr;
 }  // namespace
 
-wxCursor LoadStandardCursor(int nIDCursor) {
+namespace {
+wxStockCursor StockCursor(int nIDCursor) {
     switch (nIDCursor) {
-    case IDC_WAIT: return wxCursor(wxCURSOR_WAIT);
-    case IDC_CROSS: return wxCursor(wxCURSOR_CROSS);
-    case IDC_SIZENWSE: return wxCursor(wxCURSOR_SIZENWSE);
-    case IDC_SIZENESW: return wxCursor(wxCURSOR_SIZENESW);
-    case IDC_SIZEWE: return wxCursor(wxCURSOR_SIZEWE);
-    case IDC_SIZENS: return wxCursor(wxCURSOR_SIZENS);
-    case IDC_SIZEALL: return wxCursor(wxCURSOR_SIZING);
-    default: return wxCursor(wxCURSOR_ARROW);
+    case IDC_WAIT: return wxCURSOR_WAIT;
+    case IDC_CROSS: return wxCURSOR_CROSS;
+    case IDC_SIZENWSE: return wxCURSOR_SIZENWSE;
+    case IDC_SIZENESW: return wxCURSOR_SIZENESW;
+    case IDC_SIZEWE: return wxCURSOR_SIZEWE;
+    case IDC_SIZENS: return wxCURSOR_SIZENS;
+    case IDC_SIZEALL: return wxCURSOR_SIZING;
+    default: return wxCURSOR_ARROW;
     }
+}
+}  // namespace
+
+// Handlers load a cursor on every mouse move; each is made once, as the system shares one handle
+// per cursor.
+wxCursor LoadStandardCursor(int nIDCursor) {
+    static std::map<wxStockCursor, wxCursor> loaded;
+    const wxStockCursor id = StockCursor(nIDCursor);
+    auto it = loaded.find(id);
+    if (it == loaded.end()) it = loaded.emplace(id, wxCursor(id)).first;
+    return it->second;
 }
 
 wxCursor LoadCursor(UINT nIDResource) {
     const CursorRes* res = resources::FindCursor(nIDResource);
-    const wxImage image = res ? resources::CursorImage(*res) : wxImage();
-    return image.IsOk() ? wxCursor(image) : wxCursor(wxCURSOR_ARROW);
+    if (!res) return LoadStandardCursor(IDC_ARROW);
+    static std::map<const CursorRes*, wxCursor> loaded;
+    auto it = loaded.find(res);
+    if (it == loaded.end()) {
+        const wxImage image = resources::CursorImage(*res);
+        it = loaded.emplace(res, image.IsOk() ? wxCursor(image) : LoadStandardCursor(IDC_ARROW)).first;
+    }
+    return it->second;
 }
 
 wxCursor SetCursor(const wxCursor& cursor) {

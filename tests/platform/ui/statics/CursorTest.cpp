@@ -22,6 +22,7 @@ TEST_F(StaticsTest, ResourceCursorKeepsItsHotSpotOnItsTip) {
     EXPECT_EQ(image.GetRed(x, y), 0);
     EXPECT_TRUE(image.IsTransparent(0, 0)) << "None is see-through";
     EXPECT_TRUE(LoadCursor(IDC_PENCIL).IsOk());
+    EXPECT_TRUE(LoadCursor(IDC_PENCIL).IsSameAs(LoadCursor(IDC_PENCIL))) << "made once, not on every mouse move";
     EXPECT_TRUE(LoadCursor(999).IsOk()) << "a missing cursor is the arrow, never no cursor";
 }
 
