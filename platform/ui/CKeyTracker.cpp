@@ -48,7 +48,8 @@ void CKeyTracker::OnKey(wxKeyEvent& e) {
 void CKeyTracker::OnMouse(wxMouseEvent& e) {
     m_bCtrl = e.ControlDown();
     m_bShift = e.ShiftDown();
-    if (e.ButtonDown() && !m_wnd.HasFocus()) m_wnd.SetFocus();
+    // A window off the screen cannot take the focus; asking GTK for it then can stall.
+    if (e.ButtonDown() && m_wnd.IsShownOnScreen() && !m_wnd.HasFocus()) m_wnd.SetFocus();
     e.Skip();
 }
 
