@@ -17,10 +17,12 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CMemoCtrl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
+#include "platform/ui/Statics.h"
 
 wxFont DialogFont() {
     // The templates are laid out for a 9-point Japanese UI font; use the installed Japanese sans.
@@ -129,6 +131,11 @@ wxWindow* CreateControl(wxWindow* parent, const DlgControlRes& c) {
     case DlgControlRes::trackbar: return CreateSliderFromTemplate(parent, id, pos, size);
     case DlgControlRes::datetimepicker: return CreateDateTimeFromTemplate(parent, id, pos, size, c.style);
     case DlgControlRes::listview: return CreateListCtrl(parent, c, pos, size);
+    case DlgControlRes::bitmap:
+    case DlgControlRes::etchedframe:
+    case DlgControlRes::blackframe:
+    case DlgControlRes::placeholder: return CreateStatic(parent, c, pos, size);
+    case DlgControlRes::memo: return new CMemoCtrl(parent, id, pos, size);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "platform/ui/Afx.h"
@@ -69,6 +70,8 @@ const AccelTableRes* FindAccelerators(UINT id) { return installed ? FindById(ins
 const ToolBarRes* FindToolBar(UINT id) { return installed ? FindById(installed->toolbars, id) : nullptr; }
 const DialogRes* FindDialog(UINT id) { return installed ? FindById(installed->dialogs, id) : nullptr; }
 const IconRes* FindIcon(UINT id) { return installed ? FindById(installed->icons, id) : nullptr; }
+const BitmapRes* FindBitmap(UINT id) { return installed ? FindById(installed->bitmaps, id) : nullptr; }
+const CursorRes* FindCursor(UINT id) { return installed ? FindById(installed->cursors, id) : nullptr; }
 
 wxString MenuLabel(const char* text) {
     const std::string s(text);
@@ -158,6 +161,20 @@ wxBitmap ToolImage(const char* image, int cx, int cy) {
 wxBitmap IconImage(const IconRes& icon, int size) {
     const wxColour back(GetRValue(icon.colour), GetGValue(icon.colour), GetBValue(icon.colour));
     return GlyphBitmap(wxString::FromUTF8(icon.glyph), size, size, back, *wxWHITE, size / 2);
+}
+
+wxBitmap BitmapImage(const BitmapRes& bitmap) {
+    if (bitmap.xpm.empty()) return wxBitmap();
+    return wxBitmap(bitmap.xpm.data());
+}
+
+wxImage CursorImage(const CursorRes& cursor) {
+    if (cursor.xpm.empty()) return wxImage();
+    wxImage image(cursor.xpm.data());
+    if (!image.IsOk()) return image;
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, cursor.xHotSpot);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, cursor.yHotSpot);
+    return image;
 }
 
 }  // namespace resources

@@ -1,7 +1,8 @@
 #pragma once
-// A program's resources as data: string table, menus, accelerators, toolbars, dialog templates
-// and icons, written in UTF-8 exactly as the program shows them. Each program installs its set at
-// start-up; the framework looks resources up by id, as the frames and dialogs name them.
+// A program's resources as data: string table, menus, accelerators, toolbars, dialog templates,
+// icons, bitmaps and cursors, written in UTF-8 exactly as the program shows them. Each program
+// installs its set at start-up; the framework looks resources up by id, as the frames and dialogs
+// name them.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 class wxAcceleratorTable;
 class wxBitmap;
+class wxImage;
 class wxMenuBar;
 class wxString;
 
@@ -73,10 +75,11 @@ enum : DWORD {
 struct DlgControlRes {
     // New kinds go at the end; the control host builds each kind in one case of its switch.
     enum Kind { ltext, ctext, rtext, edit, pushbutton, defpushbutton, checkbox, radio, combobox,
-                droplist, listbox, slider, icon, groupbox, updown, trackbar, datetimepicker, listview };
+                droplist, listbox, slider, icon, groupbox, updown, trackbar, datetimepicker, listview,
+                bitmap, etchedframe, blackframe, placeholder, memo };
     Kind kind;
     int id;            // -1 for controls nobody addresses
-    const char* text;  // for an icon, its icon id as text; for a combo box, its items, "\n" between
+    const char* text;  // for an icon or a bitmap, its resource id as text; for a combo box, its items, "\n" between
     int x, y, cx, cy;  // dialog units
     bool group = false;  // the first control of a radio group
     DWORD style = 0;     // the control's own styles: ES_ (edit), UDS_ (up-down), DTS_ (date picker), LVS_ (list view)
@@ -94,6 +97,19 @@ struct IconRes {
     COLORREF colour;     // its background
 };
 
+// A picture in XPM form ("w h colours 1", one line per colour, then the rows), as wx reads it.
+struct BitmapRes {
+    UINT id;
+    std::vector<const char*> xpm;
+};
+
+// A mouse cursor: an XPM picture whose colour "None" is transparent, and the pixel that points.
+struct CursorRes {
+    UINT id;
+    int xHotSpot, yHotSpot;
+    std::vector<const char*> xpm;
+};
+
 struct ResourceSet {
     std::vector<StringRes> strings;
     std::vector<MenuRes> menus;
@@ -101,6 +117,9 @@ struct ResourceSet {
     std::vector<ToolBarRes> toolbars;
     std::vector<DialogRes> dialogs;
     std::vector<IconRes> icons;
+    // Defaulted: the sets written before these existed need not name them.
+    std::vector<BitmapRes> bitmaps = {};
+    std::vector<CursorRes> cursors = {};
 };
 
 namespace resources {
@@ -120,6 +139,8 @@ const AccelTableRes* FindAccelerators(UINT id);
 const ToolBarRes* FindToolBar(UINT id);
 const DialogRes* FindDialog(UINT id);
 const IconRes* FindIcon(UINT id);
+const BitmapRes* FindBitmap(UINT id);
+const CursorRes* FindCursor(UINT id);
 
 // The wx label of a menu text as the resource writes it: "新規作成\tCtrl+N(&N)" puts the shortcut
 // hint before the mnemonic; wx wants "新規作成(&N)\tCtrl+N".
@@ -131,5 +152,10 @@ wxAcceleratorTable BuildAccelerators(const AccelTableRes& table);
 // The image of a toolbar button, size cx × cy.
 wxBitmap ToolImage(const char* image, int cx, int cy);
 wxBitmap IconImage(const IconRes& icon, int size);
+// The picture of a bitmap resource; not IsOk() when its XPM text is damaged.
+wxBitmap BitmapImage(const BitmapRes& bitmap);
+// The picture of a cursor resource with its hot spot set as wx's cursor options; not IsOk() when
+// its XPM text is damaged.
+wxImage CursorImage(const CursorRes& cursor);
 
 }  // namespace resources

@@ -6,6 +6,8 @@
 #include "tessaly/view/CSheetPainter.h"
 
 CTessalyView::CTessalyView(wxWindow* parent) : CScrollView(parent) {
+    // Arrows, Home and End are held to modify mouse presses; they must not scroll the sheet.
+    DisableKeyboardScrolling();
     st.LoadZoom();
     OnCommand(*this, ID_FILE_PRINT, this, &CTessalyView::OnFilePrint);
     OnCommand(*this, ID_FILE_PRINT_DIRECT, this, &CTessalyView::OnFilePrintDirect);

@@ -16,6 +16,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CUiDriver.h"
+#include "platform/ui/ContextMenu.h"
 
 class wxMenu;
 class wxTopLevelWindow;
@@ -131,6 +132,17 @@ private:
 
 // Whether a main window asks the window manager for resize handles on its border.
 bool AsksForResizeHandles(wxTopLevelWindow* window);
+
+// Answers context menus for its lifetime: the menu arrives with its items enabled as they
+// would show; choose returns the wx id of the item to pick, wxID_NONE to dismiss the menu.
+class PopupScript {
+public:
+    explicit PopupScript(CContextMenu::Driver choose) { previous_ = CContextMenu::SetDriver(std::move(choose)); }
+    ~PopupScript() { CContextMenu::SetDriver(std::move(previous_)); }
+
+private:
+    CContextMenu::Driver previous_;
+};
 
 // Sends the About command to frame and closes whatever dialog it shows with OK; the dialog's
 // caption, empty when none was shown.

@@ -135,6 +135,33 @@ TEST_F(TessalyViewTest, ZoomedSheetScrollsOverTwiceTheClient) {
     uitest::RunPendingEvents();
 }
 
+TEST_F(TessalyViewTest, ArrowHomeAndEndKeysDoNotScrollTheSheet) {
+    // They are held to pick ruled lines with the mouse; scrolling under the pointer would move
+    // the line being picked.
+    view->st.nZoom = 4;
+    Repaint();
+    for (int i = 0; i < 3; ++i) {
+        uitest::RunPendingEvents();
+        view->UpdateBackBuffer();
+    }
+    ASSERT_GT(view->GetVirtualSize().y, view->GetClientSize().y);
+    view->Scroll(2, 2);
+    const wxPoint start = view->GetViewStart();
+    for (int key : {WXK_DOWN, WXK_UP, WXK_RIGHT, WXK_LEFT, WXK_HOME, WXK_END}) {
+        for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR}) {
+            wxKeyEvent e(type);
+            e.m_keyCode = key;
+            e.SetEventObject(view);
+            view->GetEventHandler()->ProcessEvent(e);
+        }
+        EXPECT_EQ(view->GetViewStart(), start) << "key " << key;
+    }
+    view->Scroll(0, 0);
+    view->st.nZoom = 1;
+    Repaint();
+    uitest::RunPendingEvents();
+}
+
 TEST_F(TessalyViewTest, ExclusiveOrTwiceOutsideAPaintRestoresTheBuffer) {
     const CImageSurface& img = Repaint();
     const CSize c = img.GetSize();
