@@ -5,9 +5,9 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CArray.h"
+#include "platform/base/CObject.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
-#include "platform/ui/core/CObject.h"
 
 class CLabelSheetTemplate : public CObject {
 public:

@@ -8,9 +8,9 @@
 #include <wx/event.h>
 
 #include "platform/base/CArchive.h"
+#include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
-#include "platform/ui/core/CObject.h"
 #include "platform/ui/core/CView.h"
 
 class CDocument : public wxEvtHandler, public CObject {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/core/CObject.h"
+#include "platform/base/CObject.h"
 
 class CDC;
 class CDocument;
