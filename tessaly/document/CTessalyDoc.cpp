@@ -494,14 +494,6 @@ void CTessalyDoc::Serialize(CArchive& ar) {
     bSerialized = 1;
 }
 
-void CTessalyDoc::LoadSnapshot(CArchive& ar) {
-    // A damaged snapshot leaves the document as it was rather than half read.
-    CTessalyDoc read;
-    read.LoadStream(ar);
-    EmptyContents();
-    ForEachStreamMember(*this, read, [](auto& mine, auto& theirs) { Take(mine, theirs); });
-}
-
 void CTessalyDoc::AfterSnapshotRead() {
     ClearSelection();
     arSelRect.RemoveAll();

@@ -153,9 +153,10 @@ public:
     int nSelTitle = -1, nSelContents = -1;
     int nSelKeisennTitle = -1, nSelKeisennContents = -1;
     CSelRectArray arSelRect;  // Ctrl-click order; the last one is the reference
-    // The snapshots are the label file's stream; the undo keeps the folder and the two flags.
+    // The snapshots are the label file's stream, read by the file's own reader; the undo keeps
+    // the folder and the two flags.
     CSnapshotUndo undo{"\\KZRLUTmpFile.dat", "\\KZRLRTmpFile.dat", [this](CArchive& ar) { StoreStream(ar); },
-                       [this](CArchive& ar) { LoadSnapshot(ar); }};
+                       [this](CArchive& ar) { LoadStream(ar); }};
     BOOL& bCanUndo = undo.bCanUndo;
     BOOL& bCanRedo = undo.bCanRedo;
     CString& strTmpFolder = undo.strFolder;
@@ -320,8 +321,6 @@ private:
     // Reads the stream into a separate document and takes it over only when it is whole and
     // keeps the arrays' lengths together; otherwise throws and leaves this document as it was.
     void LoadStream(CArchive& ar);
-    // The snapshot's reader: the stream read whole before it replaces the document's.
-    void LoadSnapshot(CArchive& ar);
     // What Undo and Redo do once a snapshot file opened, whether or not it could be read.
     void AfterSnapshotRead();
     void EmptyContents();

@@ -47,10 +47,8 @@ TEST(CMiravelDoc, AnOpenedTemplateSavesBackByteForByte) {
     const std::string bytes = Fixture("filled.kzt");
     ASSERT_FALSE(bytes.empty());
     CMiravelDoc doc;
-    doc.DeleteContents();
     CMemFile f(bytes);
-    CArchive ar(&f, CArchive::load);
-    doc.Serialize(ar);
+    ASSERT_TRUE(ReadDocumentFile(doc, f));
     EXPECT_EQ(Saved(doc), bytes);
 }
 
@@ -105,10 +103,8 @@ TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
 
     c.Edit(3);
     const std::string file = c.Bytes();
-    c.doc.DeleteContents();  // the framework's open
     CMemFile f(file);
-    CArchive ar(&f, CArchive::load);
-    c.doc.Serialize(ar);
+    ASSERT_TRUE(ReadDocumentFile(c.doc, f));
     EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditUndo), 0);
     EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditRedo), 0);
     EXPECT_EQ(c.doc.strTmpFolder, FromFsPath(dir.path())) << "the folder is the start-up directory's";

@@ -213,7 +213,7 @@ TEST_F(Undo, NewAndOpenStartWithoutUndoAndRedo) {
     Edit("two");
     const std::string file = Save(d);
     d.DeleteContents();  // the framework's open
-    doctest::Load(d, file);
+    ASSERT_TRUE(doctest::Load(d, file));
     EXPECT_FALSE(UndoEnabled(d));
     EXPECT_FALSE(RedoEnabled(d));
 }
