@@ -3,6 +3,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/base/CException.h"
+
 namespace {
 
 void Transfer(CArchive& ar, int& v) {
@@ -63,4 +65,14 @@ void CLabelSheetTemplate::Serialize(CArchive& ar) {
     CLabelSheetTemplate read;
     read.Transfer(ar);
     *this = std::move(read);
+}
+
+BOOL CLabelSheetTemplate::Read(CFile& file) {
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    } catch (const CException&) {
+        return FALSE;
+    }
+    return TRUE;
 }

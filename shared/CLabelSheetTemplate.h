@@ -5,9 +5,10 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CArray.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CObject.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
-#include "platform/ui/core/CObject.h"
 
 class CLabelSheetTemplate : public CObject {
 public:
@@ -21,6 +22,10 @@ public:
     // Storing writes the members in file order. Loading reads them into a fresh template and
     // takes it over only when the whole file was read, so a failed read changes nothing.
     virtual void Serialize(CArchive& ar);
+    // Reads a whole template file and shows nothing: FALSE, with the template as it was, when
+    // the file is short or damaged. The label editor's template readers, the tests and the fuzz
+    // target go through it; the template editor's document reads the same Serialize.
+    BOOL Read(CFile& file);
 
     // A template neither read nor filled has the empty sheet and every integer 0.
     CRect rcSheet;

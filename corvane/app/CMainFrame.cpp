@@ -17,8 +17,6 @@ const Caption captions[] = {{0, "新規作成"}, {1, "開く"},  {2, "保存"}, 
                             {7, "デフォルト"}, {9, "C追加"}, {10, "C削除"}, {11, "C変更"}, {13, "検索"}, {15, "About"}};
 }  // namespace
 
-CMainFrame::~CMainFrame() { delete[] pszStartupDir; }
-
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CFrameWnd::PreCreateWindow(cs)) return FALSE;
     cs.style &= ~WS_THICKFRAME;

@@ -11,15 +11,10 @@ namespace corvane {
 class CMainFrame : public CFrameWnd {
 public:
     CMainFrame() = default;
-    ~CMainFrame() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT* lpcs) override;
 
-    // The current directory when the frame was created, code page 932; null when it could not be
-    // kept. The catalogue's snapshot, listing and transfer files live there.
-    char* pszStartupDir = nullptr;
-    const char* GetStartupDir() const override { return pszStartupDir; }
     CStatusBar wndStatusBar;
     CToolBar wndToolBar;
 };

@@ -1,8 +1,5 @@
 #include "corvane/document/CTransferData.h"
 
-#include "platform/base/CArchive.h"
-#include "platform/base/CFile.h"
-
 namespace {
 
 // Ideographic space, code page 932 81 40.
@@ -66,21 +63,4 @@ void CTransferData::Build(const CSendDataOptions& o, const CListRow& tapeRow, co
             arTransferContents.Add(extra);
         }
     }
-}
-
-CTransferData::Result CTransferData::Write(const CString& path, CStringArray& arTransferTitle,
-                                           CStringArray& arTransferContents) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notOpened;
-    try {
-        CArchive ar(&file, CArchive::store, 4096);
-        arTransferTitle.Serialize(ar);
-        arTransferContents.Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException&) {
-        file.Abort();
-        return writeFailed;
-    }
-    return written;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of one tape handed to the label editor: one list of strings for the title (spine)
-// label and one for the content (face) label, taken from the list rows as shown, and the transfer
-// file that carries them: the two string arrays in the archive form, nothing else.
+// label and one for the content (face) label, taken from the list rows as shown. The transfer
+// file (shared/CTransferFile) carries them.
 
 #include "corvane/document/CCatalogueRows.h"
 #include "platform/base/CArray.h"
@@ -22,13 +22,7 @@ struct CSendDataOptions {
 
 class CTransferData {
 public:
-    static constexpr const char* kFileName = "\\KZRTmp.dat";
-
     // Builds both lists from the selected tape row and the contents list's rows, top to bottom.
     static void Build(const CSendDataOptions& o, const CListRow& tapeRow, const CListRows& contentsRows,
                       CStringArray& arTransferTitle, CStringArray& arTransferContents);
-
-    enum Result { written, notOpened, writeFailed };
-    // Creates or replaces the transfer file at path.
-    static Result Write(const CString& path, CStringArray& arTransferTitle, CStringArray& arTransferContents);
 };

@@ -11,8 +11,6 @@ const UINT indicators[] = {ID_INDICATOR_XY, ID_INDICATOR_RECT};
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 }  // namespace
 
-CMainFrame::~CMainFrame() { delete[] pszStartupDir; }
-
 BOOL CMainFrame::OnCmdMsg(wxEvent& e) {
     // The form pane takes commands while the sheet view is active, and the other way round.
     if (OfferToInactiveViews(e)) return TRUE;

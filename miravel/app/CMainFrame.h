@@ -13,17 +13,12 @@ namespace miravel {
 class CMainFrame : public CFrameWnd {
 public:
     CMainFrame() = default;
-    ~CMainFrame() override;
 
     BOOL OnCmdMsg(wxEvent& e) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
     int OnCreate(CREATESTRUCT* lpcs) override;
 
-    // The current directory when the frame was created, code page 932; null when it could not be
-    // kept. The template editor's snapshot files live there.
-    char* pszStartupDir = nullptr;
-    const char* GetStartupDir() const override { return pszStartupDir; }
     CStatusBar wndStatusBar;
     CToolBar wndToolBar;
     CToolBar wndToolBar2;

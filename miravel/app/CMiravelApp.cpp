@@ -10,6 +10,18 @@
 
 CMiravelApp theApp;
 
+namespace {
+// The template document with its Undo and Redo in the command routing.
+CDocument* NewMiravelDoc() {
+    auto* doc = new CMiravelDoc;
+    OnCommand(*doc, ::ID_EDIT_UNDO, doc, &CMiravelDoc::OnEditUndo);
+    OnUpdateCommand(*doc, ::ID_EDIT_UNDO, doc, &CMiravelDoc::OnUpdateEditUndo);
+    OnCommand(*doc, ::ID_EDIT_REDO, doc, &CMiravelDoc::OnEditRedo);
+    OnUpdateCommand(*doc, ::ID_EDIT_REDO, doc, &CMiravelDoc::OnUpdateEditRedo);
+    return doc;
+}
+}  // namespace
+
 CMiravelApp::CMiravelApp() {
     resources::Install(&miravel::Resources());
     OnCommand(*this, ID_APP_ABOUT, this, &CMiravelApp::OnAppAbout);
@@ -25,7 +37,7 @@ BOOL CMiravelApp::InitInstance() {
     AfxEnableControlContainer();
     SetRegistryKey("アプリケーション ウィザードで生成されたローカル アプリケーション");
     LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(miravel::IDR_MAINFRAME, DocClass<CMiravelDoc>(),
+    AddDocTemplate(new CSingleDocTemplate(miravel::IDR_MAINFRAME, NewMiravelDoc,
                                           FrameClass<miravel::CMainFrame>(), ViewClass<CMiravelView>()));
     EnableShellOpen();
     RegisterShellFileTypes(FALSE);

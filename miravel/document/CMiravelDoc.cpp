@@ -15,4 +15,20 @@ void CMiravelDoc::DeleteContents() {
     for (BOOL* f : {&t.bVerticalTitle, &t.bVerticalContents, &t.bPrintFrameTitle, &t.bPrintFrameContents,
                     &t.bRoundCornerTitle, &t.bRoundCornerContents, &t.bPrintKeisennTitle, &t.bPrintKeisennContents})
         *f = 0;
+    undo.Reset();
 }
+
+void CMiravelDoc::SaveUndoSnapshot() { undo.SaveUndoSnapshot(); }
+void CMiravelDoc::SaveRedoSnapshot() { undo.SaveRedoSnapshot(); }
+
+// The form pane reloads its pages from the template when the views are refreshed.
+void CMiravelDoc::OnEditUndo() {
+    if (undo.Undo()) UpdateAllViews(nullptr);
+}
+
+void CMiravelDoc::OnEditRedo() {
+    if (undo.Redo()) UpdateAllViews(nullptr);
+}
+
+void CMiravelDoc::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(bCanUndo); }
+void CMiravelDoc::OnUpdateEditRedo(CCmdUI* pCmdUI) { pCmdUI->Enable(bCanRedo); }

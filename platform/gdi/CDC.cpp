@@ -5,15 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <numbers>
 #include <utility>
-#include <string>
-#include <unordered_map>
 
 #include "platform/gdi/CPicture.h"
-#include "platform/gdi/FontSetup.h"
-#include "platform/gdi/MaskStamp.h"
 
 namespace {
 
@@ -28,139 +24,26 @@ CFont g_deviceFont = [] {
     return f;
 }();
 
-// The device's own font: 12 device pixels em, whatever the mapping.
-constexpr double kDeviceFontEm = 12.0;
-
-void SetSource(cairo_t* cr, COLORREF c) {
-    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
-}
-
 // 0x00RRGGBB as an RGB24/ARGB32 image pixel holds it.
 std::uint32_t PixelOf(COLORREF c) {
     return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
            GetBValue(c);
 }
 
-bool IsImage(cairo_t* cr) {
+LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
+
+}  // namespace
+
+void CDC::SetSource(cairo_t* cr, COLORREF c) {
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+bool CDC::IsImage(cairo_t* cr) {
     cairo_surface_t* s = cairo_get_target(cr);
     return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
            (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 ||
             cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32);
 }
-
-LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
-
-// An empty A8 surface over memory kept between calls: the masks of outlined text are large, and
-// fresh ones would be mapped and faulted in page by page at every draw. Only for surfaces that
-// are done with when the call ends: a printing or recording target may keep what it is given.
-cairo_surface_t* ScratchMask(int nSlot, int w, int h) {
-    thread_local std::vector<unsigned char> memory[3];
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
-    std::vector<unsigned char>& m = memory[nSlot];
-    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
-    // A page's worth of mask is not kept beyond the next, smaller one.
-    if (m.size() < size || (m.size() > 4 * size && m.size() > (std::size_t{1} << 24))) std::vector<unsigned char>(size).swap(m);
-    else std::fill_n(m.begin(), size, 0);
-    return cairo_image_surface_create_for_data(m.data(), CAIRO_FORMAT_A8, w, h, stride);
-}
-
-}  // namespace
-
-// Text layouts, kept for the whole program: laying a text out (itemising and shaping it) is the
-// main cost of a repaint, and a repaint draws the same texts in the same fonts again. Hinting is
-// off, so that a text measures the same at every resolution (the fit and split of the area
-// texts depend on it). Layouts are grouped by the context they were made in: measuring uses an
-// unturned one, drawing one per turn of the target and kind of surface, so that drawing never
-// makes Pango lay a text out again.
-struct CDC::Text {
-    static Text& Get() {
-        static Text* t = new Text;  // never freed: layouts may be drawn until the program ends
-        return *t;
-    }
-    PangoContext* NewContext() {
-        PangoContext* ctx = pango_font_map_create_context(gdi::FontMap());
-        cairo_font_options_t* opts = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(ctx, opts);
-        cairo_font_options_destroy(opts);
-        pango_context_set_round_glyph_positions(ctx, FALSE);
-        return ctx;
-    }
-    // The context for measuring (cr NULL) or for drawing on cr with its current matrix.
-    PangoContext* Context(cairo_t* cr, std::string& key) {
-        key.clear();
-        if (cr) {
-            cairo_matrix_t m;
-            cairo_get_matrix(cr, &m);
-            cairo_surface_t* target = cairo_get_target(cr);
-            const double parts[] = {m.xx, m.yx, m.xy, m.yy};
-            key.append(reinterpret_cast<const char*>(parts), sizeof parts);
-            const int kind[] = {cairo_surface_get_type(target), cairo_surface_get_content(target),
-                                cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
-                                    ? cairo_image_surface_get_format(target)
-                                    : -2};
-            key.append(reinterpret_cast<const char*>(kind), sizeof kind);
-        }
-        auto it = contexts.find(key);
-        if (it != contexts.end()) return it->second;
-        PangoContext* ctx = NewContext();
-        if (cr) pango_cairo_update_context(cr, ctx);
-        contexts.emplace(key, ctx);
-        return ctx;
-    }
-    // The layout of utf8 in desc (with the attributes in attrKey) made in ctx.
-    PangoLayout* Layout(PangoContext* ctx, std::string& key, const PangoFontDescription* desc, double em,
-                        bool bUnderline, bool bStrike, const std::string& utf8) {
-        // Family, weight and style are all a description is given besides the size (em).
-        key.push_back('\0');
-        key += pango_font_description_get_family(desc);
-        const int fields[] = {pango_font_description_get_set_fields(desc), pango_font_description_get_weight(desc),
-                              pango_font_description_get_style(desc)};
-        key.append(reinterpret_cast<const char*>(fields), sizeof fields);
-        key.append(reinterpret_cast<const char*>(&em), sizeof em);
-        key.push_back(static_cast<char>((bUnderline ? 1 : 0) | (bStrike ? 2 : 0)));
-        key += utf8;
-        auto it = layouts.find(key);
-        if (it != layouts.end()) return it->second;
-        if (layouts.size() >= 8192) {
-            for (auto& e : layouts) g_object_unref(e.second);
-            layouts.clear();
-        }
-        PangoLayout* layout = pango_layout_new(ctx);
-        pango_layout_set_font_description(layout, desc);
-        PangoAttrList* attrs = pango_attr_list_new();
-        if (bUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (bStrike) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-        layouts.emplace(key, layout);
-        return layout;
-    }
-    // (ascent + descent) / em of each face; unhinted, so the same at every size and device.
-    double CellPerEm(PangoFontDescription* desc) {
-        const std::string key = pango_font_description_get_family(desc) +
-                                std::to_string(pango_font_description_get_weight(desc)) +
-                                std::to_string(pango_font_description_get_style(desc));
-        auto it = cellPerEm.find(key);
-        if (it != cellPerEm.end()) return it->second;
-        std::string ctxKey;
-        PangoFontDescription* d = pango_font_description_copy(desc);
-        pango_font_description_set_absolute_size(d, 1000.0 * PANGO_SCALE);
-        PangoFontMetrics* m = pango_context_get_metrics(Context(nullptr, ctxKey), d, nullptr);
-        double r = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / (1000.0 * PANGO_SCALE);
-        pango_font_metrics_unref(m);
-        pango_font_description_free(d);
-        if (r <= 0) r = 1.0;
-        cellPerEm.emplace(key, r);
-        return r;
-    }
-    std::map<std::string, PangoContext*> contexts;
-    std::unordered_map<std::string, PangoLayout*> layouts;
-    std::map<std::string, double> cellPerEm;
-};
 
 CDC::CDC(cairo_t* cr, CSize sizeDevice, double dpiX, double dpiY, BOOL bPrinting)
     : m_cr(cr),
@@ -648,37 +531,6 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
 
 // ---- Text ----
 
-PangoLayout* CDC::PrepareLayout(const CString& str, cairo_t* crDraw) const {
-    Text& text = Text::Get();
-    std::string key;
-    PangoContext* ctx = text.Context(crDraw, key);
-    PangoFontDescription* desc = pango_font_description_new();
-    double em;
-    if (m_font.m_bDeviceDefault) {
-        pango_font_description_set_family(desc, "MS UI Gothic");
-        em = kDeviceFontEm;
-    } else {
-        const LOGFONT& lf = m_font.m_logfont;
-        pango_font_description_set_family(desc, gdi::FaceFamily(lf.lfFaceName).c_str());
-        pango_font_description_set_weight(desc, static_cast<PangoWeight>(std::clamp<LONG>(lf.lfWeight ? lf.lfWeight : 400, 100, 1000)));
-        pango_font_description_set_style(desc, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        const double scale = std::fabs(GetScaleY());
-        // A negative height is the em, a positive one the character cell (ascent + descent).
-        if (lf.lfHeight < 0) em = -lf.lfHeight * scale;
-        else if (lf.lfHeight > 0) em = lf.lfHeight * scale / text.CellPerEm(desc);
-        else em = kDeviceFontEm;
-    }
-    em = std::max(em, 0.01);
-    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
-    const bool bUnderline = !m_font.m_bDeviceDefault && m_font.m_logfont.lfUnderline;
-    const bool bStrike = !m_font.m_bDeviceDefault && m_font.m_logfont.lfStrikeOut;
-    PangoLayout* layout = text.Layout(ctx, key, desc, em, bUnderline, bStrike, str.ToUtf8());
-    pango_font_description_free(desc);
-    // A no-op unless the target's font options differ from those the context was made with.
-    if (crDraw) pango_cairo_update_layout(crDraw, layout);
-    return layout;
-}
-
 // The escapement turns the baseline from +x toward -y in logical units: on a y-up sheet 900
 // reads downwards with the glyph tops toward +x, in MM_TEXT it reads upwards. The result is the
 // device angle (clockwise, y down) of the baseline.
@@ -727,122 +579,6 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
                 p.x + *std::max_element(xs, xs + 4), p.y + *std::max_element(ys, ys + 4));
     }
     return TRUE;
-}
-
-void CDC::TextOutStamped(const std::vector<TextLine>& lines, const std::vector<int>& offsets) {
-    if (offsets.empty() || lines.empty()) return;
-    // Device shifts of each offset, as TextOut would round them at every stamp.
-    const CPoint base = ToDevice(lines[0].pt.x, lines[0].pt.y);
-    std::vector<int> sx, sy;
-    for (int d : offsets) {
-        const CPoint p = ToDevice(lines[0].pt.x + d, lines[0].pt.y + d);
-        sx.push_back(p.x - base.x);
-        sy.push_back(p.y - base.y);
-    }
-    const auto [minX, maxX] = std::minmax_element(sx.begin(), sx.end());
-    const auto [minY, maxY] = std::minmax_element(sy.begin(), sy.end());
-    // The lines' device box at offset zero.
-    struct Placed {
-        CPoint p;
-        double angle;
-        const CString* text;
-    };
-    std::vector<Placed> placed;
-    double bl = 1e18, bt = 1e18, br = -1e18, bb = -1e18;
-    for (const TextLine& line : lines) {
-        if (line.text.GetLength() == 0) continue;
-        const CPoint p = ToDevice(line.pt.x, line.pt.y);
-        const double angle = TextAngle();
-        PangoRectangle ink;
-        pango_layout_get_extents(PrepareLayout(line.text), &ink, nullptr);
-        const double x0 = ink.x / double(PANGO_SCALE), y0 = ink.y / double(PANGO_SCALE);
-        const double x1 = x0 + ink.width / double(PANGO_SCALE), y1 = y0 + ink.height / double(PANGO_SCALE);
-        const double c = std::cos(angle), s = std::sin(angle);
-        for (double x : {x0, x1})
-            for (double y : {y0, y1}) {
-                const double dx = p.x + x * c - y * s, dy = p.y + x * s + y * c;
-                bl = std::min(bl, dx);
-                br = std::max(br, dx);
-                bt = std::min(bt, dy);
-                bb = std::max(bb, dy);
-            }
-        placed.push_back({p, angle, &line.text});
-    }
-    if (placed.empty()) return;
-    const int l = static_cast<int>(std::floor(bl)) - 2, t = static_cast<int>(std::floor(bt)) - 2;
-    const int w = static_cast<int>(std::ceil(br)) + 2 - l, h = static_cast<int>(std::ceil(bb)) + 2 - t;
-    cairo_surface_t* m0 = ScratchMask(0, w, h);
-    cairo_t* c0 = cairo_create(m0);
-    // Cleared through cairo, so that it knows the mask is empty and lays the first ink down
-    // exactly as on a new surface.
-    cairo_set_operator(c0, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(c0);
-    cairo_set_operator(c0, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(c0, 0, 0, 0, 1);
-    for (const Placed& pl : placed) {
-        cairo_save(c0);
-        cairo_translate(c0, pl.p.x - l, pl.p.y - t);
-        cairo_rotate(c0, pl.angle);
-        pango_cairo_show_layout(c0, PrepareLayout(*pl.text, c0));
-        cairo_restore(c0);
-    }
-    cairo_destroy(c0);
-    // Stamp along x, then stamp that along y: the union of the mask at every (dx, dy), each
-    // stamp composited "over" the others (the uncovered parts multiply, so the order of the
-    // axes does not matter). Where the stamps lie at most 3 device pixels apart (every offset
-    // on paper) the whole span is stamped, in constant time per pixel; text strokes are wider
-    // than such gaps.
-    const int spanX = *maxX - *minX, spanY = *maxY - *minY;
-    cairo_surface_flush(m0);
-    cairo_surface_t* m1 = ScratchMask(1, w + spanX, h);
-    cairo_surface_t* m2 = IsImage(m_cr) ? ScratchMask(2, w + spanX, h + spanY)
-                                        : cairo_image_surface_create(CAIRO_FORMAT_A8, w + spanX, h + spanY);
-    cairo_surface_flush(m1);
-    cairo_surface_flush(m2);
-    {
-        const unsigned char* s0 = cairo_image_surface_get_data(m0);
-        unsigned char* s1 = cairo_image_surface_get_data(m1);
-        unsigned char* s2 = cairo_image_surface_get_data(m2);
-        const int st0 = cairo_image_surface_get_stride(m0), st1 = cairo_image_surface_get_stride(m1),
-                  st2 = cairo_image_surface_get_stride(m2);
-        const int w1 = w + spanX;
-        auto dense = [](std::vector<int> v) {
-            std::sort(v.begin(), v.end());
-            for (std::size_t n = 1; n < v.size(); ++n)
-                if (v[n] - v[n - 1] > 3) return false;
-            return true;
-        };
-        if (dense(sx)) {
-            gdi::StampRun(s0, 1, st0, s1, 1, st1, w, spanX, h);
-        } else {
-            for (int y = 0; y < h; ++y) {
-                const unsigned char* src = s0 + y * st0;
-                unsigned char* row = s1 + y * st1;
-                for (int d : sx) {
-                    unsigned char* dst = row + (d - *minX);
-                    for (int x = 0; x < w; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
-                }
-            }
-        }
-        if (dense(sy)) {
-            // Whole rows at a time: each row of the result composites a run of rows.
-            gdi::StampRun(s1, st1, 1, s2, st2, 1, h, spanY, w1);
-        } else {
-            for (int d : sy)
-                for (int y = 0; y < h; ++y) {
-                    const unsigned char* src = s1 + y * st1;
-                    unsigned char* dst = s2 + (y + d - *minY) * st2;
-                    for (int x = 0; x < w1; ++x) dst[x] = gdi::CoverOver(dst[x], src[x]);
-                }
-        }
-    }
-    cairo_surface_mark_dirty(m2);
-    SetSource(m_cr, m_textColor);
-    cairo_mask_surface(m_cr, m2, l + *minX, t + *minY);
-    cairo_surface_destroy(m0);
-    cairo_surface_destroy(m1);
-    cairo_surface_destroy(m2);
-    Changed(l + *minX, t + *minY, l + *maxX + w, t + *maxY + h);
 }
 
 // ---- Pictures ----

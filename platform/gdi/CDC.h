@@ -133,7 +133,6 @@ private:
     CRect ToDeviceRect(int x1, int y1, int x2, int y2) const;
     double PenDeviceWidth() const;
     void ApplyPen();
-    void StrokeAndFill(bool bFill, bool bStroke);
     void PaintPath(COLORREF color, bool bStroke);
     void XorPath(COLORREF color, bool bStroke);
     void Changed(double x1, double y1, double x2, double y2);
@@ -141,6 +140,9 @@ private:
     // current matrix.
     PangoLayout* PrepareLayout(const CString& str, cairo_t* crDraw = nullptr) const;
     double TextAngle() const;
+    static void SetSource(cairo_t* cr, COLORREF c);
+    // Whether cr draws into pixels of memory (a back buffer), where XOR and stamping work.
+    static bool IsImage(cairo_t* cr);
 
     cairo_t* m_cr;
     CSize m_sizeDevice;

@@ -96,7 +96,7 @@ constexpr UINT CmdId(int wxId) {
 // Text at the wx boundary: CString holds code page 932, wx holds Unicode.
 wxString ToWx(const CString& s);
 CString FromWx(const wxString& s);
-// A UTF-8 source text (resources, framework texts) as wx or as code page 932.
+
 inline wxString Utf8ToWx(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 // The message box with the application name as caption. Goes through the installed driver, so a

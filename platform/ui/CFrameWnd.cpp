@@ -54,6 +54,7 @@ CFrameWnd::CFrameWnd() {
 }
 
 CFrameWnd::~CFrameWnd() {
+    delete[] pszStartupDir;
     m_pActiveView = nullptr;
     if (m_pTemplate) m_pTemplate->OnFrameDestroyed(this);
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;

@@ -64,9 +64,13 @@ public:
     BOOL OfferToInactiveViews(wxEvent& e);
     static BOOL OfferToView(CView* view, wxEvent& e);
 
-    // The program's start-up directory as its main frame captured it (code page 932), or null
-    // when it has none; views read it without knowing the program's frame class.
-    virtual const char* GetStartupDir() const { return nullptr; }
+    // The program's start-up directory: the current directory when the main frame was created,
+    // code page 932, at most 259 characters; null when it could not be kept. The program's
+    // snapshot, listing and transfer files live there. The frame owns it; each program's frame
+    // captures it where its creation asks for it, and views read it without knowing the
+    // program's frame class.
+    char* pszStartupDir = nullptr;
+    const char* GetStartupDir() const { return pszStartupDir; }
 
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* view, BOOL bNotify = TRUE);

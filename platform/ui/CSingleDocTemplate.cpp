@@ -159,17 +159,9 @@ CSingleDocTemplate::OpenResult CSingleDocTemplate::ReadDocument(CDocument& doc, 
         AfxMessageBox(AfxFormatString(kCannotOpen, path), MB_ICONEXCLAMATION);
         return notOpened;
     }
-    doc.DeleteContents();
     doc.SetModifiedFlag(TRUE);  // dirty while it is read
-    try {
-        if (file.GetLength() != 0) {
-            CArchive ar(&file, CArchive::load);
-            doc.Serialize(ar);
-            ar.Close();
-        }
-    } catch (const std::exception&) {
+    if (!ReadDocumentFile(doc, file)) {
         file.Abort();
-        doc.DeleteContents();
         AfxMessageBox(AfxFormatString(kCannotRead, path), MB_ICONEXCLAMATION);
         return loadFailed;
     }

@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "platform/base/CException.h"
-#include "platform/base/CFile.h"
 #include "platform/base/CProfile.h"
-#include "platform/base/Paths.h"
 
 namespace {
 
 // "ＭＳ Ｐゴシック" in code page 932.
 constexpr char kDefaultFace[] = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
 constexpr char kDefaultTemplateName[] = "A4\x96\xb3\x92\x6e";  // "A4無地"
-constexpr char kUndoFile[] = "\\KZRLUTmpFile.dat";
-constexpr char kRedoFile[] = "\\KZRLRTmpFile.dat";
 const CRect kPlaceholderRect(0, 0, 500, -100);
 
 // The font a new text area starts with: what creating a GDI font with these fields and reading
@@ -236,7 +232,7 @@ void CTessalyDoc::DeleteContents() {
     // The framework runs this before New and Open. The one document object serves every
     // document, so an Undo after them would load the previous document's snapshot into the new
     // one: no step survives them.
-    bCanUndo = bCanRedo = 0;
+    undo.Reset();
 }
 
 BOOL CTessalyDoc::OnNewDocument() {
@@ -498,75 +494,21 @@ void CTessalyDoc::Serialize(CArchive& ar) {
     bSerialized = 1;
 }
 
-CTessalyDoc::SnapshotResult CTessalyDoc::WriteSnapshot(const char* backslashName) {
-    CFile file;
-    if (!file.Open(JoinDataFile(strTmpFolder, backslashName),
-                   CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return SnapshotResult::cannotOpen;
-    try {
-        CArchive ar(&file, CArchive::store);
-        StoreStream(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException&) {
-        file.Abort();
-        return SnapshotResult::failed;
-    }
-    return SnapshotResult::done;
-}
-
-CTessalyDoc::SnapshotResult CTessalyDoc::ReadSnapshot(const char* backslashName) {
-    CFile file;
-    if (!file.Open(JoinDataFile(strTmpFolder, backslashName), CFile::modeRead | CFile::typeBinary))
-        return SnapshotResult::cannotOpen;
-    SnapshotResult result = SnapshotResult::done;
-    try {
-        CArchive ar(&file, CArchive::load);
-        // A damaged snapshot leaves the document as it was rather than half read.
-        CTessalyDoc read;
-        read.LoadStream(ar);
-        EmptyContents();
-        ForEachStreamMember(*this, read, [](auto& mine, auto& theirs) { Take(mine, theirs); });
-    } catch (const CException&) {
-        result = SnapshotResult::failed;
-    }
-    file.Abort();
+void CTessalyDoc::AfterSnapshotRead() {
     ClearSelection();
     arSelRect.RemoveAll();
     UpdateAllViews(nullptr);
-    return result;
 }
 
-void CTessalyDoc::SaveUndoSnapshot() {
-    switch (WriteSnapshot(kUndoFile)) {
-    case SnapshotResult::cannotOpen: bCanUndo = 0; break;
-    case SnapshotResult::failed: bCanUndo = bCanRedo = 0; break;
-    case SnapshotResult::done: bCanUndo = 1; bCanRedo = 0; break;
-    }
-}
-
-void CTessalyDoc::SaveRedoSnapshot() {
-    bCanRedo = WriteSnapshot(kRedoFile) == SnapshotResult::done;
-}
+void CTessalyDoc::SaveUndoSnapshot() { undo.SaveUndoSnapshot(); }
+void CTessalyDoc::SaveRedoSnapshot() { undo.SaveRedoSnapshot(); }
 
 void CTessalyDoc::OnEditUndo() {
-    SaveRedoSnapshot();
-    switch (ReadSnapshot(kUndoFile)) {
-    case SnapshotResult::cannotOpen: bCanRedo = 0; return;
-    case SnapshotResult::failed: bCanRedo = 0; break;
-    case SnapshotResult::done: break;
-    }
-    bCanUndo = 0;
+    if (undo.Undo()) AfterSnapshotRead();
 }
 
 void CTessalyDoc::OnEditRedo() {
-    switch (ReadSnapshot(kRedoFile)) {
-    case SnapshotResult::cannotOpen: bCanRedo = 0; return;
-    case SnapshotResult::failed:
-    case SnapshotResult::done: break;
-    }
-    bCanRedo = 0;
-    bCanUndo = 1;
+    if (undo.Redo()) AfterSnapshotRead();
 }
 
 void CTessalyDoc::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(bCanUndo != 0); }

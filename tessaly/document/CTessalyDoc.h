@@ -13,6 +13,7 @@
 #include "platform/base/Types.h"
 #include "platform/ui/core/CCmdUI.h"
 #include "platform/ui/core/CDocument.h"
+#include "platform/ui/core/CSnapshotUndo.h"
 #include "platform/ui/core/CommandIds.h"
 
 // One element of the multi-selection: which rect array and which index in it. Indexes cannot
@@ -152,8 +153,13 @@ public:
     int nSelTitle = -1, nSelContents = -1;
     int nSelKeisennTitle = -1, nSelKeisennContents = -1;
     CSelRectArray arSelRect;  // Ctrl-click order; the last one is the reference
-    BOOL bCanUndo = 0, bCanRedo = 0;
-    CString strTmpFolder;
+    // The snapshots are the label file's stream, read by the file's own reader; the undo keeps
+    // the folder and the two flags.
+    CSnapshotUndo undo{"\\KZRLUTmpFile.dat", "\\KZRLRTmpFile.dat", [this](CArchive& ar) { StoreStream(ar); },
+                       [this](CArchive& ar) { LoadStream(ar); }};
+    BOOL& bCanUndo = undo.bCanUndo;
+    BOOL& bCanRedo = undo.bCanRedo;
+    CString& strTmpFolder = undo.strFolder;
     BOOL bSerialized = 0;
 
     // The members of one label kind. Every algorithm over a kind runs on one of these, in the
@@ -315,9 +321,8 @@ private:
     // Reads the stream into a separate document and takes it over only when it is whole and
     // keeps the arrays' lengths together; otherwise throws and leaves this document as it was.
     void LoadStream(CArchive& ar);
-    enum class SnapshotResult { cannotOpen, failed, done };
-    SnapshotResult WriteSnapshot(const char* backslashName);
-    SnapshotResult ReadSnapshot(const char* backslashName);
+    // What Undo and Redo do once a snapshot file opened, whether or not it could be read.
+    void AfterSnapshotRead();
     void EmptyContents();
     void ClearSelection();
     void ReadPrintOffset();

@@ -11,8 +11,6 @@ namespace {
 const UINT indicators[] = {ID_INDICATOR_XY, ID_INDICATOR_RECT, ID_INDICATOR_TEMPLATE};
 }
 
-CMainFrame::~CMainFrame() { delete[] pszStartupDir; }
-
 BOOL CMainFrame::OnCmdMsg(wxEvent& e) {
     // The panes take menu, toolbar and accelerator commands even while the sheet view is active.
     if (OfferToInactiveViews(e)) return TRUE;

@@ -137,7 +137,8 @@ TEST(CLabelSheetTemplate, ARoundTripReproducesEveryMember) {
     CLabelSheetTemplate t = Filled();
     const std::string bytes = Store(t);
     CLabelSheetTemplate back;
-    Load(back, bytes);
+    CMemFile file(bytes);
+    ASSERT_TRUE(back.Read(file));
     EXPECT_EQ(back.rcSheet, t.rcSheet);
     EXPECT_EQ(back.arLabelRectContents, t.arLabelRectContents);
     EXPECT_EQ(back.arEndPointContents, t.arEndPointContents);
@@ -157,6 +158,9 @@ TEST(CLabelSheetTemplate, ADamagedFileFailsAndChangesNothing) {
         SCOPED_TRACE(why);
         CLabelSheetTemplate target = Filled();
         EXPECT_THROW(Load(target, bytes), CArchiveException);
+        EXPECT_EQ(Store(target), good);
+        CMemFile file(bytes);
+        EXPECT_FALSE(target.Read(file));  // the reader the programs call shows nothing and keeps it too
         EXPECT_EQ(Store(target), good);
     };
     for (std::size_t n = 0; n < good.size(); n += 5) expectRejected(good.substr(0, n), "truncated");

@@ -319,10 +319,11 @@ std::filesystem::path UndoDir() {
 // Undo writes the redo snapshot and reads the undo one; Redo reads the redo snapshot.
 void UndoRedo(benchmark::State& state, bool redo) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
-    CCorvaneUndo undo(FromFsPath(UndoDir()));
-    undo.SaveUndoSnapshot(doc);
-    undo.SaveRedoSnapshot(doc);
-    for (auto _ : state) benchmark::DoNotOptimize(redo ? undo.OnEditRedo(doc) : undo.OnEditUndo(doc));
+    CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
+    undo.strFolder = FromFsPath(UndoDir());
+    undo.SaveUndoSnapshot();
+    undo.SaveRedoSnapshot();
+    for (auto _ : state) benchmark::DoNotOptimize(redo ? undo.Redo() : undo.Undo());
     std::filesystem::remove_all(UndoDir());
 }
 
@@ -370,10 +371,11 @@ int PeakChild(const std::string& what, const std::filesystem::path& path) {
         doc.Serialize(ar);
     }
     if (what == "undo") {
-        CCorvaneUndo undo(FromFsPath(UndoDir()));
-        undo.SaveUndoSnapshot(doc);
-        undo.OnEditUndo(doc);
-        undo.OnEditRedo(doc);
+        CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
+        undo.strFolder = FromFsPath(UndoDir());
+        undo.SaveUndoSnapshot();
+        undo.Undo();
+        undo.Redo();
         std::filesystem::remove_all(UndoDir());
     }
     std::printf("%ld %ld %d\n", StatusKb("VmHWM:"), base, doc.GetContentsCount());

@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a catalogue file through the document's own reader: every input must
-// either load with columns of equal length or end in a CException, never read out of bounds or
+// either load with columns of equal length or be refused, never read out of bounds or
 // allocate without bound.
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +8,12 @@
 
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CFile.h"
+#include "platform/ui/core/CDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
     CCorvaneDoc doc;
-    try {
-        CArchive ar(&file, CArchive::load);
-        doc.Serialize(ar);
-    } catch (const CException&) {
-        return 0;
-    }
+    if (!ReadDocumentFile(doc, file)) return 0;
     const int tapes = doc.GetTapeCount();
     const int contents = doc.GetContentsCount();
     doc.ForEachTapeColumn([&](const auto& c) { if (c.GetSize() != tapes) std::abort(); });

@@ -1,12 +1,13 @@
-// Opens arbitrary bytes as a label file the way the program does: every input must either load
-// into a document whose arrays agree in length or end in an archive error with the document
-// left as DeleteContents left it.
+// Opens arbitrary bytes as a label file through the program's own reader: every input must
+// either load into a document whose arrays agree in length or be refused with the document left
+// as DeleteContents left it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/ui/core/CDocument.h"
 #include "tessaly/document/CTessalyDoc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return new CTessalyDoc;
     }();
     CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
-    doc->DeleteContents();
-    try {
-        CArchive ar(&file, CArchive::load);
-        doc->Serialize(ar);
-    } catch (const CException&) {
+    if (!ReadDocumentFile(*doc, file)) {
         if (!doc->arTextTitle.IsEmpty() || !doc->arLabelRectContents.IsEmpty()) std::abort();
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/core/CDocument.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/base/Paths.h"
 
@@ -36,4 +37,19 @@ void CDocument::AddView(CView* view) {
 void CDocument::RemoveView(CView* view) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
     if (view->m_pDocument == this) view->m_pDocument = nullptr;
+}
+
+BOOL ReadDocumentFile(CDocument& doc, CFile& file) {
+    doc.DeleteContents();
+    try {
+        if (file.GetLength() != 0) {
+            CArchive ar(&file, CArchive::load);
+            doc.Serialize(ar);
+            ar.Close();
+        }
+    } catch (const std::exception&) {
+        doc.DeleteContents();
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -8,9 +8,10 @@
 #include <wx/event.h>
 
 #include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
-#include "platform/ui/core/CObject.h"
 #include "platform/ui/core/CView.h"
 
 class CDocument : public wxEvtHandler, public CObject {
@@ -47,3 +48,9 @@ private:
     CString m_strTitle;
     std::vector<CView*> m_views;
 };
+
+// Reads a whole document file into doc as Open does, and shows nothing: DeleteContents, then the
+// document's Serialize over the file (an empty file leaves the new, empty document). FALSE when
+// the reader refused the bytes; doc is then emptied again. The framework's Open, the tests and
+// the fuzz targets all read document files through it.
+BOOL ReadDocumentFile(CDocument& doc, CFile& file);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/base/CObject.h"
 #include "platform/base/Types.h"
-#include "platform/ui/core/CObject.h"
 
 class CDC;
 class CDocument;

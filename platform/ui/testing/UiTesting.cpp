@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include <wx/app.h>
@@ -67,14 +68,28 @@ wxImage CaptureClient(wxWindow* window) {
         window->Update();
         wxMilliSleep(10);
     }
+    // GTK paints the widget and its children into an image of our own, so a window of another
+    // test that covers this one on the shared screen changes nothing.
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    const int w = gtk_widget_get_allocated_width(widget), h = gtk_widget_get_allocated_height(widget);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    // The client area's pixels: the widget may hold scroll bars or a border around it.
+    const wxPoint origin = window->GetClientAreaOrigin();
     const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxClientDC client(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-    }
-    return bitmap.ConvertToImage();
+    wxImage image(size.x, size.y);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < size.y && y + origin.y < h; ++y)
+        for (int x = 0; x < size.x && x + origin.x < w; ++x) {
+            const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + (y + origin.y) * stride + 4 * (x + origin.x));
+            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    cairo_surface_destroy(surface);
+    return image;
 }
 
 void TypeText(wxWindow* control, const char* utf8) {

@@ -13,6 +13,8 @@
 #include "corvane/app/CCorvaneView.h"
 #include "corvane/app/CMainFrame.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace {
@@ -98,6 +100,41 @@ TEST_F(CorvaneAppTest, StatusBarHasTheMessagePaneAndTheKeyIndicators) {
     EXPECT_EQ(frame->wndStatusBar.GetPaneText(0).ToUtf8(), "レディ");
     frame->UpdateStatusPanes();
     EXPECT_EQ(frame->wndStatusBar.GetPaneText(3).ToUtf8(), "") << "scroll lock reads as off";
+}
+
+TEST_F(CorvaneAppTest, TheViewsUndoLivesInTheStartupDirectoryAndNewAndOpenEndIt) {
+    auto* view = dynamic_cast<CCorvaneView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CCorvaneDoc* doc = view->GetDocument();
+    EXPECT_EQ(std::string(view->undo.strFolder.GetString()), program.Home().string());
+    auto stepAndUndo = [&] {
+        view->undo.SaveUndoSnapshot();
+        doc->nVersion = 7;
+        view->undo.Undo();
+        ASSERT_TRUE(view->undo.bCanRedo);
+    };
+    stepAndUndo();
+    doc->SetModifiedFlag(FALSE);
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_FILE_NEW));
+    frame->ProcessWindowEvent(e);
+    EXPECT_FALSE(view->undo.bCanUndo);
+    EXPECT_FALSE(view->undo.bCanRedo);
+
+    const std::string file = (program.Home() / "opened.kzd").string();
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(CString(file.c_str()), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&f, CArchive::store);
+        doc->Serialize(ar);
+        ar.Close();
+        f.Close();
+    }
+    stepAndUndo();
+    doc->SetModifiedFlag(FALSE);
+    ASSERT_NE(theApp.OpenDocumentFile(CString(file.c_str())), nullptr);
+    EXPECT_FALSE(view->undo.bCanUndo);
+    EXPECT_FALSE(view->undo.bCanRedo);
+    EXPECT_TRUE(driver->messages.empty());
 }
 
 TEST_F(CorvaneAppTest, AboutBoxRunsThroughTheDialogDriver) {

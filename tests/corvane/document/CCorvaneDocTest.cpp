@@ -167,6 +167,11 @@ TEST(CCorvaneDoc, EveryTruncationFailsAndLeavesTheCatalogue) {
         ASSERT_FALSE(LoadBytes(doc, bytes.substr(0, len))) << len;
         ASSERT_EQ(doc.GetTapeCount(), 1) << len;
         ASSERT_EQ(doc.arTapeManageNo[0], CString("keep")) << len;
+        // Opened as the program opens it: an empty file is a new catalogue, anything else
+        // short is refused and leaves an empty one.
+        CMemFile file(bytes.substr(0, len));
+        ASSERT_EQ(ReadDocumentFile(doc, file), len == 0) << len;
+        ASSERT_EQ(doc.GetTapeCount(), 0) << len;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "CatalogueTestUtil.h"
 #include "platform/base/Paths.h"
+#include "shared/CTransferFile.h"
 
 namespace {
 
@@ -74,22 +75,22 @@ std::string ReadAll(const std::filesystem::path& p) {
 TEST(CTransferData, FileIsTheTwoStringArrays) {
     const auto dir = std::filesystem::temp_directory_path() / ("corvane-send-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const CString path = JoinDataFile(FromFsPath(dir), CTransferData::kFileName);
+    const CString path = JoinDataFile(FromFsPath(dir), CTransferFile::kFileName);
     EXPECT_EQ(ToFsPath(path), dir / "KZRTmp.dat");
 
     CStringArray title, contents;
     CTransferData::Build({}, Cells({{1, "M"}, {2, "TT"}}, 17), Contents(), title, contents);
-    ASSERT_EQ(CTransferData::Write(path, title, contents), CTransferData::written);
+    ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
     EXPECT_EQ(ReadAll(dir / "KZRTmp.dat").size(), 2u + 3u + 2u + 2 * (1u + 5u));
 
     // A tape titled ABC without contents and without options: 01 00 03 41 42 43 00 00. It
     // replaces the longer file completely.
     CTransferData::Build({}, Cells({{2, "ABC"}}, 17), {}, title, contents);
-    ASSERT_EQ(CTransferData::Write(path, title, contents), CTransferData::written);
+    ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
     EXPECT_EQ(ReadAll(dir / "KZRTmp.dat"), std::string("\x01\x00\x03" "ABC\x00\x00", 8));
 
-    EXPECT_EQ(CTransferData::Write(FromFsPath(dir / "missing" / "KZRTmp.dat"), title, contents),
-              CTransferData::notOpened);
+    EXPECT_EQ(CTransferFile::Write(FromFsPath(dir / "missing" / "KZRTmp.dat"), title, contents),
+              CTransferFile::notOpened);
     std::filesystem::remove_all(dir);
 }
 

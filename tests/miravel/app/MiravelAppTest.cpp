@@ -14,6 +14,7 @@
 #include "miravel/app/CMiravelApp.h"
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CTemplateEditorFormView.h"
+#include "miravel/document/CMiravelDoc.h"
 #include "platform/base/CProfile.h"
 #include "platform/ui/testing/UiTesting.h"
 
@@ -57,6 +58,27 @@ TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
     frame->Layout();
     EXPECT_EQ(frame->wndSplitter.GetWnd()->GetSashPosition(), 405);
     EXPECT_EQ(std::string(frame->pszStartupDir), program.Home().string());
+}
+
+TEST_F(MiravelAppTest, UndoAndRedoRunThroughTheDocumentInTheStartupDirectory) {
+    auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
+    wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
+    edit->UpdateUI(frame);
+    EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());
+    doc->SaveUndoSnapshot();
+    doc->labelTemplate.arLabelRectTitle.Add(CRect(0, 0, 100, -100));
+    edit->UpdateUI(frame);
+    EXPECT_TRUE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());
+    EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_REDO))->IsEnabled());
+    wxCommandEvent e(wxEVT_MENU, WxId(ID_EDIT_UNDO));
+    frame->ProcessWindowEvent(e);
+    EXPECT_TRUE(doc->labelTemplate.arLabelRectTitle.IsEmpty());
+    edit->UpdateUI(frame);
+    EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());
+    EXPECT_TRUE(edit->FindItem(WxId(ID_EDIT_REDO))->IsEnabled());
+    EXPECT_TRUE(driver->messages.empty());
 }
 
 TEST_F(MiravelAppTest, ProfileLivesUnderTheRegistryKeyText) {

@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "tests/platform/ui/core/SnapshotUndoCases.h"
 
 namespace {
+
+using namespace snapshotcases;
 
 std::string Saved(CMiravelDoc& doc) {
     CMemFile f;
@@ -42,11 +47,67 @@ TEST(CMiravelDoc, AnOpenedTemplateSavesBackByteForByte) {
     const std::string bytes = Fixture("filled.kzt");
     ASSERT_FALSE(bytes.empty());
     CMiravelDoc doc;
-    doc.DeleteContents();
     CMemFile f(bytes);
-    CArchive ar(&f, CArchive::load);
-    doc.Serialize(ar);
+    ASSERT_TRUE(ReadDocumentFile(doc, f));
     EXPECT_EQ(Saved(doc), bytes);
+}
+
+// The template's column of the undo cases: each edit adds a title label frame and a ruled line.
+struct MiravelColumn {
+    static constexpr const char* kUndoName = "KZRTUTmpFile.dat";
+    static constexpr const char* kRedoName = "KZRTRTmpFile.dat";
+
+    MiravelColumn() { doc.OnNewDocument(); }
+    CSnapshotUndo& Undo() { return doc.undo; }
+    CDocument& Doc() { return doc; }
+    void Edit(int n) {
+        doc.SaveUndoSnapshot();
+        doc.labelTemplate.arLabelRectTitle.Add(CRect(n, -n, n + 100, -n - 100));
+        doc.labelTemplate.arStartPointTitle.Add(CPoint(n, -n));
+        doc.labelTemplate.arEndPointTitle.Add(CPoint(n + 10, -n));
+        doc.SetModifiedFlag();
+    }
+    std::string Bytes() { return Saved(doc); }
+    void DoUndo() { doc.OnEditUndo(); }
+    void DoRedo() { doc.OnEditRedo(); }
+
+    CMiravelDoc doc;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Miravel, SnapshotUndoCases, MiravelColumn);
+
+struct RecordingCmdUI : CCmdUI {
+    int enabled = -1;
+    void Enable(BOOL on) override { enabled = on; }
+    void SetCheck(int) override {}
+    void SetText(const CString&) override {}
+};
+
+TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
+    Folder dir;
+    MiravelColumn c;
+    c.doc.strTmpFolder = FromFsPath(dir.path());
+    auto enabled = [&](void (CMiravelDoc::*update)(CCmdUI*)) {
+        RecordingCmdUI ui;
+        (c.doc.*update)(&ui);
+        return ui.enabled;
+    };
+    c.Edit(1);
+    c.Edit(2);
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditUndo), 1);
+    c.DoUndo();
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditRedo), 1);
+    ASSERT_TRUE(c.doc.OnNewDocument());
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditUndo), 0);
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditRedo), 0);
+
+    c.Edit(3);
+    const std::string file = c.Bytes();
+    CMemFile f(file);
+    ASSERT_TRUE(ReadDocumentFile(c.doc, f));
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditUndo), 0);
+    EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditRedo), 0);
+    EXPECT_EQ(c.doc.strTmpFolder, FromFsPath(dir.path())) << "the folder is the start-up directory's";
 }
 
 }  // namespace

@@ -52,12 +52,10 @@ inline std::string Save(CTessalyDoc& doc) {
     return file.Data();
 }
 
-// Loads as the framework opens a file: DeleteContents, then Serialize. Throws what it throws.
-inline void Load(CTessalyDoc& doc, const std::string& bytes) {
+// Opens the bytes as the framework opens a file; false when the reader refused them.
+inline bool Load(CTessalyDoc& doc, const std::string& bytes) {
     CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    doc.DeleteContents();
-    doc.Serialize(ar);
+    return ReadDocumentFile(doc, file);
 }
 
 inline std::string ReadFile(const std::filesystem::path& p) {

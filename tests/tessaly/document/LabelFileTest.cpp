@@ -44,7 +44,7 @@ TEST(LabelFile, ReopeningTheFixtureAndSavingGivesTheSameBytes) {
     const std::string fixture = ReadFile(DataDir() / "accepted" / "new-document.kzl");
     ASSERT_EQ(fixture.size(), 2037u);
     CTessalyDoc d;
-    Load(d, fixture);
+    ASSERT_TRUE(Load(d, fixture));
     EXPECT_EQ(d.arLabelRectContents.GetSize(), 6);
     EXPECT_EQ(d.arFontContents[4].lfHeight, -50);
     EXPECT_EQ(d.bSerialized, 1);
@@ -103,7 +103,7 @@ TEST(LabelFile, SavingAndLoadingDropThePickAndSelectionAndKeepUnsavedMembers) {
     d.nPosY = 9;
     d.nEditLayer = 2;
     d.arSelRect.Add({SelRectRef::contents, 1});
-    Load(d, bytes);
+    ASSERT_TRUE(Load(d, bytes));
     EXPECT_EQ(d.nMarginLeftContents, 44);
     EXPECT_EQ(d.nPosY, 9);
     EXPECT_EQ(d.nEditLayer, 2);
@@ -122,7 +122,7 @@ TEST(LabelFile, AnArrayOf70000ElementsUsesTheLongCount) {
     EXPECT_EQ(bytes.substr(at, 2), std::string("\xFF\xFF"));
     EXPECT_EQ(IntAt(bytes, at + 2), 70000);
     CTessalyDoc back;
-    Load(back, bytes);
+    ASSERT_TRUE(Load(back, bytes));
     ASSERT_EQ(back.arReservedInt1.GetSize(), 70000);
     EXPECT_EQ(back.arReservedInt1[69999], 5);
 }
@@ -139,6 +139,11 @@ void ExpectRejected(const std::string& bytes, const char* why) {
     EXPECT_TRUE(d.arTextTitle.IsEmpty());
     EXPECT_TRUE(d.arLabelRectTitle.IsEmpty());
     EXPECT_EQ(d.strTemplateName, CString("A4\x96\xb3\x92\x6e"));
+    // Opened as the program opens it: refused, and no half-filled document either.
+    d.OnNewDocument();
+    EXPECT_FALSE(Load(d, bytes));
+    EXPECT_TRUE(d.arTextTitle.IsEmpty());
+    EXPECT_TRUE(d.arLabelRectContents.IsEmpty());
 }
 
 TEST(LabelFile, TruncatedFilesFailAtEveryLength) {
@@ -188,7 +193,7 @@ TEST(LabelFile, AreasOfAnotherLabelAndAreasWithoutRectsAreTakenAsStored) {
     d.arTextRectLabelNoTitle[0] = 9;
     const std::string bytes = Save(d);
     CTessalyDoc back;
-    Load(back, bytes);
+    ASSERT_TRUE(Load(back, bytes));
     EXPECT_EQ(back.arTextTitle.GetSize(), 2);
     EXPECT_EQ(back.arTextRectTitle.GetSize(), 1);
     EXPECT_EQ(back.arTextRectLabelNoTitle[0], 9);

@@ -4,10 +4,39 @@
 #include <string>
 
 #include "tessaly/document/CTessalyDoc.h"
+#include "tests/platform/ui/core/SnapshotUndoCases.h"
 #include "tests/tessaly/document/DocFill.h"
 #include "tests/tessaly/document/DocTestSupport.h"
 
 namespace {
+
+using namespace snapshotcases;
+
+// The label document's column of the undo cases: every saved member set, and edits that add a
+// text area to all twenty-four arrays of a kind.
+struct TessalyColumn {
+    static constexpr const char* kUndoName = "KZRLUTmpFile.dat";
+    static constexpr const char* kRedoName = "KZRLRTmpFile.dat";
+
+    TessalyColumn() {
+        d.OnNewDocument();
+        doctest::FillEverySavedMember(d);
+    }
+    CSnapshotUndo& Undo() { return d.undo; }
+    CDocument& Doc() { return d; }
+    void Edit(int n) {
+        d.SaveUndoSnapshot();
+        d.InsertTitleArea(0, CString(std::to_string(n).c_str()), 1);
+        d.SetModifiedFlag();
+    }
+    std::string Bytes() { return doctest::Save(d); }
+    void DoUndo() { d.OnEditUndo(); }
+    void DoRedo() { d.OnEditRedo(); }
+
+    CTessalyDoc d;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Tessaly, SnapshotUndoCases, TessalyColumn);
 
 namespace fs = std::filesystem;
 using doctest::ReadFile;
@@ -126,32 +155,6 @@ TEST_F(Undo, UndoRestoresTheSnapshotAndRedoTheEdit) {
     EXPECT_FALSE(UndoEnabled(d));
 }
 
-TEST_F(Undo, SnapshotFailuresLeaveTheEditAloneAndTheFlagsAsTheyShouldBe) {
-    struct Case {
-        const char* why;
-        fs::path (*prepare)(const fs::path& dir);  // returns the start-up folder to use
-        BOOL bCanUndo, bCanRedo;
-    } cases[] = {
-        {"folder missing", [](const fs::path& p) { return p / "gone"; }, 0, 1},
-        {"the snapshot name is taken by a folder",
-         [](const fs::path& p) { fs::create_directories(p / "KZRLUTmpFile.dat"); return p; }, 0, 1},
-        {"the disk is full",
-         [](const fs::path& p) { fs::create_symlink("/dev/full", p / "KZRLUTmpFile.dat"); return p; }, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        TempDir where;
-        const fs::path folder = c.prepare(where.path());
-        d.strTmpFolder = FromFsPath(folder);
-        d.bCanUndo = 1;
-        d.bCanRedo = 1;
-        Edit("still edited");
-        EXPECT_EQ(d.arTextTitle[0], CString("still edited"));
-        EXPECT_EQ(d.bCanUndo, c.bCanUndo);
-        EXPECT_EQ(d.bCanRedo, c.bCanRedo);
-    }
-}
-
 TEST_F(Undo, AnUnwritableStartupFolderKeepsUndoDisabled) {
     d.strTmpFolder = FromFsPath(dir.path() / "missing");
     Edit("a");
@@ -199,15 +202,6 @@ TEST_F(Undo, ADamagedSnapshotLeavesTheDocumentWhole) {
     EXPECT_FALSE(RedoEnabled(d));
 }
 
-TEST_F(Undo, ARedoSnapshotThatCannotBeWrittenStillUndoes) {
-    Edit("edited");
-    fs::create_symlink("/dev/full", RedoFile());
-    d.OnEditUndo();
-    EXPECT_EQ(d.arTextTitle[0], CString(""));
-    EXPECT_FALSE(UndoEnabled(d));
-    EXPECT_FALSE(RedoEnabled(d));
-}
-
 TEST_F(Undo, NewAndOpenStartWithoutUndoAndRedo) {
     Edit("one");
     d.OnEditUndo();
@@ -219,7 +213,7 @@ TEST_F(Undo, NewAndOpenStartWithoutUndoAndRedo) {
     Edit("two");
     const std::string file = Save(d);
     d.DeleteContents();  // the framework's open
-    doctest::Load(d, file);
+    ASSERT_TRUE(doctest::Load(d, file));
     EXPECT_FALSE(UndoEnabled(d));
     EXPECT_FALSE(RedoEnabled(d));
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "platform/base/CException.h"
 
 namespace {
 
@@ -50,6 +53,56 @@ TEST(CDocument, ADestroyedViewLeavesTheDocument) {
     EXPECT_TRUE(doc.GetViews().empty());
     doc.UpdateAllViews(nullptr);
     EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A document whose file is one string; it refuses a string that is not "ok".
+struct OneStringDoc : CDocument {
+    int deletes = 0;
+    CString strRead;
+    void DeleteContents() override {
+        ++deletes;
+        strRead.Empty();
+    }
+    void Serialize(CArchive& ar) override {
+        ar >> strRead;
+        if (strRead != CString("ok")) throw CArchiveException(CArchiveException::badIndex);
+    }
+};
+
+std::string OneString(const char* s) {
+    CMemFile f;
+    CArchive ar(&f, CArchive::store);
+    ar << CString(s);
+    ar.Close();
+    return f.Data();
+}
+
+TEST(ReadDocumentFile, EmptiesThenReadsAndOnRefusalEmptiesAgain) {
+    struct Case {
+        const char* why;
+        std::string bytes;
+        BOOL ok;
+        int deletes;
+        const char* left;
+    } cases[] = {
+        {"a whole file", OneString("ok"), TRUE, 1, "ok"},
+        {"an empty file is a new document", "", TRUE, 1, ""},
+        {"the reader refuses what it read", OneString("no"), FALSE, 2, ""},
+        {"a short file", OneString("ok").substr(0, 2), FALSE, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        OneStringDoc doc;
+        doc.strRead = "before";
+        CMemFile file(c.bytes);
+        EXPECT_EQ(ReadDocumentFile(doc, file), c.ok);
+        EXPECT_EQ(doc.deletes, c.deletes);
+        EXPECT_EQ(doc.strRead, CString(c.left));
+    }
 }
 
 }  // namespace

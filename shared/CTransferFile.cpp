@@ -1,0 +1,37 @@
+#include "shared/CTransferFile.h"
+
+#include <utility>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CException.h"
+
+CTransferFile::Result CTransferFile::Write(const CString& path, CStringArray& arTransferTitle,
+                                           CStringArray& arTransferContents) {
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notOpened;
+    try {
+        CArchive ar(&file, CArchive::store, 4096);
+        arTransferTitle.Serialize(ar);
+        arTransferContents.Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (const CException&) {
+        file.Abort();
+        return writeFailed;
+    }
+    return written;
+}
+
+BOOL CTransferFile::Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents) {
+    CStringArray title, contents;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        title.Serialize(ar);
+        contents.Serialize(ar);
+    } catch (const CException&) {
+        return FALSE;
+    }
+    std::swap(arTransferTitle, title);
+    std::swap(arTransferContents, contents);
+    return TRUE;
+}

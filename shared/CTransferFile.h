@@ -1,0 +1,24 @@
+#pragma once
+// The transfer file that hands the texts of one tape from the catalogue to the label editor:
+// "\KZRTmp.dat" in the shared start-up directory, holding the strings for the current title
+// label and then those for the current content label, each as a string array in the archive
+// form, nothing else. The catalogue writes it and the label editor reads it; both go through
+// here, and so do the tests and the fuzz target.
+
+#include "platform/base/CArray.h"
+#include "platform/base/CFile.h"
+#include "platform/base/CString.h"
+#include "platform/base/Types.h"
+
+class CTransferFile {
+public:
+    static constexpr const char* kFileName = "\\KZRTmp.dat";
+
+    enum Result { written, notOpened, writeFailed };
+    // Creates or replaces the transfer file at path.
+    static Result Write(const CString& path, CStringArray& arTransferTitle, CStringArray& arTransferContents);
+
+    // Reads both arrays from file and shows nothing. FALSE when the file is short or damaged
+    // (also when it is still being written); both arrays are then left as they were.
+    static BOOL Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents);
+};
