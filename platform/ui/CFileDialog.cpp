@@ -101,8 +101,26 @@ bool CFileDialog::TakePath(const std::string& utf8, CString& path) {
     return false;
 }
 
+namespace {
+CString& LastFolder() {
+    static CString folder;
+    return folder;
+}
+}  // namespace
+
+CString CFileDialog::InitialPath() const {
+    const std::filesystem::path name = ToFsPath(m_strPathName);
+    if (LastFolder().IsEmpty() || name.has_parent_path()) return m_strPathName;
+    return FromFsPath(ToFsPath(LastFolder()) / name);
+}
+
+void CFileDialog::RememberFolder(const CString& path) {
+    const std::filesystem::path folder = ToFsPath(path).parent_path();
+    if (!folder.empty()) LastFolder() = FromFsPath(folder);
+}
+
 int CFileDialog::DoModal() {
-    std::string proposed = m_strPathName.ToUtf8();
+    std::string proposed = InitialPath().ToUtf8();
     for (;;) {
         if (!CUiDriver::Current().FileDialog(Request(), proposed)) return IDCANCEL;
         CString path;
@@ -121,6 +139,7 @@ int CFileDialog::DoModal() {
             }
         }
         m_strPathName = path;
+        RememberFolder(path);
         return IDOK;
     }
 }

@@ -40,6 +40,13 @@ public:
     FileRequest Request() const;
 
 protected:
+    // The initial name with the folder of the run's last chosen file in front when it names no
+    // folder of its own: each dialog opens where the last one ended, as the system's dialogs do
+    // by moving the current directory (which here stays the start-up directory).
+    CString InitialPath() const;
+    // Remembers the chosen path's folder for the next dialog.
+    static void RememberFolder(const CString& path);
+
     // A UTF-8 path in code page 932; false when it has no exact code page 932 form (a '?' in
     // its place would name another file). TakePath also tells the user.
     static bool ToStoredPath(const std::string& utf8, CString& path);

@@ -26,8 +26,8 @@ void CPreviewFileDialog::Create() {
                           wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_pDlg->SetFont(DialogFont());
 
-    // The chooser starts in the current folder, as the programs set it before they open it.
-    const wxFileName initial(ToWx(m_strPathName));
+    // The chooser starts where the last file dialog of the run ended, else in the current folder.
+    const wxFileName initial(ToWx(InitialPath()));
     const wxString dir = initial.GetPath().empty() ? wxGetCwd() : initial.GetPath();
     const wxString wildcard = m_strFilter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : ToWx(m_strFilter);
     m_pFileCtrl = new wxFileCtrl(m_pDlg, wxID_ANY, dir, initial.GetFullName(), wildcard,
@@ -96,6 +96,7 @@ int CPreviewFileDialog::DoModal() {
     m_pPreview = nullptr;
     m_pInfo = nullptr;
     if (result != IDOK) m_strPathName = initial;
+    else RememberFolder(m_strPathName);
     return result;
 }
 

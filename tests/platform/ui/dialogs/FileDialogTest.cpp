@@ -140,5 +140,28 @@ TEST_F(DialogTest, CancelKeepsTheInitialName) {
     EXPECT_EQ(dlg.GetPathName(), CString::FromUtf8("一覧.csv"));
 }
 
+// Each dialog opens where the last chosen file of the run was, as the system's dialogs do; a name
+// with a folder of its own keeps it, a cancelled dialog moves nothing, and the process's current
+// directory (the start-up directory) stays where it was.
+TEST_F(DialogTest, TheNextDialogOpensWhereTheLastFileWasChosen) {
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    const std::filesystem::path other = Path("other");
+    std::filesystem::create_directories(other);
+    driver.files = {(other / "first.csv").string()};
+    CFileDialog first(FALSE, CString("csv"), CString::FromUtf8("一覧"), 0, CString("CSV|*.csv||"));
+    ASSERT_EQ(first.DoModal(), IDOK);
+
+    CFileDialog cancelled(TRUE, {}, CString("sheet.kzl"));
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    CFileDialog next(TRUE, {}, CString("sheet.kzl"));
+    EXPECT_EQ(next.DoModal(), IDCANCEL);
+    CFileDialog own(TRUE, {}, Cp(Path("mine.kzl")));
+    EXPECT_EQ(own.DoModal(), IDCANCEL);
+    EXPECT_EQ(driver.proposedNames,
+              (std::vector<std::string>{"一覧", (other / "sheet.kzl").string(), (other / "sheet.kzl").string(),
+                                        Path("mine.kzl").string()}));
+    EXPECT_EQ(std::filesystem::current_path(), cwd);
+}
+
 }  // namespace
 }  // namespace dialogs_test
