@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/base/CSafeSaveFile.h"
@@ -37,7 +37,8 @@ static std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// Values are stored as UTF-8 text on one line; a line break in a value is escaped.
+// Values are stored as UTF-8 text on one line; a line break in a value is escaped. So is a blank
+// at the end: trimmed away, the line "[a=b] " would read back as a section.
 static std::string Escape(const std::string& v) {
     std::string out;
     for (char c : v) {
@@ -46,6 +47,7 @@ static std::string Escape(const std::string& v) {
         else if (c == '\r') out += "\\r";
         else out += c;
     }
+    if (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.insert(out.size() - 1, 1, '\\');
     return out;
 }
 
@@ -65,11 +67,20 @@ static std::string Unescape(const std::string& v) {
 void CProfile::Load() {
     if (loaded_) return;
     loaded_ = true;
+    std::ifstream in(GetPath(), std::ios::binary);
+    ReadText(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void CProfile::ReadText(std::string_view text) {
+    loaded_ = true;
     sections_.clear();
-    std::ifstream in(GetPath());
-    std::string line;
     Section* current = nullptr;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        // A file edited on Windows ends its lines with CR LF; a CR in a value is written escaped.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string t = Trim(line);
         if (t.empty() || t[0] == ';' || t[0] == '#') continue;
         if (t.front() == '[' && t.back() == ']') {
@@ -82,17 +93,21 @@ void CProfile::Load() {
     }
 }
 
-bool CProfile::Save() const {
-    std::ostringstream out;
+std::string CProfile::WriteText() const {
+    std::string out;
     for (const auto& [name, section] : sections_) {
-        out << '[' << name << "]\n";
-        for (const auto& [key, value] : section) out << key << '=' << Escape(value) << '\n';
-        out << '\n';
+        out += '[' + name + "]\n";
+        for (const auto& [key, value] : section) out += key + '=' + Escape(value) + '\n';
+        out += '\n';
     }
+    return out;
+}
+
+bool CProfile::Save() const {
     const std::filesystem::path path = GetPath();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return SafeWriteFile(path, out.str());
+    return SafeWriteFile(path, WriteText());
 }
 
 CProfile::Section& CProfile::SectionNamed(const std::string& section) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -28,6 +29,14 @@ public:
     // entries are left out. Saving writes exactly the given entries and clears the rest.
     std::vector<CString> LoadRecentFileList(int maxEntries);
     bool SaveRecentFileList(const std::vector<CString>& files, int maxEntries);
+
+    // The file's text, the one reader and writer of the profile. ReadText replaces everything
+    // the profile holds; a section or key named twice is its first occurrence. What WriteText
+    // gives reads back as the same entries.
+    void ReadText(std::string_view text);
+    std::string WriteText() const;
+    // Whether both hold the same sections in the same order, with the same keys and values.
+    bool SameEntries(const CProfile& other) const { return sections_ == other.sections_; }
 
 private:
     using Section = std::map<std::string, std::string>;

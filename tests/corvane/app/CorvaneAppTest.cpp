@@ -15,6 +15,7 @@
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
+#include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace {
@@ -139,6 +140,30 @@ TEST_F(CorvaneAppTest, TheViewsUndoLivesInTheStartupDirectoryAndNewAndOpenEndIt)
 
 TEST_F(CorvaneAppTest, AboutBoxRunsThroughTheDialogDriver) {
     EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　データベース");
+}
+
+// A full disk and a read-only folder at save: the framework's message, the old file as it was and
+// the document still modified.
+TEST_F(CorvaneAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
+    std::string skipped;
+    for (const uitest::SaveFault fault : uitest::kSaveFaults) {
+        SCOPED_TRACE(uitest::SaveFaultName(fault));
+        const uitest::SaveFaultOutcome r = uitest::SaveUnderFault(frame, *driver, fault, "catalogue.kzr", [] {
+            auto* doc = dynamic_cast<CCorvaneDoc*>(frame->GetActiveDocument());
+            doc->nVersion = 2;
+            doc->SetModifiedFlag(TRUE);
+        });
+        if (!r.whyNot.empty()) {
+            skipped += std::string(uitest::SaveFaultName(fault)) + ": " + r.whyNot + "; ";
+            continue;
+        }
+        ASSERT_EQ(r.error, "");
+        EXPECT_FALSE(r.before.empty()) << "the first save wrote the file";
+        EXPECT_EQ(r.messages, std::vector<std::string>{r.path + " を保存できません。"});
+        EXPECT_FALSE(r.savedUnderFault);
+        EXPECT_EQ(r.after, r.before);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "miravel/app/CTemplateEditorFormView.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/base/CProfile.h"
+#include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace {
@@ -129,6 +130,30 @@ TEST_F(MiravelAppTest, StatusPanesAre181And182) {
 
 TEST_F(MiravelAppTest, AboutBoxRunsThroughTheDialogDriver) {
     EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ");
+}
+
+// A full disk and a read-only folder at save: the framework's message, the old file as it was and
+// the document still modified.
+TEST_F(MiravelAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
+    std::string skipped;
+    for (const uitest::SaveFault fault : uitest::kSaveFaults) {
+        SCOPED_TRACE(uitest::SaveFaultName(fault));
+        const uitest::SaveFaultOutcome r = uitest::SaveUnderFault(frame, *driver, fault, "sheet.kzt", [] {
+            auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
+            doc->labelTemplate.nMarginTopTitle += 5;
+            doc->SetModifiedFlag(TRUE);
+        });
+        if (!r.whyNot.empty()) {
+            skipped += std::string(uitest::SaveFaultName(fault)) + ": " + r.whyNot + "; ";
+            continue;
+        }
+        ASSERT_EQ(r.error, "");
+        EXPECT_FALSE(r.before.empty()) << "the first save wrote the file";
+        EXPECT_EQ(r.messages, std::vector<std::string>{r.path + " を保存できません。"});
+        EXPECT_FALSE(r.savedUnderFault);
+        EXPECT_EQ(r.after, r.before);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -93,5 +95,59 @@ TEST_F(ProfileTest, ASectionNamedTwiceIsReadAndWrittenAsItsFirst) {
     EXPECT_EQ(q.GetProfileInt("QMOX", "PosX", 0), 5);
     EXPECT_EQ(q.GetProfileInt("DY", "Other", 0), 1);
 }
+
+// Every fixture profile, read, written and read again, holds the same entries; written again,
+// the same bytes.
+TEST(ProfileTextTest, WhatIsWrittenReadsBackAsTheSameEntries) {
+    const std::filesystem::path dir = std::filesystem::path(std::getenv("OSTRELA_TEST_DATA")) / "platform/base/profile";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        CProfile read;
+        read.ReadText(std::string(std::istreambuf_iterator<char>(in), {}));
+        const std::string written = read.WriteText();
+        CProfile again;
+        again.ReadText(written);
+        EXPECT_TRUE(again.SameEntries(read)) << written;
+        EXPECT_EQ(again.WriteText(), written);
+        ++files;
+    }
+    EXPECT_GE(files, 2);
+}
+
+struct TextCase {
+    const char* why;
+    std::string text;
+    const char* section;
+    const char* key;
+    const char* value;  // after a write and a read
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.why; }
+};
+
+class ProfileTextCaseTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ProfileTextCaseTest, ValueSurvivesAWriteAndARead) {
+    const TextCase& c = GetParam();
+    CProfile read;
+    read.ReadText(c.text);
+    CProfile again;
+    again.ReadText(read.WriteText());
+    EXPECT_EQ(again.GetProfileString(c.section, c.key, CString("(none)")).ToUtf8(), c.value) << read.WriteText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileTextCaseTest,
+    ::testing::Values(
+        TextCase{"an escaped line break and backslash", "[s]\nk=a\\nb\\\\c\n", "s", "k", "a\nb\\c"},
+        TextCase{"blanks after the equals sign belong to the value", "[s]\nk =  v\n", "s", "k", "  v"},
+        // The blank at the end used to be written bare, and the trimmed line then read as a section.
+        TextCase{"a key opening with a bracket keeps a value ending in a bracket and a blank",
+                 "[s]\n[a=b]\\ \n", "s", "[a", "b] "},
+        TextCase{"CR LF line ends leave no CR in the value", "[s]\r\nk=v\r\n", "s", "k", "v"},
+        TextCase{"an escaped CR stays in the value", "[s]\nk=v\\r\n", "s", "k", "v\r"},
+        TextCase{"a key before any section is not read", "k=v\n[s]\n", "s", "k", "(none)"},
+        TextCase{"the last line needs no line break", "[s]\nk=v", "s", "k", "v"}),
+    [](const auto& info) { return "row" + std::to_string(info.index); });
 
 }  // namespace

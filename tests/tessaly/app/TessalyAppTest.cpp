@@ -11,6 +11,7 @@
 #include <wx/toolbar.h>
 
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
@@ -145,6 +146,29 @@ TEST_F(TessalyAppTest, StartupDirectoryIsTheDirectoryAtCreation) {
 
 TEST_F(TessalyAppTest, AboutBoxRunsThroughTheDialogDriver) {
     EXPECT_EQ(uitest::RunAboutBox(frame), "バージョン情報　ビデオテープ Ostrela　ラベルエディタ");
+}
+
+// A full disk and a read-only folder at save: the framework's message, the old file as it was and
+// the document still modified.
+TEST_F(TessalyAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
+    std::string skipped;
+    for (const uitest::SaveFault fault : uitest::kSaveFaults) {
+        SCOPED_TRACE(uitest::SaveFaultName(fault));
+        const uitest::SaveFaultOutcome r = uitest::SaveUnderFault(frame, *driver, fault, "labels.kzl", [] {
+            doc->strTemplateName = CString::FromUtf8("変更した名前");
+            doc->SetModifiedFlag(TRUE);
+        });
+        if (!r.whyNot.empty()) {
+            skipped += std::string(uitest::SaveFaultName(fault)) + ": " + r.whyNot + "; ";
+            continue;
+        }
+        ASSERT_EQ(r.error, "");
+        EXPECT_FALSE(r.before.empty()) << "the first save wrote the file";
+        EXPECT_EQ(r.messages, std::vector<std::string>{r.path + " を保存できません。"});
+        EXPECT_FALSE(r.savedUnderFault);
+        EXPECT_EQ(r.after, r.before);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "platform/ui/testing/SaveFaults.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/ui/CmdMap.h"
+#include "platform/ui/testing/UiTesting.h"
+
+namespace uitest {
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Send(CFrameWnd* frame, UINT id) {
+    wxCommandEvent e(wxEVT_MENU, WxId(id));
+    frame->ProcessWindowEvent(e);
+}
+
+// The folder, its mount (when one was made) and the fault.
+class FaultyFolder {
+public:
+    FaultyFolder(std::filesystem::path path, SaveFault fault) : path_(std::move(path)), fault_(fault) {
+        std::filesystem::create_directories(path_);
+        const bool root = ::geteuid() == 0;
+        if (fault_ == SaveFault::fullDisk) {
+            // Root ignores permissions but not a full file system; 64 KiB is filled at once.
+            if (!root) whyNot_ = "a full disk needs a small tmpfs, which only root can mount";
+            else if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") != 0)
+                whyNot_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+            else mounted_ = true;
+        } else if (root) {
+            // Root writes into a folder of mode 0555 anyway: a read-only bind mount stops it.
+            if (::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                whyNot_ = std::string("cannot bind-mount the folder: ") + std::strerror(errno);
+            else mounted_ = true;
+        }
+    }
+    ~FaultyFolder() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& WhyNot() const { return whyNot_; }
+
+    // Gives the folder its fault; an error text when that failed.
+    std::string Break() {
+        if (fault_ == SaveFault::fullDisk) {
+            const int fd = ::open((path_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) return std::string("cannot make the filler: ") + std::strerror(errno);
+            const char block[4096] = {};
+            while (::write(fd, block, sizeof block) > 0) {}
+            while (::write(fd, block, 1) > 0) {}
+            const int err = errno;
+            ::close(fd);
+            return err == ENOSPC ? "" : std::string("filling stopped with: ") + std::strerror(err);
+        }
+        if (mounted_) {
+            if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                return std::string("cannot remount read-only: ") + std::strerror(errno);
+            return "";
+        }
+        return ::chmod(path_.c_str(), 0555) == 0 ? "" : std::string("chmod: ") + std::strerror(errno);
+    }
+
+private:
+    std::filesystem::path path_;
+    SaveFault fault_;
+    bool mounted_ = false;
+    std::string whyNot_;
+};
+
+}  // namespace
+
+const char* SaveFaultName(SaveFault fault) {
+    return fault == SaveFault::fullDisk ? "full disk" : "read-only folder";
+}
+
+SaveFaultOutcome SaveUnderFault(CFrameWnd* frame, RecordingDriver& driver, SaveFault fault,
+                                const std::string& fileName, const std::function<void()>& change) {
+    SaveFaultOutcome out;
+    const auto folder = std::filesystem::current_path() /
+                        (std::string("save-") + (fault == SaveFault::fullDisk ? "full" : "readonly"));
+    FaultyFolder faulty(folder, fault);
+    if (!faulty.WhyNot().empty()) {
+        out.whyNot = faulty.WhyNot();
+        return out;
+    }
+    const auto path = folder / fileName;
+    out.path = path.string();
+    driver.files = {out.path};
+    Send(frame, ID_FILE_SAVE_AS);
+    out.before = Bytes(path);
+    change();
+    out.error = faulty.Break();
+    if (!out.error.empty()) return out;
+    driver.messages.clear();
+    Send(frame, ID_FILE_SAVE);
+    out.messages.reserve(driver.messages.size());
+    for (const auto& m : driver.messages) out.messages.push_back(m.text);
+    CDocument* doc = frame->GetActiveDocument();
+    out.savedUnderFault = doc && !doc->IsModified();
+    out.after = Bytes(path);
+    return out;
+}
+
+}  // namespace uitest
