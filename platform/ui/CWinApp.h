@@ -28,7 +28,8 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitInstance() { return TRUE; }
-    // Saves the recent-file list; returns the exit code.
+    // Saves the recent-file list; returns the exit code: non-zero when the command line's file
+    // did not open or its print verb did not print.
     virtual int ExitInstance();
 
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
@@ -67,6 +68,11 @@ public:
 
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
+    // While ProcessShellCommand runs a print verb: its command line, where the print job finds
+    // the printer; null otherwise.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+    // Set by the print job that a print verb ran when it printed.
+    BOOL m_bShellPrinted = FALSE;
 
 private:
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
     std::unique_ptr<wxFileHistory> m_pRecentFiles;
     UINT m_nMaxMRU = 0;
+    BOOL m_bShellCommandFailed = FALSE;
 };
 
 CWinApp* AfxGetApp();

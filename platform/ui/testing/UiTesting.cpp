@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <wx/app.h>
@@ -70,6 +71,7 @@ CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
     EnsureWx();
     dir_ = EnterTestHome(name);
     driver = new RecordingDriver;
+    spooler = new RecordingSpooler;
     app_ = &app;
     return app.InitInstance() ? app.m_pMainWnd : nullptr;
 }
@@ -79,6 +81,8 @@ void StartedProgram::Stop() {
     app_ = nullptr;
     delete driver;
     driver = nullptr;
+    delete spooler;
+    spooler = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
@@ -171,6 +175,17 @@ bool RecordingDriver::Print(wxPrintout& printout, bool bPrompt) {
     printout.OnEndPrinting();
     printout.SetDC(nullptr);
     return ok;
+}
+
+bool RecordingSpooler::FindPrinter(std::string& name) {
+    if (name.empty()) name = defaultPrinter;
+    return !name.empty() && std::find(printers.begin(), printers.end(), name) != printers.end();
+}
+
+bool RecordingSpooler::Submit(const std::string& printer, const std::string& title, const std::string& pdf) {
+    if (bRefuse) return false;
+    jobs.push_back({printer, title, pdf});
+    return true;
 }
 
 bool AsksForResizeHandles(wxTopLevelWindow* window) {
