@@ -10,6 +10,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
+#include "platform/ui/CPrintSpooler.h"
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/DirectPrint.h"
 
@@ -138,6 +139,31 @@ TEST_F(DirectPrintTest, AViewThatCancelsHandsNothingOverAndSaysNothing) {
     EXPECT_EQ(view.calls, std::vector<std::string>{"prepare direct"});
     EXPECT_TRUE(spooler.jobs.empty());
     EXPECT_TRUE(driver.messages.empty());
+}
+
+// The print system's spooler, asked with no print server listening: no printer, no hang.
+TEST_F(DirectPrintTest, WithoutAPrintServerThePrintSystemHasNoSuchPrinter) {
+    const char* server = std::getenv("CUPS_SERVER");
+    const std::string previousServer = server ? server : "";
+    ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);  // nothing listens there: refused at once
+    CPrintSpooler* previous = CPrintSpooler::Install(nullptr);
+    std::string name = "ostrela-no-such-printer";
+    EXPECT_FALSE(CPrintSpooler::Current().FindPrinter(name));
+    Pages view;
+    CWinApp app;
+    CCommandLineInfo info;
+    info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    info.m_strPrinterName = CString("ostrela-no-such-printer");
+    app.m_pCmdInfo = &info;
+    EXPECT_FALSE(PrintDirect(view, CString("job")));
+    EXPECT_TRUE(view.calls.empty());
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, "プリンタ ostrela-no-such-printer が見つかりません。");
+    CPrintSpooler::Install(previous);
+    if (server)
+        ::setenv("CUPS_SERVER", previousServer.c_str(), 1);
+    else
+        ::unsetenv("CUPS_SERVER");
 }
 
 }  // namespace
