@@ -40,6 +40,8 @@ void EnsureWx() {
     // Many test processes connect to one Xvfb at once and a connection is now and then refused;
     // a refused start is tried again after a pause.
     for (int attempt = 0;; ++attempt) {
+        // What a refused start logs must not wait in a GUI log for a message box at the next start.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         wxApp::SetInstance(new TestApp);
         if (wxEntryStart(argc, argv)) break;
         if (attempt == 9) {
