@@ -1,7 +1,8 @@
 #pragma once
 // The application: one global object of the program's class, constructed before main. main
 // hands the process to AfxWinMain, which starts wx and calls InitInstance; when that returns
-// FALSE the message loop is skipped and ExitInstance still runs.
+// FALSE the message loop is skipped and ExitInstance still runs. ExitInstance's result is the
+// process's exit code either way.
 
 #include <memory>
 #include <string>
