@@ -57,10 +57,26 @@ CPdfSurface::CPdfSurface(const std::string& path, CSize sizeDevice, double dpi)
     cairo_scale(m_cr, 72.0 / dpi, 72.0 / dpi);
 }
 
+namespace {
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
+CPdfSurface::CPdfSurface(std::string* pOut, CSize sizeDevice, double dpi)
+    : m_surface(cairo_pdf_surface_create_for_stream(AppendToString, pOut, sizeDevice.cx * 72.0 / dpi,
+                                                    sizeDevice.cy * 72.0 / dpi)),
+      m_cr(cairo_create(m_surface)) {
+    cairo_scale(m_cr, 72.0 / dpi, 72.0 / dpi);
+}
+
 CPdfSurface::~CPdfSurface() {
     cairo_destroy(m_cr);
     cairo_surface_destroy(m_surface);
 }
+
+void CPdfSurface::NextPage() { cairo_show_page(m_cr); }
 
 void CPdfSurface::Finish() {
     cairo_show_page(m_cr);

@@ -39,10 +39,14 @@ class CPdfSurface {
 public:
     // One page of sizeDevice pixels at dpi; the context's units are those pixels.
     CPdfSurface(const std::string& path, CSize sizeDevice, double dpi);
+    // The same, the document's bytes appended to *pOut as cairo writes them.
+    CPdfSurface(std::string* pOut, CSize sizeDevice, double dpi);
     ~CPdfSurface();
     CPdfSurface(const CPdfSurface&) = delete;
     CPdfSurface& operator=(const CPdfSurface&) = delete;
     cairo_t* GetContext() const { return m_cr; }
+    // Ends the page; the drawing goes on on a new page of the same size.
+    void NextPage();
     // Writes the file; the surface takes no more drawing.
     void Finish();
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/filehistory.h>
@@ -19,6 +20,8 @@
 namespace {
 
 CWinApp* theOneApp = nullptr;
+// What ExitInstance returned, once it ran: the process's exit code.
+std::optional<int> exitCode;
 
 // The wx application around the program's CWinApp: wx calls OnInit and OnExit, the program's
 // start-up and shut-down run inside them.
@@ -30,13 +33,13 @@ public:
         LoadJapaneseToolkitCatalogue();
         if (app->InitInstance()) return true;
         // wx skips OnExit when OnInit fails; the program's shut-down still runs.
-        app->ExitInstance();
+        exitCode = app->ExitInstance();
         exited_ = true;
         return false;
     }
     int OnExit() override {
         if (!exited_)
-            if (CWinApp* app = AfxGetApp()) exitCode_ = app->ExitInstance();
+            if (CWinApp* app = AfxGetApp()) exitCode = app->ExitInstance();
         return wxApp::OnExit();
     }
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg) override {
@@ -44,7 +47,6 @@ public:
                      wxString(func).utf8_str().data(), wxString(cond).utf8_str().data(),
                      wxString(msg).utf8_str().data());
     }
-    int exitCode_ = 0;
 
 private:
     bool exited_ = false;
@@ -79,8 +81,11 @@ int CWinApp::Run(int argc, char** argv) {
     // Messages of wx itself go to stderr: the program's own messages are its message boxes.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     UseJapaneseToolkitTexts();
+    exitCode.reset();
     const int rc = wxEntry(argc, argv);
-    return rc;
+    // wx answers a failed OnInit with -1 and drops OnExit's result: the program's shut-down says
+    // how it ended. Without a start of wx (no display) wx's own code stands.
+    return exitCode.value_or(rc);
 }
 
 int AfxWinMain(int argc, char** argv) {
@@ -90,7 +95,7 @@ int AfxWinMain(int argc, char** argv) {
 
 int CWinApp::ExitInstance() {
     SaveRecentFiles();
-    return 0;
+    return m_bShellCommandFailed ? 1 : 0;
 }
 
 void CWinApp::EnsureAppName() {
@@ -202,27 +207,34 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    BOOL ok = FALSE;
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         OnFileNew();
-        return m_pMainWnd != nullptr;
-    case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(info.m_strFileName) != nullptr;
+        ok = m_pMainWnd != nullptr;
+        break;
+    case CCommandLineInfo::FileOpen: ok = OpenDocumentFile(info.m_strFileName) != nullptr; break;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
-        // Print and end: the print command runs on the opened document, then the start is over.
+        // Print and end: the print command runs on the opened document in a window never shown,
+        // then the start is over, successful or not.
         m_nCmdShow = SW_HIDE;
-        if (!OpenDocumentFile(info.m_strFileName)) return FALSE;
+        if (!OpenDocumentFile(info.m_strFileName)) break;
+        m_bShellPrinted = FALSE;
         if (m_pMainWnd) {
+            m_pCmdInfo = &info;
             wxCommandEvent e(wxEVT_MENU, WxId(ID_FILE_PRINT_DIRECT));
             m_pMainWnd->ProcessWindowEvent(e);
+            m_pCmdInfo = nullptr;
             m_pMainWnd->Destroy();
         }
+        m_bShellCommandFailed = !m_bShellPrinted;
         return FALSE;
     }
     case CCommandLineInfo::FileNothing: return TRUE;
     }
-    return FALSE;
+    m_bShellCommandFailed = !ok;
+    return ok;
 }
 
 CDocument* CWinApp::OpenDocumentFile(const CString& path) {

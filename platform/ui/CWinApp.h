@@ -1,7 +1,8 @@
 #pragma once
 // The application: one global object of the program's class, constructed before main. main
 // hands the process to AfxWinMain, which starts wx and calls InitInstance; when that returns
-// FALSE the message loop is skipped and ExitInstance still runs.
+// FALSE the message loop is skipped and ExitInstance still runs. ExitInstance's result is the
+// process's exit code either way.
 
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitInstance() { return TRUE; }
-    // Saves the recent-file list; returns the exit code.
+    // Saves the recent-file list; returns the exit code: non-zero when the command line's file
+    // did not open or its print verb did not print.
     virtual int ExitInstance();
 
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
@@ -67,6 +69,11 @@ public:
 
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
+    // While ProcessShellCommand runs a print verb: its command line, where the print job finds
+    // the printer; null otherwise.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
+    // Set by the print job that a print verb ran when it printed.
+    BOOL m_bShellPrinted = FALSE;
 
 private:
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
     std::unique_ptr<wxFileHistory> m_pRecentFiles;
     UINT m_nMaxMRU = 0;
+    BOOL m_bShellCommandFailed = FALSE;
 };
 
 CWinApp* AfxGetApp();

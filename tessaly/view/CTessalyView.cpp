@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/DirectPrint.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetPainter.h"
 
@@ -77,7 +78,7 @@ CString CTessalyView::JobTitle() const { return GetDocument() ? GetDocument()->G
 
 void CTessalyView::OnFilePrint() { PrintView(*this, JobTitle(), FALSE); }
 
-void CTessalyView::OnFilePrintDirect() { PrintView(*this, JobTitle(), TRUE); }
+void CTessalyView::OnFilePrintDirect() { PrintDirect(*this, JobTitle()); }
 
 void CTessalyView::OnFilePrintPreview() { PreviewView(*this, GetParentFrame(), JobTitle()); }
 

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 
 #include <wx/app.h>
@@ -43,6 +44,8 @@ void EnsureWx() {
     // Many test processes connect to one Xvfb at once and a connection is now and then refused;
     // a refused start is tried again after a pause.
     for (int attempt = 0;; ++attempt) {
+        // What a refused start logs must not wait in a GUI log for a message box at the next start.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         wxApp::SetInstance(new TestApp);
         if (wxEntryStart(argc, argv)) break;
         if (attempt == 9) {
@@ -131,6 +134,7 @@ CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
     EnsureWx();
     dir_ = EnterTestHome(name);
     driver = new RecordingDriver;
+    spooler = new RecordingSpooler;
     app_ = &app;
     return app.InitInstance() ? app.m_pMainWnd : nullptr;
 }
@@ -140,6 +144,8 @@ void StartedProgram::Stop() {
     app_ = nullptr;
     delete driver;
     driver = nullptr;
+    delete spooler;
+    spooler = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
@@ -232,6 +238,17 @@ bool RecordingDriver::Print(wxPrintout& printout, bool bPrompt) {
     printout.OnEndPrinting();
     printout.SetDC(nullptr);
     return ok;
+}
+
+bool RecordingSpooler::FindPrinter(std::string& name) {
+    if (name.empty()) name = defaultPrinter;
+    return !name.empty() && std::find(printers.begin(), printers.end(), name) != printers.end();
+}
+
+bool RecordingSpooler::Submit(const std::string& printer, const std::string& title, const std::string& pdf) {
+    if (bRefuse) return false;
+    jobs.push_back({printer, title, pdf});
+    return true;
 }
 
 bool AsksForResizeHandles(wxTopLevelWindow* window) {

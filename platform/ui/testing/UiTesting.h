@@ -14,6 +14,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CPrintSpooler.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CUiDriver.h"
 #include "platform/ui/ContextMenu.h"
@@ -42,12 +43,14 @@ std::filesystem::path EnterTestHome(const std::string& name);
 // A program started once for a test suite: wx running, a fresh home, the recording driver
 // installed and InitInstance run. Start returns the main frame, or null when the start failed.
 class RecordingDriver;
+class RecordingSpooler;
 class StartedProgram {
 public:
     CFrameWnd* Start(CWinApp& app, const std::string& name);
     void Stop();
     const std::filesystem::path& Home() const { return dir_; }
     RecordingDriver* driver = nullptr;
+    RecordingSpooler* spooler = nullptr;
 
 private:
     CWinApp* app_ = nullptr;
@@ -118,6 +121,28 @@ public:
 
 private:
     CUiDriver* previous_;
+};
+
+// A print spooler with the printers a test gives it, which keeps each job it is handed.
+class RecordingSpooler : public CPrintSpooler {
+public:
+    RecordingSpooler() { previous_ = CPrintSpooler::Install(this); }
+    ~RecordingSpooler() override { CPrintSpooler::Install(previous_); }
+
+    bool FindPrinter(std::string& name) override;
+    bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) override;
+
+    std::vector<std::string> printers = {"Office"};
+    std::string defaultPrinter = "Office";  // empty: none
+    bool bRefuse = false;                   // the spooler takes no job
+
+    struct Job {
+        std::string printer, title, pdf;
+    };
+    std::vector<Job> jobs;
+
+private:
+    CPrintSpooler* previous_;
 };
 
 // Installs a dialog driver for its lifetime.

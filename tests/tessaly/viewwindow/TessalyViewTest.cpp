@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -215,13 +218,39 @@ bool DarkAt(const wxImage& img, int x, int y) {
 }
 bool DarkNear(const wxImage& img, int x, int y) { return DarkAt(img, x - 1, y) || DarkAt(img, x, y) || DarkAt(img, x + 1, y); }
 
+// The number of pages of a PDF file, by poppler's pdfinfo; -1 when it cannot tell.
+int PdfPages(const std::filesystem::path& pdf) {
+    const std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+    FILE* out = ::popen(cmd.c_str(), "r");
+    if (!out) return -1;
+    int pages = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, out))
+        if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
+    ::pclose(out);
+    return pages;
+}
+
+// The first page of a PDF's bytes as poppler rasterises it at dpi, by way of files in dir.
+wxImage RasterisePdf(const std::string& bytes, int dpi, const std::filesystem::path& dir) {
+    const std::filesystem::path pdf = dir / "job.pdf", png = dir / "job";
+    std::ofstream(pdf, std::ios::binary) << bytes;
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string cmd = "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" + pdf.string() + "' '" +
+                            png.string() + "'";
+    if (std::system(cmd.c_str()) != 0) return wxImage();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    return wxImage(wxString::FromUTF8(png.string() + ".png"), wxBITMAP_TYPE_PNG);
+}
+
 TEST_F(TessalyViewTest, PrintCommandsPrintOnePageWithTheLabelFrameFromThePapersCorner) {
     doc->bPrintFrameTitle = 1;
     doc->bRoundCornerTitle = 0;
     driver->printDpi = 300;
+    const size_t nMessages = driver->messages.size();
     struct Case {
         UINT id;
-        bool bPrompt;
+        bool bDialog;  // through the toolkit's print dialog, else a PDF handed to the spooler
         int nPosX;
         double leftMm;  // where title label 1's left edge must land on the paper
     } cases[] = {
@@ -232,11 +261,27 @@ TEST_F(TessalyViewTest, PrintCommandsPrintOnePageWithTheLabelFrameFromThePapersC
     for (const Case& k : cases) {
         doc->nPosX = k.nPosX;
         driver->prints.clear();
+        program.spooler->jobs.clear();
         Send(k.id);
-        ASSERT_EQ(driver->prints.size(), 1u) << k.id;
-        EXPECT_EQ(driver->prints[0].bPrompt, k.bPrompt) << k.id;
-        ASSERT_EQ(driver->prints[0].pages.size(), 1u) << k.id;
-        const wxImage& img = driver->prints[0].pages[0];
+        wxImage img;
+        if (k.bDialog) {
+            ASSERT_EQ(driver->prints.size(), 1u) << k.id;
+            EXPECT_TRUE(driver->prints[0].bPrompt) << k.id;
+            ASSERT_EQ(driver->prints[0].pages.size(), 1u) << k.id;
+            EXPECT_TRUE(program.spooler->jobs.empty());
+            img = driver->prints[0].pages[0];
+        } else {
+            // The toolkit's printing is not started: no print dialog data, no page through the driver.
+            EXPECT_TRUE(driver->prints.empty()) << k.id;
+            ASSERT_EQ(program.spooler->jobs.size(), 1u) << k.id;
+            EXPECT_EQ(program.spooler->jobs[0].printer, "Office");
+            EXPECT_EQ(program.spooler->jobs[0].title, doc->GetTitle().ToUtf8());
+            img = RasterisePdf(program.spooler->jobs[0].pdf, 300, program.Home());
+            ASSERT_TRUE(img.IsOk()) << "pdftoppm could not read the job";
+            // A4 at 300 dpi
+            EXPECT_NEAR(img.GetWidth(), 2480, 1);
+            EXPECT_NEAR(img.GetHeight(), 3508, 1);
+        }
         const int y = static_cast<int>(18.0 / 25.4 * 300);  // half way down title label 1
         const int x = static_cast<int>(k.leftMm / 25.4 * 300);
         const int right = static_cast<int>((k.leftMm + 149.0) / 25.4 * 300);
@@ -244,10 +289,12 @@ TEST_F(TessalyViewTest, PrintCommandsPrintOnePageWithTheLabelFrameFromThePapersC
         EXPECT_FALSE(DarkNear(img, x - 12, y)) << k.nPosX;  // a millimetre outside: blank paper
         EXPECT_TRUE(DarkNear(img, right, y)) << k.nPosX;
     }
+    EXPECT_EQ(driver->messages.size(), nMessages);
     doc->nPosX = 0;
     doc->bPrintFrameTitle = 0;
     doc->bRoundCornerTitle = 1;
     driver->prints.clear();
+    program.spooler->jobs.clear();
 }
 
 TEST_F(TessalyViewTest, PreviewCommandOpensAPreviewOfOnePageWithoutWaiting) {

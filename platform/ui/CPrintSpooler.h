@@ -1,0 +1,22 @@
+#pragma once
+// Where a job printed without a dialog goes: the system's print spooler, handed one whole PDF
+// document. The program runs with the one of the print system (libcups); a test installs its own,
+// which records each job, and puts the previous one back afterwards.
+
+#include <string>
+
+class CPrintSpooler {
+public:
+    virtual ~CPrintSpooler() = default;
+
+    // The printer of that name (UTF-8), or the default printer when name is empty; name takes the
+    // printer's name. False when there is no such printer.
+    virtual bool FindPrinter(std::string& name) = 0;
+
+    // Hands the PDF over as one job on printer; false when the spooler did not take it.
+    virtual bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) = 0;
+
+    // Installs a spooler (nullptr: the print system's) and returns the previous one.
+    static CPrintSpooler* Install(CPrintSpooler* spooler);
+    static CPrintSpooler& Current();
+};

@@ -1,0 +1,158 @@
+// The shell's print verbs as a file manager runs them: real processes of Tessaly's start-up
+// (tessaly_print_verbs, the program with the spooler and the message boxes recording), their exit
+// codes, the message a person would see and the job the spooler was handed.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CFile.h"
+#include "platform/gdi/CSurface.h"
+#include "tessaly/document/CTessalyDoc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintVerbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::temp_directory_path() / ("ostrela-print-verbs-" + std::to_string(::getpid()));
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        // The children's profile and desktop entries stay in the test's folder.
+        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        // The default sheet with the frame of title label 1 printed, square-cornered.
+        CTessalyDoc doc;
+        doc.OnNewDocument();
+        doc.bPrintFrameTitle = 1;
+        doc.bRoundCornerTitle = 0;
+        CFile f;
+        ASSERT_TRUE(f.Open(home_ / "good.kzl", CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&f, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+        f.Close();
+        std::ofstream(home_ / "bad.kzl", std::ios::binary) << std::string("\xC8", 1);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+    }
+
+    struct Run {
+        int rc = -1;
+        std::vector<std::string> messages;
+        std::vector<std::string> jobs;  // "printer\ttitle"
+        fs::path out;
+    };
+    // Starts the program with printers (see PrintVerbProgram.cpp) and args, and waits for it.
+    Run Start(const std::string& printers, const std::vector<std::string>& args) {
+        Run r;
+        r.out = home_ / ("run-" + std::to_string(runs_++));
+        fs::create_directories(r.out);
+        std::string cmd = "cd '" + home_.string() + "' && timeout 60 '" PRINT_VERBS_PROGRAM "' '" + r.out.string() +
+                          "' '" + printers + "'";
+        for (const std::string& a : args) cmd += " '" + a + "'";
+        cmd += " >'" + (r.out / "stderr.txt").string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.messages = Lines(r.out / "messages.txt");
+        r.jobs = Lines(r.out / "jobs.txt");
+        return r;
+    }
+    static std::vector<std::string> Lines(const fs::path& p) {
+        std::vector<std::string> lines;
+        std::ifstream in(p);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    fs::path home_;
+    int runs_ = 0;
+};
+
+// Pages of a PDF by poppler's pdfinfo; -1 when it cannot tell.
+int PdfPages(const fs::path& pdf) {
+    int pages = -1;
+    if (FILE* out = ::popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, out))
+            if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
+        ::pclose(out);
+    }
+    return pages;
+}
+
+bool DarkNear(const CImageSurface& img, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx) {
+        const COLORREF c = img.GetPixel(x + dx, y);
+        if (GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128) return true;
+    }
+    return false;
+}
+
+TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
+    const std::string noDefault = "既定のプリンタがありません。プリンタを追加し、既定のプリンタに設定してください。";
+    struct Case {
+        const char* reason;
+        std::string printers;
+        std::vector<std::string> args;
+        bool bSuccess;
+        std::string jobOn;    // empty: no job
+        std::string message;  // what the one message box says (its end); empty: none
+    } cases[] = {
+        {"print on the default printer", "Office,Label", {"--print", "good.kzl"}, true, "Office", ""},
+        {"print-to on the printer it names", "Office,Label", {"--print-to", "good.kzl", "Label"}, true, "Label", ""},
+        {"a file that is not there", "Office", {"--print", "missing.kzl"}, false, "", "missing.kzl を開けません。"},
+        {"a file that is not a label file", "Office", {"--print", "bad.kzl"}, false, "",
+         "bad.kzl を読み込めません。ファイルが壊れているか、形式が違います。"},
+        {"a printer that does not exist", "Office", {"--print-to", "good.kzl", "Nowhere"}, false, "",
+         "プリンタ Nowhere が見つかりません。"},
+        {"no printer at all", "-", {"--print", "good.kzl"}, false, "", noDefault},
+        {"print-to without a default printer still finds the named one", "Label", {"--print-to", "good.kzl", "Label"},
+         true, "Label", ""},
+    };
+    for (const Case& k : cases) {
+        const Run r = Start(k.printers, k.args);
+        if (k.bSuccess)
+            EXPECT_EQ(r.rc, 0) << k.reason;
+        else
+            EXPECT_NE(r.rc, 0) << k.reason;
+        EXPECT_NE(r.rc, 255) << k.reason << ": the framework's exit code was thrown away";
+        ASSERT_EQ(r.messages.size(), k.message.empty() ? 0u : 1u) << k.reason;
+        if (!k.message.empty()) {
+            const std::string& text = r.messages[0];
+            EXPECT_TRUE(text.size() >= k.message.size() && text.compare(text.size() - k.message.size(), k.message.size(),
+                                                                         k.message) == 0)
+                << k.reason << ": " << text;
+        }
+        ASSERT_EQ(r.jobs.size(), k.jobOn.empty() ? 0u : 1u) << k.reason;
+        if (k.jobOn.empty()) continue;
+        EXPECT_EQ(r.jobs[0], k.jobOn + "\tgood.kzl") << k.reason;
+        // One page; title label 1's frame 20 mm from the paper's left edge, 149 mm wide.
+        const fs::path pdf = r.out / "job-0.pdf";
+        EXPECT_EQ(PdfPages(pdf), 1) << k.reason;
+        const std::string png = (r.out / "page").string();
+        ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
+        auto img = CImageSurface::ReadPng(png + ".png");
+        ASSERT_TRUE(img) << k.reason;
+        const int y = static_cast<int>(18.0 / 25.4 * 300);  // half way down title label 1
+        const int x = static_cast<int>(20.0 / 25.4 * 300), right = static_cast<int>(169.0 / 25.4 * 300);
+        EXPECT_TRUE(DarkNear(*img, x, y)) << k.reason;
+        EXPECT_FALSE(DarkNear(*img, x - 12, y)) << k.reason;  // a millimetre outside: blank paper
+        EXPECT_TRUE(DarkNear(*img, right, y)) << k.reason;
+    }
+}
+
+}  // namespace
