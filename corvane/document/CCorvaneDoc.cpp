@@ -13,6 +13,13 @@ void CCorvaneDoc::Serialize(CArchive& ar) {
     CCorvaneDoc read;
     LONG version;
     ar >> version;
+    // The columns of a kind hold one record per index, so a count is checked against the bytes
+    // of whole records.
+    CArchiveRecords records(ar);
+    const std::size_t tape = records.NewRecord();
+    read.ForEachTapeColumn([&](const auto& column) { records.Column(tape, column); });
+    const std::size_t content = records.NewRecord();
+    read.ForEachContentsColumn([&](const auto& column) { records.Column(content, column); });
     read.ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
     // Every reader indexes all columns of a kind with one index; a file written elsewhere with
     // columns of different lengths would send them past a column's end.

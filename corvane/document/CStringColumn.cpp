@@ -201,8 +201,7 @@ void CStringColumn::Serialize(CArchive& ar) {
         ForEachCell([&](int, std::string_view s) { ar.WriteString(s); });
         return;
     }
-    const std::size_t n = ar.ReadCount();
-    ar.Expect(n, 1);  // every string has at least its length byte
+    const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
     if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
     // One pass: each string's bytes go from the archive's buffer straight into the block that
     // keeps them. A block is sized from what the file can still hold, so a small file never

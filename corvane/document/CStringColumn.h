@@ -102,6 +102,7 @@ public:
     template <class F> void ForEachCell(F&& f) const;
 
     void Serialize(CArchive& ar);
+    static constexpr std::uint64_t kMinElementBytes = 1;  // a string's length byte
 
 private:
     static constexpr int kBlockCells = 16384;

@@ -76,8 +76,33 @@ void CArchive::ReadSlow(void* buf, std::size_t count) {
 std::uint64_t CArchive::BytesLeft() const { return (fill_ - pos_) + fileLeft_; }
 
 void CArchive::Expect(std::uint64_t count, std::uint64_t elementSize) const {
-    if (elementSize != 0 && count > BytesLeft() / elementSize)
+    const std::uint64_t left = BytesLeft();
+    const std::uint64_t free = left > heldBack_ ? left - heldBack_ : 0;
+    if (elementSize != 0 && count > free / elementSize)
         throw CArchiveException(CArchiveException::endOfFile);
+}
+
+std::size_t CArchive::ReadArrayCount(const void* array, std::uint64_t elementBytes) {
+    const std::size_t n = ReadCount();
+    const auto column = std::find_if(columns_.begin(), columns_.end(),
+                                     [&](const RecordColumn& c) { return c.array == array; });
+    if (column == columns_.end()) {
+        Expect(n, elementBytes);
+        return n;
+    }
+    RecordKind& record = records_[column->record];
+    if (!record.begun) {
+        Expect(n, record.bytes);
+        record.begun = true;
+        record.count = n;
+        heldBack_ += n * (record.bytes - column->bytes);
+    } else {
+        if (n != record.count) throw CArchiveException(CArchiveException::badIndex);
+        heldBack_ -= n * column->bytes;
+        Expect(n, column->bytes);
+    }
+    columns_.erase(column);
+    return n;
 }
 
 void CArchive::Flush() {

@@ -91,14 +91,31 @@ public:
     void WriteCount(std::size_t count);
     // The count as stored. Callers check it against BytesLeft through Expect before allocating.
     std::size_t ReadCount();
+    // An array's count, checked before anything is allocated: as a column of a declared record
+    // kind (CArchiveRecords) when array is one, else against the bytes left for elements of at
+    // least elementBytes each.
+    std::size_t ReadArrayCount(const void* array, std::uint64_t elementBytes);
 
     // Bytes that a load archive can still deliver.
     std::uint64_t BytesLeft() const;
     // Throws CArchiveException::endOfFile unless count elements of elementSize bytes can still
-    // follow; call it before allocating for a count read from the file.
+    // follow, besides the bytes held back for the columns of records already begun; call it
+    // before allocating for a count read from the file.
     void Expect(std::uint64_t count, std::uint64_t elementSize) const;
 
 private:
+    friend class CArchiveRecords;
+    struct RecordKind {
+        std::uint64_t bytes = 0;  // the fewest bytes one record takes over all its columns
+        std::size_t count = 0;
+        bool begun = false;
+    };
+    struct RecordColumn {
+        const void* array;
+        std::size_t record;
+        std::uint64_t bytes;  // the fewest bytes one element takes
+    };
+
     void ReadSlow(void* buf, std::size_t count);
     void WriteStringSlow(std::string_view s);
     std::string_view ReadStringSlow(std::string& spill);
@@ -112,4 +129,45 @@ private:
     std::size_t fill_ = 0;  // valid bytes in buf_ (load)
     std::uint64_t fileLeft_ = 0;  // load: bytes of the file after what is buffered
     bool closed_ = false;
+    std::vector<RecordKind> records_;
+    std::vector<RecordColumn> columns_;  // declared and not read yet
+    std::uint64_t heldBack_ = 0;         // bytes the unread columns of begun records need at least
+};
+
+// The record kinds of one read whose fields the file keeps as parallel columns: one array per
+// field, stored one after another, each with the record count. Checked on its own, a huge count
+// in the first column passes with one-byte empty strings, and the reader builds column after
+// column (32 bytes of memory per byte of file) before it meets the end of the file. With the
+// columns declared, the first one read is checked against the bytes a whole record needs in all
+// its columns, and those bytes are held back from every other count until their columns come; a
+// later column must repeat the count (the readers refuse unequal columns anyway). The archive
+// forgets the records when this goes, however the read ends.
+class CArchiveRecords {
+public:
+    explicit CArchiveRecords(CArchive& ar) : ar_(ar) {}
+    ~CArchiveRecords() {
+        ar_.records_.clear();
+        ar_.columns_.clear();
+        ar_.heldBack_ = 0;
+    }
+    CArchiveRecords(const CArchiveRecords&) = delete;
+    CArchiveRecords& operator=(const CArchiveRecords&) = delete;
+
+    // A new record kind; Column then adds each of its columns, every one of them stored in the
+    // file (an array with a kMinElementBytes).
+    std::size_t NewRecord() {
+        ar_.records_.emplace_back();
+        return ar_.records_.size() - 1;
+    }
+    template <class Array> void Column(std::size_t record, const Array& column) {
+        ar_.columns_.push_back({&column, record, Array::kMinElementBytes});
+        ar_.records_[record].bytes += Array::kMinElementBytes;
+    }
+    template <class... Columns> void Record(const Columns&... columns) {
+        const std::size_t record = NewRecord();
+        (Column(record, columns), ...);
+    }
+
+private:
+    CArchive& ar_;
 };

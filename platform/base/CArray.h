@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
 
     friend bool operator==(const CArray& a, const CArray& b) { return a.v_ == b.v_; }
 
+    // A string takes at least its length byte in the file, anything else its size.
+    static constexpr std::uint64_t kMinElementBytes = std::is_same_v<T, CString> ? 1 : sizeof(T);
+
     void Serialize(CArchive& ar) {
         if (ar.IsStoring()) {
             ar.WriteCount(v_.size());
@@ -62,14 +66,12 @@ public:
                 ar.Write(v_.data(), v_.size() * sizeof(T));
             }
         } else {
-            const std::size_t n = ar.ReadCount();
+            const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
             if constexpr (std::is_same_v<T, CString>) {
-                ar.Expect(n, 1);  // every string has at least its length byte
                 std::vector<CString> read(n);
                 for (CString& s : read) ar >> s;
                 v_ = std::move(read);
             } else {
-                ar.Expect(n, sizeof(T));
                 std::vector<T> read(n);
                 ar.Read(read.data(), n * sizeof(T));
                 v_ = std::move(read);

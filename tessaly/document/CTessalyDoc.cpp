@@ -475,6 +475,18 @@ void CTessalyDoc::StoreStream(CArchive& ar) {
 
 void CTessalyDoc::LoadStream(CArchive& ar) {
     CTessalyDoc read;
+    // The arrays that Consistent keeps together are the columns of one record each, so a count
+    // is checked against the bytes of whole areas, labels, rects and lines.
+    CArchiveRecords records(ar);
+    for (Kind k : {read.TitleKind(), read.ContentsKind()}) {
+        const std::size_t area = records.NewRecord();
+        k.ForEachAreaArray([&](auto& column) { records.Column(area, column); });
+        const std::size_t label = records.NewRecord();
+        records.Column(label, k.arLabelRect);
+        k.ForEachLabelArray([&](auto& column, const auto&) { records.Column(label, column); });
+        records.Record(k.arTextRect, k.arTextRectLabelNo);
+        records.Record(k.arStartPoint, k.arEndPoint);
+    }
     ForEachStreamMember(read, read, [&](auto& m, auto&) { Get(ar, m); });
     // Every file the program writes keeps these lengths together, and the drawing indexes the
     // arrays by one index: anything else is a damaged file.

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "tests/platform/base/ReadPeak.h"
 
 namespace {
 
@@ -221,6 +224,54 @@ TEST(CCorvaneDoc, UnequalColumnsAreRefused) {
         EXPECT_FALSE(LoadBytes(back, bytes)) << kind;
         EXPECT_EQ(back.GetTapeCount(), 0);
     }
+}
+
+// A column's count used to be checked against the bytes left for that column alone, so a file
+// could fill one column with empty strings and let the reader build it before the other
+// columns of its records were found missing. Now a count pays for whole records first.
+TEST(CCorvaneDoc, AHugeCountIsRefusedWithinAFewTimesTheFileInMemory) {
+    constexpr std::uint32_t kHuge = 8u << 20;
+    struct Case {
+        const char* why;
+        int before;  // empty columns in front of the huge one
+    };
+    const Case cases[] = {
+        {"management numbers, the first tape column", 0},
+        {"content management numbers after no tapes", 15},
+        {"the last reserved content column after no records", 35},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = readpeak::HugeColumn(Bytes({1, 0, 0, 0}), c.before, kHuge);
+        const readpeak::Outcome o = readpeak::Measure([&] {
+            CCorvaneDoc doc;
+            if (LoadBytes(doc, bytes)) return;
+            throw CArchiveException(CArchiveException::badIndex);
+        });
+        EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
+        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+    }
+}
+
+TEST(CCorvaneDoc, ACatalogueOfEmptyRecordsAtTheBoundLoads) {
+    // Empty texts are the fewest bytes a record can take: the tightest file a count check must
+    // still let through.
+    const auto addEmpty = [](auto& column) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CIntArray>) column.Add(0);
+        else column.Add(CString());
+    };
+    CCorvaneDoc full;
+    for (int i = 0; i < 200000; ++i) {
+        full.ForEachTapeColumn(addEmpty);
+        full.ForEachContentsColumn(addEmpty);
+    }
+    const std::string bytes = SaveBytes(full);
+    const readpeak::Outcome o = readpeak::Measure([&] {
+        CCorvaneDoc doc;
+        if (!LoadBytes(doc, bytes) || doc.GetTapeCount() != 200000 || doc.GetContentsCount() != 200000)
+            throw std::runtime_error("not all of it read");
+    });
+    EXPECT_EQ(o.end, readpeak::Outcome::accepted);
+    EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
 }
 
 }  // namespace

@@ -205,3 +205,37 @@ TEST(Archive, WrongDirectionIsAnArchiveError) {
 }
 
 }  // namespace
+
+// A record of a string column, a byte in between and an int column: the first column's count
+// pays for whole records, and the second must repeat it.
+TEST(Archive, ColumnsOfARecordAreCheckedAsWholeRecords) {
+    struct Case {
+        const char* why;
+        std::string bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"two whole records, empty strings: the tightest file",
+         Bytes({2, 0, 0, 0, 9, 2, 0, 1, 0, 0, 0, 2, 0, 0, 0}), true},
+        {"room for two strings but one int: refused at the first count", Bytes({2, 0, 0, 0, 9, 2, 0, 1, 0, 0, 0}), false},
+        {"the second column with another count", Bytes({1, 0, 0, 9, 2, 0, 1, 0, 0, 0, 2, 0, 0, 0}), false},
+    };
+    for (const Case& c : cases) {
+        CStringArray texts;
+        CIntArray numbers;
+        bool accepted = true;
+        try {
+            Load(c.bytes, [&](CArchive& ar) {
+                CArchiveRecords records(ar);
+                records.Record(texts, numbers);
+                texts.Serialize(ar);
+                BYTE b;
+                ar >> b;
+                numbers.Serialize(ar);
+            });
+        } catch (const CArchiveException&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.why;
+    }
+}

@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "tessaly/document/CTessalyDoc.h"
 #include "tests/tessaly/document/DocFill.h"
 #include "tests/tessaly/document/DocTestSupport.h"
+#include "tests/platform/base/ReadPeak.h"
 
 namespace {
 
@@ -197,6 +199,53 @@ TEST(LabelFile, AreasOfAnotherLabelAndAreasWithoutRectsAreTakenAsStored) {
     EXPECT_EQ(back.arTextTitle.GetSize(), 2);
     EXPECT_EQ(back.arTextRectTitle.GetSize(), 1);
     EXPECT_EQ(back.arTextRectLabelNoTitle[0], 9);
+}
+
+// A huge count in one array used to be built in full (32 bytes of memory per empty string of
+// 1 byte) before the arrays that had to follow it were found missing: 8 MiB of empty strings
+// took 256 MiB. Now a count pays for whole areas, labels, rects or lines first.
+TEST(LabelFile, AHugeCountIsRefusedWithinAFewTimesTheFileInMemory) {
+    const std::string header(109, '\0');  // six ints, an empty template name, the sheet, seventeen ints
+    constexpr std::uint32_t kHuge = 8u << 20;
+    struct Case {
+        const char* why;
+        int before;  // empty arrays in front of the huge one
+    };
+    const Case cases[] = {
+        {"title texts, the first array", 0},
+        {"content texts after no title texts", 1},
+        {"title label background images after no title labels", 38},
+        {"title labels' reserved strings, late in the label record", 68},
+        {"content areas' reserved strings, late in the area record", 80},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = readpeak::HugeColumn(header, c.before, kHuge);
+        const readpeak::Outcome o = readpeak::Measure([&] {
+            CTessalyDoc d;
+            Load(d, bytes);
+        });
+        EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
+        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+    }
+}
+
+TEST(LabelFile, AFileOfEmptyAreasAtTheBoundLoadsWithinAFewTimesItsSize) {
+    // Empty texts and images are the fewest bytes an area can take: the tightest file a count
+    // check must still let through.
+    CTessalyDoc d;
+    d.OnNewDocument();
+    for (int i = 0; i < 100000; ++i) d.AddTitleArea(1);
+    for (int i = 0; i < 20000; ++i) d.arLabelRectContents.Add(CRect(0, 0, 10, -10));
+    d.ResetLabelArrays();
+    const std::string bytes = Save(d);
+    const readpeak::Outcome o = readpeak::Measure([&] {
+        CTessalyDoc back;
+        Load(back, bytes);
+        if (back.arTextTitle.GetSize() != 100001 || back.arLabelBGImageContents.GetSize() != 20006)
+            throw std::runtime_error("not all of it read");
+    });
+    EXPECT_EQ(o.end, readpeak::Outcome::accepted);
+    EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
 }
 
 }  // namespace
