@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <wx/bmpbndl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -108,7 +109,7 @@ BOOL CDialog::CreateFromTemplate() {
         case DlgControlRes::slider: w = new wxSlider(this, id, 0, 0, 100, pos, size); break;
         case DlgControlRes::icon: {
             const IconRes* icon = resources::FindIcon(static_cast<UINT>(std::atoi(c.text ? c.text : "0")));
-            w = new wxStaticBitmap(this, id, icon ? resources::IconImage(*icon, 32) : wxBitmap(32, 32), pos);
+            w = new wxStaticBitmap(this, id, icon ? resources::IconImage(*icon, 32) : wxBitmapBundle(wxBitmap(32, 32)), pos);
             break;
         }
         case DlgControlRes::groupbox: w = new wxStaticBox(this, id, text, pos, size); break;

@@ -5,6 +5,7 @@
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 
@@ -69,6 +70,13 @@ const AccelTableRes* FindAccelerators(UINT id) { return installed ? FindById(ins
 const ToolBarRes* FindToolBar(UINT id) { return installed ? FindById(installed->toolbars, id) : nullptr; }
 const DialogRes* FindDialog(UINT id) { return installed ? FindById(installed->dialogs, id) : nullptr; }
 const IconRes* FindIcon(UINT id) { return installed ? FindById(installed->icons, id) : nullptr; }
+
+const ImageRes* FindImage(const char* name) {
+    if (!installed || !name) return nullptr;
+    for (const ImageRes& r : installed->images)
+        if (std::strcmp(r.name, name) == 0) return &r;
+    return nullptr;
+}
 
 wxString MenuLabel(const char* text) {
     const std::string s(text);
@@ -147,7 +155,15 @@ wxBitmap GlyphBitmap(const wxString& glyph, int cx, int cy, const wxColour& back
 }
 }  // namespace
 
-wxBitmap ToolImage(const char* image, int cx, int cy) {
+namespace {
+// wx rasterises the SVG afresh for each density a window asks for (2× on a high-density screen).
+wxBitmapBundle Picture(const ImageRes& image, int cx, int cy) {
+    return wxBitmapBundle::FromSVG(image.svg, wxSize(cx, cy));
+}
+}  // namespace
+
+wxBitmapBundle ToolImage(const char* image, int cx, int cy) {
+    if (const ImageRes* picture = FindImage(image)) return Picture(*picture, cx, cy);
     if (std::strncmp(image, "wxART_", 6) == 0) {
         wxBitmap art = wxArtProvider::GetBitmap(wxString::FromUTF8(image), wxART_TOOLBAR, wxSize(cx, cy));
         if (art.IsOk()) return art;
@@ -155,9 +171,9 @@ wxBitmap ToolImage(const char* image, int cx, int cy) {
     return GlyphBitmap(wxString::FromUTF8(image), cx, cy, wxColour(240, 240, 240), wxColour(0, 0, 96), 6);
 }
 
-wxBitmap IconImage(const IconRes& icon, int size) {
-    const wxColour back(GetRValue(icon.colour), GetGValue(icon.colour), GetBValue(icon.colour));
-    return GlyphBitmap(wxString::FromUTF8(icon.glyph), size, size, back, *wxWHITE, size / 2);
+wxBitmapBundle IconImage(const IconRes& icon, int size) {
+    if (const ImageRes* picture = FindImage(icon.image)) return Picture(*picture, size, size);
+    return GlyphBitmap(wxString::FromUTF8(icon.image), size, size, wxColour(0, 0, 128), *wxWHITE, size / 2);
 }
 
 }  // namespace resources

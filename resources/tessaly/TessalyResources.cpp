@@ -1,6 +1,7 @@
 #include "resources/tessaly/TessalyResources.h"
 
 #include "platform/ui/Afx.h"
+#include "resources/Images.h"
 
 namespace tessaly {
 
@@ -168,34 +169,36 @@ const ResourceSet& Resources() {
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
         .toolbars = {{IDR_MAINFRAME, 16, 15,
-                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                      {{ID_FILE_NEW, "new"}, {ID_FILE_OPEN, "open"}, {ID_FILE_SAVE, "save"},
                        {0, nullptr},
-                       {152, "背"}, {214, "位"},
+                       {152, "label_background"}, {214, "sheet_layout"},
                        {0, nullptr},
-                       {136, "A"}, {211, "色"},
+                       {136, "font"}, {211, "font_color"},
                        {0, nullptr},
-                       {215, "I"}, {216, "B"}, {251, "S"}, {213, "U"},
+                       {215, "italic"}, {216, "bold"}, {251, "strike"}, {213, "underline"},
                        {0, nullptr},
-                       {137, "左"}, {138, "中"}, {139, "右"},
+                       {137, "align_left"}, {138, "align_center"}, {139, "align_right"},
                        {0, nullptr},
-                       {140, "↻"}, {186, "↺"}, {141, "縁"},
+                       {140, "text_rotate_cw"}, {186, "text_rotate_ccw"}, {141, "text_outline"},
                        {0, nullptr},
-                       {157, "背"}, {160, "枠"}, {252, "↻"}, {253, "↺"}, {183, "位"},
+                       {157, "area_background"}, {160, "frame_lines"}, {252, "area_rotate_cw"}, {253, "area_rotate_ccw"},
+                       {183, "area_position"},
                        {0, nullptr},
-                       {217, "罫"},
+                       {217, "ruled_lines"},
                        {0, nullptr},
-                       {228, "編"}, {229, "プ"},
+                       {228, "edit_mode"}, {229, "preview_mode"},
                        {0, nullptr},
-                       {164, "+"}, {165, "-"},
+                       {164, "zoom_in"}, {165, "zoom_out"},
                        {0, nullptr},
-                       {163, "設"},
+                       {163, "print_settings"},
                        {0, nullptr},
-                       {ID_FILE_PRINT, "wxART_PRINT"}, {ID_APP_ABOUT, "wxART_HELP"}}}},
+                       {ID_FILE_PRINT, "print"}, {ID_APP_ABOUT, "about"}}}},
         .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルエディタ", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "ラベルエディタ バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
-        .icons = {{IDR_MAINFRAME, "T", RGB(0, 96, 160)}},
+        .icons = {{IDR_MAINFRAME, "tessaly_app"}},
+        .images = Images(),
     };
     return set;
 }
