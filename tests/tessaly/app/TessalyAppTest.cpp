@@ -176,6 +176,13 @@ TEST_F(TessalyAppTest, ToolbarFitsTheScreenAndNamesEveryButton) {
     // Used to show 20 of the buttons in an 800-pixel window, the rest as blank overflow entries.
     for (const uitest::ToolPlace& p : uitest::ToolPlaces(frame->wndToolBar.GetToolBarCtrl()))
         EXPECT_TRUE(p.onBar) << p.label << " does not fit 800 pixels";
+    // A narrower window sends the last buttons to the overflow menu, under their names.
+    uitest::ResizeAndLayOut(frame, 500, 400);
+    const std::vector<uitest::ToolPlace> narrow = uitest::ToolPlaces(frame->wndToolBar.GetToolBarCtrl());
+    ASSERT_EQ(narrow.size(), 30u);
+    EXPECT_FALSE(narrow.back().onBar);
+    EXPECT_EQ(narrow.back().label, "バージョン情報");
+    uitest::ResizeAndLayOut(frame, 800, 600);
 }
 
 TEST_F(TessalyAppTest, EveryToolbarImageAndIconIsAPicture) {
