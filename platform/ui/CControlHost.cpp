@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <wx/bmpbndl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/fontenum.h>
@@ -102,7 +103,7 @@ wxWindow* CreateComboBox(wxWindow* parent, int id, const DlgControlRes& c, const
 
 wxWindow* CreateIcon(wxWindow* parent, int id, const char* text, const wxPoint& pos) {
     const IconRes* icon = resources::FindIcon(static_cast<UINT>(std::atoi(text ? text : "0")));
-    return new wxStaticBitmap(parent, id, icon ? resources::IconImage(*icon, 32) : wxBitmap(32, 32), pos);
+    return new wxStaticBitmap(parent, id, icon ? resources::IconImage(*icon, 32) : wxBitmapBundle(wxBitmap(32, 32)), pos);
 }
 
 // One control of a template on parent; positions and sizes in pixels. Each kind is one case.

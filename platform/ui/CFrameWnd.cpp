@@ -4,8 +4,10 @@
 #include <new>
 
 #include <wx/accel.h>
+#include <wx/bmpbndl.h>
 #include <wx/dnd.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -77,9 +79,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, CCreateContext* pContext) {
     if (const AccelTableRes* keys = resources::FindAccelerators(nIDResource))
         SetAcceleratorTable(resources::BuildAccelerators(*keys));
     if (const IconRes* icon = resources::FindIcon(nIDResource)) {
-        wxIcon wxicon;
-        wxicon.CopyFromBitmap(resources::IconImage(*icon, 32));
-        SetIcon(wxicon);
+        // The window manager picks the size it shows: the title bar's, the task switcher's.
+        const wxBitmapBundle picture = resources::IconImage(*icon, 32);
+        wxIconBundle icons;
+        for (int size : {16, 32, 48, 64}) icons.AddIcon(picture.GetIcon(wxSize(size, size)));
+        SetIcons(icons);
     }
     SetSize(wxSize(cs.cx, cs.cy));
     RealizeAtItsSize(this);

@@ -5,6 +5,7 @@
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -72,6 +73,13 @@ const DialogRes* FindDialog(UINT id) { return installed ? FindById(installed->di
 const IconRes* FindIcon(UINT id) { return installed ? FindById(installed->icons, id) : nullptr; }
 const BitmapRes* FindBitmap(UINT id) { return installed ? FindById(installed->bitmaps, id) : nullptr; }
 const CursorRes* FindCursor(UINT id) { return installed ? FindById(installed->cursors, id) : nullptr; }
+
+const ImageRes* FindImage(const char* name) {
+    if (!installed || !name) return nullptr;
+    for (const ImageRes& r : installed->images)
+        if (std::strcmp(r.name, name) == 0) return &r;
+    return nullptr;
+}
 
 wxString MenuLabel(const char* text) {
     const std::string s(text);
@@ -150,7 +158,15 @@ wxBitmap GlyphBitmap(const wxString& glyph, int cx, int cy, const wxColour& back
 }
 }  // namespace
 
-wxBitmap ToolImage(const char* image, int cx, int cy) {
+namespace {
+// wx rasterises the SVG afresh for each density a window asks for (2× on a high-density screen).
+wxBitmapBundle Picture(const ImageRes& image, int cx, int cy) {
+    return wxBitmapBundle::FromSVG(image.svg, wxSize(cx, cy));
+}
+}  // namespace
+
+wxBitmapBundle ToolImage(const char* image, int cx, int cy) {
+    if (const ImageRes* picture = FindImage(image)) return Picture(*picture, cx, cy);
     if (std::strncmp(image, "wxART_", 6) == 0) {
         wxBitmap art = wxArtProvider::GetBitmap(wxString::FromUTF8(image), wxART_TOOLBAR, wxSize(cx, cy));
         if (art.IsOk()) return art;
@@ -158,9 +174,9 @@ wxBitmap ToolImage(const char* image, int cx, int cy) {
     return GlyphBitmap(wxString::FromUTF8(image), cx, cy, wxColour(240, 240, 240), wxColour(0, 0, 96), 6);
 }
 
-wxBitmap IconImage(const IconRes& icon, int size) {
-    const wxColour back(GetRValue(icon.colour), GetGValue(icon.colour), GetBValue(icon.colour));
-    return GlyphBitmap(wxString::FromUTF8(icon.glyph), size, size, back, *wxWHITE, size / 2);
+wxBitmapBundle IconImage(const IconRes& icon, int size) {
+    if (const ImageRes* picture = FindImage(icon.image)) return Picture(*picture, size, size);
+    return GlyphBitmap(wxString::FromUTF8(icon.image), size, size, wxColour(0, 0, 128), *wxWHITE, size / 2);
 }
 
 wxBitmap BitmapImage(const BitmapRes& bitmap) {

@@ -1,8 +1,8 @@
 #pragma once
 // A program's resources as data: string table, menus, accelerators, toolbars, dialog templates,
-// icons, bitmaps and cursors, written in UTF-8 exactly as the program shows them. Each program
-// installs its set at start-up; the framework looks resources up by id, as the frames and dialogs
-// name them.
+// icons and the pictures they show, bitmaps and cursors, written in UTF-8 exactly as the program
+// shows them. Each program installs its set at start-up; the framework looks resources up by id,
+// as the frames and dialogs name them.
 
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 class wxAcceleratorTable;
 class wxBitmap;
 class wxImage;
+class wxBitmapBundle;
 class wxMenuBar;
 class wxString;
 
@@ -49,8 +50,8 @@ struct AccelTableRes {
 // the next and previous pane.
 std::vector<AccelRes> StandardAccelerators(bool withPrint);
 
-// A toolbar button: the command id (0 for a separator) and its image, either a wx art id
-// ("wxART_NEW") or a short text drawn on the button.
+// A toolbar button: the command id (0 for a separator) and its image: the name of a picture of
+// the set, else a wx art id ("wxART_NEW") or a short text drawn on the button.
 struct ToolRes {
     UINT id;
     const char* image;
@@ -91,10 +92,17 @@ struct DialogRes {
     std::vector<DlgControlRes> controls;
 };
 
+// An icon: the name of its picture, else a short text drawn on it.
 struct IconRes {
     UINT id;
-    const char* glyph;   // drawn on the icon
-    COLORREF colour;     // its background
+    const char* image;
+};
+
+// A picture as SVG text, named after its file under resources/ (without ".svg"). Toolbar
+// pictures are drawn on 16 × 16, icons on 32 × 32; either scales to any screen density.
+struct ImageRes {
+    const char* name;
+    const char* svg;
 };
 
 // A picture in XPM form ("w h colours 1", one line per colour, then the rows), as wx reads it.
@@ -120,6 +128,7 @@ struct ResourceSet {
     // Defaulted: the sets written before these existed need not name them.
     std::vector<BitmapRes> bitmaps = {};
     std::vector<CursorRes> cursors = {};
+    std::vector<ImageRes> images = {};
 };
 
 namespace resources {
@@ -141,6 +150,7 @@ const DialogRes* FindDialog(UINT id);
 const IconRes* FindIcon(UINT id);
 const BitmapRes* FindBitmap(UINT id);
 const CursorRes* FindCursor(UINT id);
+const ImageRes* FindImage(const char* name);
 
 // The wx label of a menu text as the resource writes it: "新規作成\tCtrl+N(&N)" puts the shortcut
 // hint before the mnemonic; wx wants "新規作成(&N)\tCtrl+N".
@@ -149,9 +159,9 @@ wxString MenuLabel(const char* text);
 // The menu bar of a menu resource; each item's help text is its command's prompt.
 wxMenuBar* BuildMenuBar(const MenuRes& menu);
 wxAcceleratorTable BuildAccelerators(const AccelTableRes& table);
-// The image of a toolbar button, size cx × cy.
-wxBitmap ToolImage(const char* image, int cx, int cy);
-wxBitmap IconImage(const IconRes& icon, int size);
+// The image of a toolbar button, size cx × cy at the normal density.
+wxBitmapBundle ToolImage(const char* image, int cx, int cy);
+wxBitmapBundle IconImage(const IconRes& icon, int size);
 // The picture of a bitmap resource; not IsOk() when its XPM text is damaged.
 wxBitmap BitmapImage(const BitmapRes& bitmap);
 // The picture of a cursor resource with its hot spot set as wx's cursor options; not IsOk() when

@@ -17,8 +17,8 @@ public:
 
     // A caption under the button at index (separators count); the bar then shows captions.
     void SetButtonText(int nIndex, const CString& text);
-    // Button and image sizes in pixels. GTK sizes buttons by their content: the image size is
-    // honoured, the button size is what the caption and image need.
+    // Button and image sizes in pixels. A button is at least the button size, larger where its
+    // caption needs it; GTK sizes it by its content.
     void SetSizes(CSize sizeButton, CSize sizeImage);
 
     DWORD GetBarStyle() const { return m_dwStyle; }

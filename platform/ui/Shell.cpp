@@ -129,6 +129,7 @@ bool WriteShellFileType(const ShellFileType& type, const fs::path& data, bool re
                           "Type=Application\n"
                           "Name=" + type.appName + "\n"
                           "Exec=" + exec + " %f\n"
+                          "Icon=ostrela-" + type.exeName + "\n"
                           "MimeType=" + mime + ";\n"
                           "Terminal=false\n"
                           "NoDisplay=false\n";

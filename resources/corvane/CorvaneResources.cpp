@@ -1,6 +1,7 @@
 #include "resources/corvane/CorvaneResources.h"
 
 #include "platform/ui/Afx.h"
+#include "resources/Images.h"
 
 namespace corvane {
 
@@ -91,20 +92,21 @@ const ResourceSet& Resources() {
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(false)}},
         .toolbars = {{IDR_MAINFRAME, 16, 16,
-                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                      {{ID_FILE_NEW, "new"}, {ID_FILE_OPEN, "open"}, {ID_FILE_SAVE, "save"},
                        {0, nullptr},
-                       {ID_VIDEOTAPE_ADD, "V↑"}, {ID_VIDEOTAPE_DELETE, "V↓"}, {ID_VIDEOTAPE_CHANGE, "V✎"}, {ID_VIDEOTAPE_SET_DEFAULT_ORDER, "123"},
+                       {ID_VIDEOTAPE_ADD, "tape_add"}, {ID_VIDEOTAPE_DELETE, "tape_delete"}, {ID_VIDEOTAPE_CHANGE, "tape_change"}, {ID_VIDEOTAPE_SET_DEFAULT_ORDER, "default_order"},
                        {0, nullptr},
-                       {ID_CONTENTS_ADD, "C↑"}, {ID_CONTENTS_DELETE, "C↓"}, {ID_CONTENTS_CHANGE, "C✎"},
+                       {ID_CONTENTS_ADD, "content_add"}, {ID_CONTENTS_DELETE, "content_delete"}, {ID_CONTENTS_CHANGE, "content_change"},
                        {0, nullptr},
-                       {ID_VIDEOTAPE_SEARCH, "wxART_FIND"},
+                       {ID_VIDEOTAPE_SEARCH, "search"},
                        {0, nullptr},
-                       {ID_APP_ABOUT, "wxART_HELP"}}}},
+                       {ID_APP_ABOUT, "about"}}}},
         .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　データベース", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "データベース バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
-        .icons = {{IDR_MAINFRAME, "C", RGB(0, 128, 64)}},
+        .icons = {{IDR_MAINFRAME, "corvane_app"}},
+        .images = Images(),
     };
     return set;
 }

@@ -1,6 +1,7 @@
 #include "resources/miravel/MiravelResources.h"
 
 #include "platform/ui/Afx.h"
+#include "resources/Images.h"
 
 namespace miravel {
 
@@ -98,22 +99,23 @@ const ResourceSet& Resources() {
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
         .toolbars = {{IDR_MAINFRAME, 16, 15,
-                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                      {{ID_FILE_NEW, "new"}, {ID_FILE_OPEN, "open"}, {ID_FILE_SAVE, "save"},
                        {0, nullptr},
-                       {ID_VIEW_ZOOM_IN, "+"}, {ID_VIEW_ZOOM_OUT, "-"},
+                       {ID_VIEW_ZOOM_IN, "zoom_in"}, {ID_VIEW_ZOOM_OUT, "zoom_out"},
                        {0, nullptr},
-                       {ID_APP_ABOUT, "wxART_HELP"}}},
+                       {ID_APP_ABOUT, "about"}}},
                      {IDR_TOOLMODES, 16, 15,
-                      {{ID_MODE_ADD_LABEL, "枠+"}, {ID_MODE_EDIT_LABEL, "枠"},
+                      {{ID_MODE_ADD_LABEL, "add_label"}, {ID_MODE_EDIT_LABEL, "edit_label"},
                        {0, nullptr},
-                       {ID_MODE_ADD_TEXTRECT, "文+"}, {ID_MODE_EDIT_TEXTRECT, "文"},
+                       {ID_MODE_ADD_TEXTRECT, "add_textrect"}, {ID_MODE_EDIT_TEXTRECT, "edit_textrect"},
                        {0, nullptr},
-                       {ID_MODE_DRAW_KEISENN, "罫+"}, {ID_MODE_KEISENN_HYOU, "表"}, {ID_MODE_EDIT_KEISENN, "罫"}}}},
+                       {ID_MODE_DRAW_KEISENN, "draw_ruled_line"}, {ID_MODE_KEISENN_HYOU, "ruled_table"}, {ID_MODE_EDIT_KEISENN, "edit_ruled_line"}}}},
         .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "テンプレートエディタ バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
-        .icons = {{IDR_MAINFRAME, "M", RGB(160, 64, 0)}, {IDR_DOCUMENT_ICON, "T", RGB(160, 64, 0)}},
+        .icons = {{IDR_MAINFRAME, "miravel_app"}, {IDR_DOCUMENT_ICON, "miravel_document"}},
+        .images = Images(),
     };
     return set;
 }

@@ -1,6 +1,7 @@
 #include "resources/tessaly/TessalyResources.h"
 
 #include "platform/ui/Afx.h"
+#include "resources/Images.h"
 
 namespace tessaly {
 
@@ -168,34 +169,35 @@ const ResourceSet& Resources() {
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
         .toolbars = {{IDR_MAINFRAME, 16, 15,
-                      {{ID_FILE_NEW, "wxART_NEW"}, {ID_FILE_OPEN, "wxART_FILE_OPEN"}, {ID_FILE_SAVE, "wxART_FILE_SAVE"},
+                      {{ID_FILE_NEW, "new"}, {ID_FILE_OPEN, "open"}, {ID_FILE_SAVE, "save"},
                        {0, nullptr},
-                       {ID_LABELSHEET_BACKGROUND, "背"}, {ID_LABELSHEET_ADJUST, "位"},
+                       {ID_LABELSHEET_BACKGROUND, "label_background"}, {ID_LABELSHEET_ADJUST, "sheet_layout"},
                        {0, nullptr},
-                       {ID_TEXT_FONT, "A"}, {ID_TEXT_COLOR, "色"},
+                       {ID_TEXT_FONT, "font"}, {ID_TEXT_COLOR, "font_color"},
                        {0, nullptr},
-                       {ID_TEXT_ITALIC, "I"}, {ID_TEXT_BOLD, "B"}, {ID_TEXT_STRIKEOUT, "S"}, {ID_TEXT_UNDERLINE, "U"},
+                       {ID_TEXT_ITALIC, "italic"}, {ID_TEXT_BOLD, "bold"}, {ID_TEXT_STRIKEOUT, "strike"}, {ID_TEXT_UNDERLINE, "underline"},
                        {0, nullptr},
-                       {ID_TEXT_ALIGN_LEFT, "左"}, {ID_TEXT_ALIGN_CENTER, "中"}, {ID_TEXT_ALIGN_RIGHT, "右"},
+                       {ID_TEXT_ALIGN_LEFT, "align_left"}, {ID_TEXT_ALIGN_CENTER, "align_center"}, {ID_TEXT_ALIGN_RIGHT, "align_right"},
                        {0, nullptr},
-                       {ID_TEXT_ROTATE_RIGHT, "↻"}, {ID_TEXT_ROTATE_LEFT, "↺"}, {ID_TEXT_HUCHIDORI, "縁"},
+                       {ID_TEXT_ROTATE_RIGHT, "text_rotate_cw"}, {ID_TEXT_ROTATE_LEFT, "text_rotate_ccw"}, {ID_TEXT_HUCHIDORI, "text_outline"},
                        {0, nullptr},
-                       {ID_AREA_BACKGROUND, "背"}, {ID_AREA_FRAME, "枠"}, {ID_AREA_ROTATE_RIGHT, "↻"}, {ID_AREA_ROTATE_LEFT, "↺"}, {ID_AREA_ADJUST, "位"},
+                       {ID_AREA_BACKGROUND, "area_background"}, {ID_AREA_FRAME, "frame_lines"}, {ID_AREA_ROTATE_RIGHT, "area_rotate_cw"}, {ID_AREA_ROTATE_LEFT, "area_rotate_ccw"}, {ID_AREA_ADJUST, "area_position"},
                        {0, nullptr},
-                       {ID_KEISENN_ADJUST, "罫"},
+                       {ID_KEISENN_ADJUST, "ruled_lines"},
                        {0, nullptr},
-                       {ID_VIEW_EDIT_MODE, "編"}, {ID_VIEW_PREVIEW_MODE, "プ"},
+                       {ID_VIEW_EDIT_MODE, "edit_mode"}, {ID_VIEW_PREVIEW_MODE, "preview_mode"},
                        {0, nullptr},
-                       {ID_VIEW_ZOOM_IN, "+"}, {ID_VIEW_ZOOM_OUT, "-"},
+                       {ID_VIEW_ZOOM_IN, "zoom_in"}, {ID_VIEW_ZOOM_OUT, "zoom_out"},
                        {0, nullptr},
-                       {ID_SETTING_PRINT, "設"},
+                       {ID_SETTING_PRINT, "print_settings"},
                        {0, nullptr},
-                       {ID_FILE_PRINT, "wxART_PRINT"}, {ID_APP_ABOUT, "wxART_HELP"}}}},
+                       {ID_FILE_PRINT, "print"}, {ID_APP_ABOUT, "about"}}}},
         .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルエディタ", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "ラベルエディタ バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
-        .icons = {{IDR_MAINFRAME, "T", RGB(0, 96, 160)}},
+        .icons = {{IDR_MAINFRAME, "tessaly_app"}},
+        .images = Images(),
     };
     return set;
 }

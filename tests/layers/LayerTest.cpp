@@ -26,18 +26,19 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"shared", {"platform/base"}},
     {"shared/ui", {"shared", "platform/ui"}},
     {"tessaly/document", {"shared", "platform/ui/core"}},
-    {"resources/tessaly", {"platform/ui"}},
+    {"resources", {"platform/ui"}},
+    {"resources/tessaly", {"resources"}},
     {"tessaly/view", {"tessaly/document", "shared/ui", "resources/tessaly"}},
     {"tessaly/panes", {"tessaly/view"}},
     {"tessaly/app", {"tessaly/panes"}},
     {"corvane/document", {"shared", "platform/ui/core"}},
-    {"resources/corvane", {"platform/ui"}},
+    {"resources/corvane", {"resources"}},
     {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
     {"miravel/document", {"shared", "platform/ui/core"}},
-    {"resources/miravel", {"platform/ui"}},
+    {"resources/miravel", {"resources"}},
     {"miravel/app", {"miravel/document", "shared/ui", "resources/miravel"}},
     // The install step's tool that writes the three programs' desktop entries.
-    {"resources", {"resources/tessaly", "resources/corvane", "resources/miravel"}},
+    {"resources/desktop", {"resources/tessaly", "resources/corvane", "resources/miravel"}},
 };
 
 // Layers that need no display: wx only for its base library (events, strings), if at all.

@@ -17,6 +17,7 @@
 #include "platform/base/CFile.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/testing/ToolbarTesting.h"
 
 namespace {
 
@@ -164,6 +165,42 @@ TEST_F(CorvaneAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
         EXPECT_EQ(r.after, r.before);
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// Every button on the bar and on the screen, at most 76 pixels wide (the longest caption); at 800 × 600 a button
+// the bar has no room for is named in its overflow menu.
+void ExpectToolbarFits(wxToolBar* bar, std::size_t nButtons) {
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 1280, 1024);
+    std::vector<uitest::ToolPlace> places = uitest::ToolPlaces(bar);
+    ASSERT_EQ(places.size(), nButtons);
+    for (const uitest::ToolPlace& p : places) {
+        EXPECT_TRUE(p.onBar) << p.label << " is only in the overflow menu at 1280 pixels";
+        EXPECT_GE(p.rect.GetLeft(), 0) << p.label;
+        EXPECT_LE(p.rect.GetRight(), 1279) << p.label;
+        EXPECT_LE(p.rect.width, 76) << p.label;
+        EXPECT_LE(p.rect.height, 40) << p.label;
+    }
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 800, 600);
+    for (const uitest::ToolPlace& p : uitest::ToolPlaces(bar)) {
+        EXPECT_FALSE(p.label.empty()) << "a button without a name for the overflow menu";
+        if (p.onBar) {
+            EXPECT_LE(p.rect.GetRight(), wxGetTopLevelParent(bar)->GetScreenRect().GetRight()) << p.label;
+        }
+    }
+}
+
+TEST_F(CorvaneAppTest, CaptionedToolbarFitsTheScreenAndNamesEveryButton) {
+    // The captioned buttons used to be 86 × 45 pixels and push four into the overflow menu.
+    ExpectToolbarFits(frame->wndToolBar.GetToolBarCtrl(), 12);
+    const std::vector<uitest::ToolPlace> places = uitest::ToolPlaces(frame->wndToolBar.GetToolBarCtrl());
+    ASSERT_EQ(places.size(), 12u);
+    EXPECT_EQ(places[6].label, "デフォルト");
+    EXPECT_GE(places[0].rect.width, 64) << "at least the button size";
+    EXPECT_GE(places[0].rect.height, 36);
+}
+
+TEST_F(CorvaneAppTest, EveryToolbarImageAndIconIsAPicture) {
+    EXPECT_EQ(uitest::ImagesWithoutPicture(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/bmpbndl.h>
+#include <wx/image.h>
 #include <wx/toolbar.h>
 
 #include "miravel/app/CMainFrame.h"
@@ -18,6 +22,9 @@
 #include "platform/base/CProfile.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/testing/ToolbarTesting.h"
+#include "platform/ui/CResources.h"
+#include "resources/miravel/MiravelCursors.h"
 
 namespace {
 
@@ -154,6 +161,50 @@ TEST_F(MiravelAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
         EXPECT_EQ(r.after, r.before);
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// Every button on the bar and on the screen, at most 24 pixels wide; at 800 × 600 a button
+// the bar has no room for is named in its overflow menu.
+void ExpectToolbarFits(wxToolBar* bar, std::size_t nButtons) {
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 1280, 1024);
+    std::vector<uitest::ToolPlace> places = uitest::ToolPlaces(bar);
+    ASSERT_EQ(places.size(), nButtons);
+    for (const uitest::ToolPlace& p : places) {
+        EXPECT_TRUE(p.onBar) << p.label << " is only in the overflow menu at 1280 pixels";
+        EXPECT_GE(p.rect.GetLeft(), 0) << p.label;
+        EXPECT_LE(p.rect.GetRight(), 1279) << p.label;
+        EXPECT_LE(p.rect.width, 24) << p.label;
+        EXPECT_LE(p.rect.height, 24) << p.label;
+    }
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 800, 600);
+    for (const uitest::ToolPlace& p : uitest::ToolPlaces(bar)) {
+        // The mode buttons have no tip, hence no name: they must stay on the bar.
+        EXPECT_TRUE(p.onBar || !p.label.empty()) << "a button without a name in the overflow menu";
+        if (p.onBar) {
+            EXPECT_LE(p.rect.GetRight(), wxGetTopLevelParent(bar)->GetScreenRect().GetRight()) << p.label;
+        }
+    }
+}
+
+TEST_F(MiravelAppTest, BothToolbarsFitTheScreen) {
+    ExpectToolbarFits(frame->wndToolBar.GetToolBarCtrl(), 6);
+    ExpectToolbarFits(frame->wndToolBar2.GetToolBarCtrl(), 7);
+    for (const uitest::ToolPlace& p : uitest::ToolPlaces(frame->wndToolBar2.GetToolBarCtrl()))
+        EXPECT_TRUE(p.onBar) << "a mode button is not on the bar at 800 pixels";
+}
+
+TEST_F(MiravelAppTest, EveryToolbarImageIconAndCursorIsAPicture) {
+    EXPECT_EQ(uitest::ImagesWithoutPicture(), std::vector<std::string>{});
+    for (const miravel::CursorPicture& c : miravel::kCursorPictures) {
+        const ImageRes* picture = resources::FindImage(c.image);
+        ASSERT_NE(picture, nullptr) << c.id;
+        const wxImage image = wxBitmapBundle::FromSVG(picture->svg, wxSize(32, 32)).GetBitmap(wxSize(32, 32)).ConvertToImage();
+        // The hot spot lies on the drawing (the cross's centre, the pencil's and the arrow's tips).
+        int alpha = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) alpha = std::max<int>(alpha, image.GetAlpha(c.xHotSpot + dx, c.yHotSpot + dy));
+        EXPECT_GT(alpha, 128) << c.id;
+    }
 }
 
 }  // namespace

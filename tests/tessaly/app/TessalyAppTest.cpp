@@ -13,6 +13,7 @@
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/testing/ToolbarTesting.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CLabelDataEditView.h"
@@ -169,6 +170,46 @@ TEST_F(TessalyAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
         EXPECT_EQ(r.after, r.before);
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// Every button on the bar and on the screen, at most 24 pixels wide; at 800 × 600 a button
+// the bar has no room for is named in its overflow menu.
+void ExpectToolbarFits(wxToolBar* bar, std::size_t nButtons) {
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 1280, 1024);
+    std::vector<uitest::ToolPlace> places = uitest::ToolPlaces(bar);
+    ASSERT_EQ(places.size(), nButtons);
+    for (const uitest::ToolPlace& p : places) {
+        EXPECT_TRUE(p.onBar) << p.label << " is only in the overflow menu at 1280 pixels";
+        EXPECT_GE(p.rect.GetLeft(), 0) << p.label;
+        EXPECT_LE(p.rect.GetRight(), 1279) << p.label;
+        EXPECT_LE(p.rect.width, 24) << p.label;
+        EXPECT_LE(p.rect.height, 24) << p.label;
+    }
+    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 800, 600);
+    for (const uitest::ToolPlace& p : uitest::ToolPlaces(bar)) {
+        EXPECT_FALSE(p.label.empty()) << "a button without a name for the overflow menu";
+        if (p.onBar) {
+            EXPECT_LE(p.rect.GetRight(), wxGetTopLevelParent(bar)->GetScreenRect().GetRight()) << p.label;
+        }
+    }
+}
+
+TEST_F(TessalyAppTest, ToolbarFitsTheScreenAndNamesEveryButton) {
+    ExpectToolbarFits(frame->wndToolBar.GetToolBarCtrl(), 30);
+    // Used to show 20 of the buttons in an 800-pixel window, the rest as blank overflow entries.
+    for (const uitest::ToolPlace& p : uitest::ToolPlaces(frame->wndToolBar.GetToolBarCtrl()))
+        EXPECT_TRUE(p.onBar) << p.label << " does not fit 800 pixels";
+    // A narrower window sends the last buttons to the overflow menu, under their names.
+    uitest::ResizeAndLayOut(frame, 500, 400);
+    const std::vector<uitest::ToolPlace> narrow = uitest::ToolPlaces(frame->wndToolBar.GetToolBarCtrl());
+    ASSERT_EQ(narrow.size(), 30u);
+    EXPECT_FALSE(narrow.back().onBar);
+    EXPECT_EQ(narrow.back().label, "バージョン情報");
+    uitest::ResizeAndLayOut(frame, 800, 600);
+}
+
+TEST_F(TessalyAppTest, EveryToolbarImageAndIconIsAPicture) {
+    EXPECT_EQ(uitest::ImagesWithoutPicture(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(LabelFile, AHugeCountIsRefusedWithinAFewTimesTheFileInMemory) {
         const std::string bytes = readpeak::HugeColumn(header, c.before, kHuge);
         const readpeak::Outcome o = readpeak::Measure([&] {
             CTessalyDoc d;
-            Load(d, bytes);
+            if (!Load(d, bytes)) throw CArchiveException(CArchiveException::badIndex);  // refused
         });
         EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
         EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
@@ -240,7 +240,7 @@ TEST(LabelFile, AFileOfEmptyAreasAtTheBoundLoadsWithinAFewTimesItsSize) {
     const std::string bytes = Save(d);
     const readpeak::Outcome o = readpeak::Measure([&] {
         CTessalyDoc back;
-        Load(back, bytes);
+        if (!Load(back, bytes)) throw std::runtime_error("refused");
         if (back.arTextTitle.GetSize() != 100001 || back.arLabelBGImageContents.GetSize() != 20006)
             throw std::runtime_error("not all of it read");
     });

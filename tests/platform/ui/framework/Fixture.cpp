@@ -39,7 +39,7 @@ const ResourceSet& Resources() {
                       {DlgControlRes::slider, 1007, "", 130, 30, 60, 12},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 90, 60, 50, 14},
                       {DlgControlRes::pushbutton, IDCANCEL, "キャンセル", 144, 60, 50, 14}}}},
-        .icons = {{IDR_MAINFRAME, "試", RGB(0, 0, 128)}},
+        .icons = {{IDR_MAINFRAME, "試"}},
     };
     return set;
 }
