@@ -248,7 +248,9 @@ TEST(CCorvaneDoc, AHugeCountIsRefusedWithinAFewTimesTheFileInMemory) {
             throw CArchiveException(CArchiveException::badIndex);
         });
         EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
-        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+        if (readpeak::kPeakIsTheReaders) {
+            EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+        }
     }
 }
 
@@ -271,7 +273,9 @@ TEST(CCorvaneDoc, ACatalogueOfEmptyRecordsAtTheBoundLoads) {
             throw std::runtime_error("not all of it read");
     });
     EXPECT_EQ(o.end, readpeak::Outcome::accepted);
-    EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
+    if (readpeak::kPeakIsTheReaders) {
+        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
+    }
 }
 
 }  // namespace

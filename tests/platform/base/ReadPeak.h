@@ -17,6 +17,14 @@
 
 namespace readpeak {
 
+// Under AddressSanitizer freed memory waits in a quarantine and every block carries red zones,
+// so resident memory says nothing about the reader: the plain build checks the peaks.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPeakIsTheReaders = false;
+#else
+inline constexpr bool kPeakIsTheReaders = true;
+#endif
+
 struct Outcome {
     enum End { accepted, refused, failed };  // failed: no clean refusal (bad_alloc, a crash)
     End end = failed;

@@ -225,7 +225,9 @@ TEST(LabelFile, AHugeCountIsRefusedWithinAFewTimesTheFileInMemory) {
             if (!Load(d, bytes)) throw CArchiveException(CArchiveException::badIndex);  // refused
         });
         EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
-        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+        if (readpeak::kPeakIsTheReaders) {
+            EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20)) << c.why;
+        }
     }
 }
 
@@ -245,7 +247,9 @@ TEST(LabelFile, AFileOfEmptyAreasAtTheBoundLoadsWithinAFewTimesItsSize) {
             throw std::runtime_error("not all of it read");
     });
     EXPECT_EQ(o.end, readpeak::Outcome::accepted);
-    EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
+    if (readpeak::kPeakIsTheReaders) {
+        EXPECT_LE(o.peakBytes, 4 * bytes.size() + (16u << 20));
+    }
 }
 
 }  // namespace
