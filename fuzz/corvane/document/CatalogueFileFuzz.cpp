@@ -18,13 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int contents = doc.GetContentsCount();
     doc.ForEachTapeColumn([&](const auto& c) { if (c.GetSize() != tapes) std::abort(); });
     doc.ForEachContentsColumn([&](const auto& c) { if (c.GetSize() != contents) std::abort(); });
-    // What loaded saves to the same bytes.
+    // What loaded saves to no more bytes than it was read from; an empty file opens as a new
+    // catalogue, which has bytes of its own.
     CMemFile out;
     {
         CArchive ar(&out, CArchive::store);
         doc.Serialize(ar);
         ar.Close();
     }
-    if (out.Data().size() > size) std::abort();
+    if (size > 0 && out.Data().size() > size) std::abort();
     return 0;
 }
