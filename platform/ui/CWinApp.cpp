@@ -13,6 +13,7 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CUiDriver.h"
+#include "platform/ui/DirectPrint.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/ToolkitLocale.h"
@@ -76,6 +77,12 @@ int CWinApp::Run(int argc, char** argv) {
     if (argc > 0) m_strExeName = std::filesystem::path(argv[0]).filename().string();
     EnsureAppName();
     CProfile::App().SetName(m_strExeName + ".ini");
+    // A print verb that goes well shows nothing: it need not start the toolkit at all.
+    CCommandLineInfo verb;
+    ParseCommandLine(verb);
+    if ((verb.m_nShellCommand == CCommandLineInfo::FilePrint || verb.m_nShellCommand == CCommandLineInfo::FilePrintTo) &&
+        PrintFileWithoutToolkit(*this, verb))
+        return 0;
     auto* wxapp = new CWxApp;
     wxApp::SetInstance(wxapp);
     // Messages of wx itself go to stderr: the program's own messages are its message boxes.
@@ -92,6 +99,8 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     return app ? app->Run(argc, argv) : 1;
 }
+
+BOOL CWinApp::DrawFileForPrinting(const CString&, CPrintPages&) { return FALSE; }
 
 int CWinApp::ExitInstance() {
     SaveRecentFiles();

@@ -14,6 +14,7 @@
 
 class wxFileHistory;
 class wxMenu;
+class CPrintPages;
 
 class CCommandLineInfo {
 public:
@@ -32,6 +33,11 @@ public:
     // Saves the recent-file list; returns the exit code: non-zero when the command line's file
     // did not open or its print verb did not print.
     virtual int ExitInstance();
+
+    // A print verb without the toolkit: reads the file at path and draws its pages on
+    // pages.NextPage(). FALSE when it cannot (the verb then runs in the whole start, which says
+    // why); a program that prints its documents overrides it.
+    virtual BOOL DrawFileForPrinting(const CString& path, CPrintPages& pages);
 
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     // The profile then lives in a folder of that name, in a file named after the application.

@@ -1,11 +1,14 @@
 #include "tessaly/app/CTessalyApp.h"
 
+#include "platform/base/CFile.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/DirectPrint.h"
 #include "platform/ui/CmdMap.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "tessaly/app/CAboutDlg.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CMainFrame.h"
+#include "tessaly/view/CSheetPainter.h"
 
 CTessalyApp theApp;
 
@@ -56,6 +59,16 @@ int CTessalyApp::ExitInstance() {
         gdiplusToken = 0;
     }
     return CWinApp::ExitInstance();
+}
+
+BOOL CTessalyApp::DrawFileForPrinting(const CString& path, CPrintPages& pages) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    CTessalyDoc doc;
+    if (!ReadDocumentFile(doc, file)) return FALSE;
+    CTessalyViewState st;
+    CSheetPainter::PrintPage(pages.NextPage(), doc, st);
+    return TRUE;
 }
 
 void CTessalyApp::OnAppAbout() {

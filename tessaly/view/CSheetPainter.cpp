@@ -573,9 +573,13 @@ BOOL CSheetPainter::DrawPicture(CDC* pDC, const CString& strPath, CRect rc, int 
 void CSheetPainter::PrintPage(cairo_t* cr, CSize sizePage, double dpiX, double dpiY, CTessalyDoc& doc,
                               CTessalyViewState& st) {
     CDC dc(cr, sizePage, dpiX, dpiY, TRUE);
+    PrintPage(dc, doc, st);
+    dc.SelectClipRgn(nullptr);
+}
+
+void CSheetPainter::PrintPage(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st) {
     OnPrepareDC(dc, doc, st);
     OnDraw(dc, doc, st);
-    dc.SelectClipRgn(nullptr);
 }
 
 CSize CSheetPainter::PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st) {

@@ -42,6 +42,8 @@ public:
     // the paper's.
     static void PrintPage(cairo_t* cr, CSize sizePage, double dpiX, double dpiY, CTessalyDoc& doc,
                           CTessalyViewState& st);
+    // The same on a printing DC whose pixel (0, 0) is the paper's corner.
+    static void PrintPage(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st);
     // The window's paint into its back buffer (a cairo image surface of the client's size):
     // grey desk, mapping, sheet. Returns the scroll size the window must set (client × zoom).
     static CSize PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st);

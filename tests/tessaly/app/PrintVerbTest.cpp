@@ -58,11 +58,13 @@ protected:
         fs::path out;
     };
     // Starts the program with printers (see PrintVerbProgram.cpp) and args, and waits for it.
-    Run Start(const std::string& printers, const std::vector<std::string>& args) {
+    // Without a display the toolkit cannot start.
+    Run Start(const std::string& printers, const std::vector<std::string>& args, bool display = true) {
         Run r;
         r.out = home_ / ("run-" + std::to_string(runs_++));
         fs::create_directories(r.out);
-        std::string cmd = "cd '" + home_.string() + "' && timeout 60 '" PRINT_VERBS_PROGRAM "' '" + r.out.string() +
+        std::string cmd = "cd '" + home_.string() + "' && " + (display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
+                          "timeout 60 '" PRINT_VERBS_PROGRAM "' '" + r.out.string() +
                           "' '" + printers + "'";
         for (const std::string& a : args) cmd += " '" + a + "'";
         cmd += " >'" + (r.out / "stderr.txt").string() + "' 2>&1";
@@ -153,6 +155,18 @@ TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
         EXPECT_FALSE(DarkNear(*img, x - 12, y)) << k.reason;  // a millimetre outside: blank paper
         EXPECT_TRUE(DarkNear(*img, right, y)) << k.reason;
     }
+}
+
+// A print that goes well shows nothing, so it does not start the toolkit: it prints without a
+// display, and quickly. One that must say something still gets its message from the whole start.
+TEST_F(PrintVerbTest, AGoodPrintNeedsNoDisplay) {
+    const Run good = Start("Office", {"--print", "good.kzl"}, false);
+    EXPECT_EQ(good.rc, 0);
+    EXPECT_EQ(good.jobs, std::vector<std::string>{"Office\tgood.kzl"});
+    EXPECT_EQ(good.messages, std::vector<std::string>{});
+    const Run bad = Start("Office", {"--print", "bad.kzl"}, false);
+    EXPECT_NE(bad.rc, 0);
+    EXPECT_EQ(bad.jobs, std::vector<std::string>{});
 }
 
 }  // namespace
