@@ -62,9 +62,11 @@ void CLabelSheetTemplate::Serialize(CArchive& ar) {
         Transfer(ar);
         return;
     }
+    // Its arrays are not parallel columns: only a skim over the whole file bounds their counts.
+    if (!ar.IsSkimming()) ar.SkimAhead([](CArchive& ahead) { CLabelSheetTemplate().Transfer(ahead); });
     CLabelSheetTemplate read;
     read.Transfer(ar);
-    *this = std::move(read);
+    if (!ar.IsSkimming()) *this = std::move(read);
 }
 
 BOOL CLabelSheetTemplate::Read(CFile& file) {

@@ -26,6 +26,12 @@ BOOL CTransferFile::Read(CFile& file, CStringArray& arTransferTitle, CStringArra
     CStringArray title, contents;
     try {
         CArchive ar(&file, CArchive::load, 4096);
+        // Two independent arrays: a skim over both bounds the first one's count by the whole file.
+        ar.SkimAhead([](CArchive& ahead) {
+            CStringArray t, c;
+            t.Serialize(ahead);
+            c.Serialize(ahead);
+        });
         title.Serialize(ar);
         contents.Serialize(ar);
     } catch (const CException&) {

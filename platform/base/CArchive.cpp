@@ -75,6 +75,20 @@ void CArchive::ReadSlow(void* buf, std::size_t count) {
 
 std::uint64_t CArchive::BytesLeft() const { return (fill_ - pos_) + fileLeft_; }
 
+void CArchive::Skip(std::uint64_t count) {
+    CheckMode(load);
+    if (count > BytesLeft()) throw CArchiveException(CArchiveException::endOfFile);
+    while (count > 0) {
+        if (pos_ == fill_) {
+            FillBuffer();
+            if (fill_ == 0) throw CArchiveException(CArchiveException::endOfFile);
+        }
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, fill_ - pos_));
+        pos_ += n;
+        count -= n;
+    }
+}
+
 void CArchive::Expect(std::uint64_t count, std::uint64_t elementSize) const {
     const std::uint64_t left = BytesLeft();
     const std::uint64_t free = left > heldBack_ ? left - heldBack_ : 0;

@@ -98,6 +98,28 @@ public:
 
     // Bytes that a load archive can still deliver.
     std::uint64_t BytesLeft() const;
+    // Reads and forgets count bytes, or throws CArchiveException::endOfFile.
+    void Skip(std::uint64_t count);
+
+    // Runs skim on a second archive that reads on from where this one stands, then puts the file
+    // back where this one left it. That archive is skimming: arrays check their counts and skip
+    // their elements without keeping any. A reader whose arrays are not parallel columns skims
+    // first, so a file damaged anywhere fails before anything is built for it.
+    template <class Skim> void SkimAhead(Skim&& skim) {
+        CheckMode(load);
+        const std::uint64_t at = file_->GetPosition();
+        file_->Seek(static_cast<std::int64_t>(at - (fill_ - pos_)), CFile::begin);
+        try {
+            CArchive ahead(file_, load);
+            ahead.skimming_ = true;
+            skim(ahead);
+        } catch (...) {
+            file_->Seek(static_cast<std::int64_t>(at), CFile::begin);
+            throw;
+        }
+        file_->Seek(static_cast<std::int64_t>(at), CFile::begin);
+    }
+    bool IsSkimming() const { return skimming_; }
     // Throws CArchiveException::endOfFile unless count elements of elementSize bytes can still
     // follow, besides the bytes held back for the columns of records already begun; call it
     // before allocating for a count read from the file.
@@ -129,6 +151,7 @@ private:
     std::size_t fill_ = 0;  // valid bytes in buf_ (load)
     std::uint64_t fileLeft_ = 0;  // load: bytes of the file after what is buffered
     bool closed_ = false;
+    bool skimming_ = false;
     std::vector<RecordKind> records_;
     std::vector<RecordColumn> columns_;  // declared and not read yet
     std::uint64_t heldBack_ = 0;         // bytes the unread columns of begun records need at least

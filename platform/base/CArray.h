@@ -67,7 +67,14 @@ public:
             }
         } else {
             const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
-            if constexpr (std::is_same_v<T, CString>) {
+            if (ar.IsSkimming()) {
+                if constexpr (std::is_same_v<T, CString>) {
+                    std::string spill;
+                    for (std::size_t i = 0; i < n; ++i) ar.ReadString(spill);
+                } else {
+                    ar.Skip(static_cast<std::uint64_t>(n) * sizeof(T));
+                }
+            } else if constexpr (std::is_same_v<T, CString>) {
                 std::vector<CString> read(n);
                 for (CString& s : read) ar >> s;
                 v_ = std::move(read);

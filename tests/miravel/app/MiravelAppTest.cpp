@@ -20,7 +20,7 @@
 #include "miravel/app/CTemplateEditorFormView.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/base/CProfile.h"
-#include "platform/ui/testing/SaveFaults.h"
+#include "tests/platform/ui/ProgramChecks.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/CResources.h"
@@ -142,53 +142,17 @@ TEST_F(MiravelAppTest, AboutBoxRunsThroughTheDialogDriver) {
 // A full disk and a read-only folder at save: the framework's message, the old file as it was and
 // the document still modified.
 TEST_F(MiravelAppTest, SaveOnAFullDiskOrIntoAReadOnlyFolderKeepsTheOldFile) {
-    std::string skipped;
-    for (const uitest::SaveFault fault : uitest::kSaveFaults) {
-        SCOPED_TRACE(uitest::SaveFaultName(fault));
-        const uitest::SaveFaultOutcome r = uitest::SaveUnderFault(frame, *driver, fault, "sheet.kzt", [] {
-            auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
-            doc->labelTemplate.nMarginTopTitle += 5;
-            doc->SetModifiedFlag(TRUE);
-        });
-        if (!r.whyNot.empty()) {
-            skipped += std::string(uitest::SaveFaultName(fault)) + ": " + r.whyNot + "; ";
-            continue;
-        }
-        ASSERT_EQ(r.error, "");
-        EXPECT_FALSE(r.before.empty()) << "the first save wrote the file";
-        EXPECT_EQ(r.messages, std::vector<std::string>{r.path + " を保存できません。"});
-        EXPECT_FALSE(r.savedUnderFault);
-        EXPECT_EQ(r.after, r.before);
-    }
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
-}
-
-// Every button on the bar and on the screen, at most 24 pixels wide; at 800 × 600 a button
-// the bar has no room for is named in its overflow menu.
-void ExpectToolbarFits(wxToolBar* bar, std::size_t nButtons) {
-    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 1280, 1024);
-    std::vector<uitest::ToolPlace> places = uitest::ToolPlaces(bar);
-    ASSERT_EQ(places.size(), nButtons);
-    for (const uitest::ToolPlace& p : places) {
-        EXPECT_TRUE(p.onBar) << p.label << " is only in the overflow menu at 1280 pixels";
-        EXPECT_GE(p.rect.GetLeft(), 0) << p.label;
-        EXPECT_LE(p.rect.GetRight(), 1279) << p.label;
-        EXPECT_LE(p.rect.width, 24) << p.label;
-        EXPECT_LE(p.rect.height, 24) << p.label;
-    }
-    uitest::ResizeAndLayOut(wxGetTopLevelParent(bar), 800, 600);
-    for (const uitest::ToolPlace& p : uitest::ToolPlaces(bar)) {
-        // The mode buttons have no tip, hence no name: they must stay on the bar.
-        EXPECT_TRUE(p.onBar || !p.label.empty()) << "a button without a name in the overflow menu";
-        if (p.onBar) {
-            EXPECT_LE(p.rect.GetRight(), wxGetTopLevelParent(bar)->GetScreenRect().GetRight()) << p.label;
-        }
-    }
+    uitest::ExpectSaveUnderFaultKeepsTheOldFile(frame, *driver, "sheet.kzt", [] {
+        auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
+        doc->labelTemplate.nMarginTopTitle += 5;
+        doc->SetModifiedFlag(TRUE);
+    });
 }
 
 TEST_F(MiravelAppTest, BothToolbarsFitTheScreen) {
-    ExpectToolbarFits(frame->wndToolBar.GetToolBarCtrl(), 6);
-    ExpectToolbarFits(frame->wndToolBar2.GetToolBarCtrl(), 7);
+    uitest::ExpectToolbarFits(frame->wndToolBar.GetToolBarCtrl(), 6, 24, 24, uitest::Unnamed::allowedOnTheBar);
+    // The mode buttons have no tip, hence no name: they must stay on the bar.
+    uitest::ExpectToolbarFits(frame->wndToolBar2.GetToolBarCtrl(), 7, 24, 24, uitest::Unnamed::allowedOnTheBar);
     for (const uitest::ToolPlace& p : uitest::ToolPlaces(frame->wndToolBar2.GetToolBarCtrl()))
         EXPECT_TRUE(p.onBar) << "a mode button is not on the bar at 800 pixels";
 }

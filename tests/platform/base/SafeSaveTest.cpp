@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/CArchive.h"
+#include "tests/platform/base/KillDuringSave.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using killsave::ReadAll;
 
 class SafeSaveTest : public ::testing::Test {
 protected:
@@ -107,43 +99,19 @@ TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheWholeNewFileAndNoTemporary) {
     const std::string oldBytes(300 * 1024, 'o');
     std::string newBytes(8 * 1024 * 1024, 'n');
     for (std::size_t i = 0; i < newBytes.size(); i += 4096) newBytes[i] = static_cast<char>('A' + (i / 4096) % 26);
-    auto saveInChild = [&] {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            CSafeSaveFile f;
-            if (!f.Open(target_, CFile::modeCreate | CFile::modeWrite)) ::_exit(2);
-            for (std::size_t at = 0; at < newBytes.size(); at += 65536)
-                f.Write(newBytes.data() + at, static_cast<UINT>(std::min<std::size_t>(65536, newBytes.size() - at)));
-            f.Commit();
-            ::_exit(0);
-        }
-        return pid;
-    };
-    const auto start = std::chrono::steady_clock::now();
-    int status = 0;
-    ::waitpid(saveInChild(), &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    ASSERT_EQ(ReadAll(target_), newBytes);
-
-    std::mt19937 gen(7);
-    std::uniform_int_distribution<long> delay(0, whole.count() * 6 / 5);
-    int killedMidway = 0, leftNamed = 0;
-    for (int round = 0; round < 40; ++round) {
-        std::ofstream(target_, std::ios::binary | std::ios::trunc) << oldBytes;
-        const pid_t pid = saveInChild();
-        ::usleep(static_cast<useconds_t>(delay(gen)));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        const std::string now = ReadAll(target_);
-        ASSERT_TRUE(now == oldBytes || now == newBytes) << "round " << round << ": " << now.size() << " bytes";
-        if (now == oldBytes) ++killedMidway;
-        leftNamed += static_cast<int>(FilesInDir()) - 1;
-        CSafeSaveFile::RemoveStaleTemporaries(target_);
-        ASSERT_EQ(FilesInDir(), 1u) << "round " << round;
-    }
-    EXPECT_GT(killedMidway, 0) << "the kills must land inside saves for this test to mean anything";
-    EXPECT_LE(leftNamed, 2) << "only a kill between naming and renaming leaves a name";
+    const killsave::Outcome o = killsave::KillSavesAtRandom(target_, oldBytes, newBytes, [&] {
+        CSafeSaveFile f;
+        if (!f.Open(target_, CFile::modeCreate | CFile::modeWrite)) ::_exit(2);
+        for (std::size_t at = 0; at < newBytes.size(); at += 65536)
+            f.Write(newBytes.data() + at, static_cast<UINT>(std::min<std::size_t>(65536, newBytes.size() - at)));
+        f.Commit();
+    }, 40);
+    ASSERT_TRUE(o.firstSaveWhole);
+    EXPECT_EQ(o.torn, -1) << "a kill left a torn target";
+    EXPECT_EQ(o.rounds, 40);
+    EXPECT_GT(o.killedMidway, 0) << "the kills must land inside saves for this test to mean anything";
+    EXPECT_LE(o.leftNamed, 2) << "only a kill between naming and renaming leaves a name";
+    EXPECT_EQ(o.leftAfterCleanup, 0);
 }
 
 }  // namespace
