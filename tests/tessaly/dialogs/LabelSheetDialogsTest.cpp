@@ -2,6 +2,8 @@
 // the label backgrounds' shown label and its steps, the ruled-line list's buttons and the print
 // switches.
 
+#include <wx/textctrl.h>
+
 #include "DialogsFixture.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "tessaly/dialogs/CLabelKeisennDialog.h"
@@ -240,6 +242,21 @@ TEST_F(LabelSheetDialogTest, ATypedLabelNumberStoresTheShownLabelAndShowsTheType
     EXPECT_EQ(r.dlg.arLabelBGImageTitle[1], CString("edited.png")) << "the edits stay with label 2";
     EXPECT_EQ(r.dlg.arLabelBGImageTitle[2], CString("title3.png"));
     EXPECT_EQ(r.dlg.arLabelBleedXTitle[0], 0);
+}
+
+TEST_F(LabelSheetDialogTest, TypingOverTheShownNumberShowsTheTypedLabel) {
+    OptionRun r;
+    std::vector<std::string> typed;
+    Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
+        d.Show();
+        auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_LABEL_NO_TITLE));
+        edit->SelectAll();
+        uitest::TypeText(edit, "3");
+        typed = TitleShown(d);
+        d.Hide();
+    });
+    EXPECT_TRUE(Messages().empty()) << "replacing the selection is one change, not an empty edit first";
+    EXPECT_EQ(typed, (std::vector<std::string>{"3", "title3.png", "2", "12", "free", "22"}));
 }
 
 TEST_F(LabelSheetDialogTest, ABleedOutsideItsRangeStopsTheStepAndOk) {
