@@ -57,11 +57,17 @@ void CSnapRectTracker::DrawSelection(CDC& dcDraw) const {
 
 void CSnapRectTracker::DrawTrackerRect(const RECT* lpRect, wxWindow* pWndClipTo, CDC* pDCDraw, wxWindow* pWnd) {
     if (!pDC) return;
+    // Erasing before anything was drawn (the first move, or a press released where it was) must
+    // not snap the rectangle the drag started from.
+    if (m_bErase && !m_bDrawn) return;
     CRect rcDragged(*lpRect);
     pDC->DPtoLP(&rcDragged);
     const CRect rcOld = rcSnap;
     rcSnap = SnapRect(rcOld, rcDragged, nHandle, nSnapGrid);
 
+    // The last call of a drag ends it: the next one starts with nothing drawn.
+    const BOOL bWasDrawn = m_bDrawn;
+    m_bDrawn = !m_bFinalErase;
     if (arSelRect.IsEmpty()) {
         CRect rcShown = rcSnap;
         pDC->LPtoDP(&rcShown);
@@ -90,11 +96,9 @@ void CSnapRectTracker::DrawTrackerRect(const RECT* lpRect, wxWindow* pWndClipTo,
     pDCDraw->SetWindowOrg(0, 0);
     pDCDraw->SetViewportOrg(0, 0);
     // Exclusive-or: removing rectangles that were never drawn would draw them.
-    if (m_bSelShown) DrawSelection(*pDCDraw);
+    if (bWasDrawn) DrawSelection(*pDCDraw);
     move();
-    // The last call of a drag only removes them: the owner paints the rectangles where they are
-    // now, and the next drag starts with nothing on the window.
-    m_bSelShown = !m_bFinalErase;
-    if (m_bSelShown) DrawSelection(*pDCDraw);
+    // The last call only removes them: the owner paints the rectangles where they are now.
+    if (m_bDrawn) DrawSelection(*pDCDraw);
     pDCDraw->RestoreDC(nSaved);
 }

@@ -41,5 +41,5 @@ public:
 
 private:
     void DrawSelection(CDC& dcDraw) const;
-    BOOL m_bSelShown = FALSE;  // the multi-selection's focus rectangles are on the window
+    BOOL m_bDrawn = FALSE;  // this drag has drawn its outline or focus rectangles
 };

@@ -187,6 +187,22 @@ TEST_F(SnapTrackerTest, TheOutlineLandsOnTheGridWhileTheMouseMovesFreely) {
     EXPECT_EQ(tracker.snaps[3], CRect(100, -100, 300, -180));
 }
 
+TEST_F(SnapTrackerTest, APressReleasedWhereItWasLeavesTheRectangleOffTheGrid) {
+    // The owner shows rcSnap in a status pane after a click; it must not jump to the grid.
+    tracker.nHandle = CRectTracker::hitTopLeft;  // what the last drag left
+    for (CRect sel : {CRect(), CRect(123, -77, 223, -157)}) {
+        tracker.arSelRect.RemoveAll();
+        if (!sel.IsRectNull()) tracker.arSelRect.Add(&sel);
+        const CRect start = sel.IsRectNull() ? CRect(123, -77, 223, -157) : sel;
+        EXPECT_FALSE(Drag(start, 5, {170, 120}, [](uitest::TrackScript& s) { s.Release(170, 120); }));
+        EXPECT_EQ(tracker.rcSnap, CRect(123, -77, 223, -157));
+        if (!sel.IsRectNull()) {
+            EXPECT_EQ(sel, start) << "the selection stays where it was";
+        }
+    }
+    tracker.arSelRect.RemoveAll();
+}
+
 TEST_F(SnapTrackerTest, AnEdgeMayBeDraggedPastTheOppositeOne) {
     EXPECT_TRUE(Drag({100, -100, 200, -180}, 0, {196, 140}, [](uitest::TrackScript& s) {
         s.Move(46, 140).Release(46, 140);
