@@ -1,5 +1,5 @@
 #pragma once
-// Tessaly's resources: menus, accelerators, toolbar, strings, the About box and icons.
+// Tessaly's resources: menus, accelerators, toolbar, strings, the About box, icons and cursors.
 
 #include "platform/ui/CResources.h"
 
@@ -82,6 +82,15 @@ enum : UINT {
     // Commands of the Settings menu.
     ID_SETTING_PRINT = 163,
     ID_SETTING_TEST_PRINT = 166,
+
+    // Commands of the sheet's context menu: the picked text area.
+    ID_AREA_COPY = 204,
+    ID_AREA_PASTE = 151,
+    ID_AREA_DELETE = 203,
+
+    // The label sheet view's context menu and its cursor over a ruled line.
+    IDR_CONTEXT_MENU = 148,
+    IDC_KEISENN = 348,
 };
 
 const ResourceSet& Resources();
