@@ -180,7 +180,8 @@ void CTessalyView::OnUpdateViewSwitch(CCmdUI* pCmdUI) {
 }
 
 void CTessalyView::OnViewZoomIn() {
-    if (st.nZoom >= 4) return;  // the button is disabled there; an accelerator must not pass it either
+    // Disabled there by its update handler; the index must never leave the zoom table.
+    if (st.nZoom >= 4) return;
     ++st.nZoom;
     Invalidate();
 }

@@ -486,7 +486,6 @@ TEST_F(SheetEditingTest, AMultiSelectionDragMovesAllByTheSameDeltasAndUndoRestor
     Press(CPoint(1000, -300), true);
     Press(CPoint(400, -1600), true);  // the picked one, last
     ASSERT_EQ(Selection().size(), 3u);
-    const CPoint from = Dev(CPoint(400, -1600));
     const CPoint to = Dev(CPoint(400 + 140, -1600 - 160));
     Press(CPoint(400, -1600), true, [&](uitest::TrackScript& s) { s.Move(to.x, to.y).Release(to.x, to.y); });
     const CRect moved = doc->arTextRectContents[0];
@@ -503,7 +502,6 @@ TEST_F(SheetEditingTest, AMultiSelectionDragMovesAllByTheSameDeltasAndUndoRestor
     EXPECT_EQ(doc->arTextRectTitle[0], t0);
     EXPECT_EQ(doc->arTextRectTitle[1], t1);
     EXPECT_EQ(doc->arTextRectContents[0], c0);
-    (void)from;
 }
 
 TEST_F(SheetEditingTest, EscapeOrTheRightButtonPutsAMultiSelectionBack) {
