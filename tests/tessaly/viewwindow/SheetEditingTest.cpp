@@ -592,8 +592,11 @@ TEST_F(SheetEditingTest, CreatingATemplateStartsTheTemplateEditorInTheStartupDir
     std::string dir;
     std::getline(in, dir);
     EXPECT_EQ(std::filesystem::path(dir), std::filesystem::canonical(home));
-    EXPECT_TRUE(driver->messages.empty()) << "nothing is reported";
     std::filesystem::remove(home / "miravel");
+    // Nowhere to be found now: nothing is reported either.
+    Send(ID_FILE_CREATE_TEMPLATE);
+    uitest::RunPendingEvents();
+    EXPECT_TRUE(driver->messages.empty());
 }
 
 }  // namespace
