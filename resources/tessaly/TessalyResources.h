@@ -1,5 +1,5 @@
 #pragma once
-// Tessaly's resources: menus, accelerators, toolbar, strings, the About box and icons.
+// Tessaly's resources: menus, accelerators, toolbar, strings, the About box, icons and cursors.
 
 #include "platform/ui/CResources.h"
 
@@ -171,6 +171,14 @@ enum : UINT {
     IDC_PRINT_FRAME_TITLE = 1137, IDC_PRINT_FRAME_CONTENTS = 1108,
     IDC_ROUND_CORNER_TITLE = 1190, IDC_ROUND_CORNER_CONTENTS = 1159,
     IDC_PRINT_KEISENN_TITLE = 1191, IDC_PRINT_KEISENN_CONTENTS = 1192,
+    // Commands of the sheet's context menu: the picked text area.
+    ID_AREA_COPY = 204,
+    ID_AREA_PASTE = 151,
+    ID_AREA_DELETE = 203,
+
+    // The label sheet view's context menu and its cursor over a ruled line.
+    IDR_CONTEXT_MENU = 148,
+    IDC_KEISENN = 348,
 };
 
 const ResourceSet& Resources();
