@@ -82,6 +82,11 @@ enum : UINT {
     // Commands of the Settings menu.
     ID_SETTING_PRINT = 163,
     ID_SETTING_TEST_PRINT = 166,
+
+    // Commands of the sheet's context menu: the picked text area.
+    ID_AREA_COPY = 204,
+    ID_AREA_PASTE = 151,
+    ID_AREA_DELETE = 203,
 };
 
 const ResourceSet& Resources();
