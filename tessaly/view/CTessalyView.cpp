@@ -15,6 +15,7 @@ CTessalyView::CTessalyView(wxWindow* parent) : CScrollView(parent) {
     OnCommand(*this, ID_FILE_PRINT_PREVIEW, this, &CTessalyView::OnFilePrintPreview);
     for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
         OnUpdateCommand(*this, id, this, &CTessalyView::OnUpdateFilePrint);
+    BindSheetCommands();
 }
 
 CTessalyView::~CTessalyView() {

@@ -3,6 +3,8 @@
 // display state and prepares and draws the sheet on whatever DC the framework hands it (the back
 // buffer of the screen, a client DC over it, the printer or print preview; one page).
 
+#include <functional>
+
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/CScrollView.h"
 #include "tessaly/view/CTessalyViewState.h"
@@ -30,6 +32,19 @@ public:
     CTessalyViewState st;
 
 private:
+    // The sheet's editing commands (attributes, arrangement, clipboard, label sheet, templates),
+    // each enabled by its rule and carried by the file of its group.
+    void BindSheetCommands();
+    void OnSheetCommand(UINT nID);
+    void OnUpdateSheetCommand(CCmdUI* pCmdUI);
+    void OnAttributeCommand(UINT nID);
+    void OnArrangementCommand(UINT nID);
+    void OnTemplateCommand(UINT nID);
+    // The one editing pattern: the undo snapshot, the change, the repaint, the other views told
+    // when bNotify, the modified mark. Commands that ask first (a dialog, a picture) ask before.
+    void EditSheet(bool bNotify, const std::function<void(CTessalyDoc&)>& change);
+    void AfterEdit(bool bNotify);
+
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();

@@ -1,0 +1,92 @@
+// The sheet view's arrangement, clipboard and label-sheet commands.
+
+#include "resources/tessaly/TessalyResources.h"
+#include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/view/AreaArrangement.h"
+#include "tessaly/view/CTessalyView.h"
+#include "tessaly/view/SheetCommandRules.h"
+
+using namespace tessaly;
+
+namespace {
+
+Arrange ArrangeOf(UINT nID) {
+    switch (nID) {
+        case ID_AREA_ALIGN_LEFT: return Arrange::left;
+        case ID_AREA_ALIGN_CENTER: return Arrange::center;
+        case ID_AREA_ALIGN_RIGHT: return Arrange::right;
+        case ID_AREA_ALIGN_TOP: return Arrange::top;
+        case ID_AREA_ALIGN_MIDDLE: return Arrange::middle;
+        case ID_AREA_ALIGN_BOTTOM: return Arrange::bottom;
+        case ID_AREA_SAME_WIDTH: return Arrange::sameWidth;
+        case ID_AREA_SAME_HEIGHT: return Arrange::sameHeight;
+        default: return Arrange::sameSize;
+    }
+}
+
+}  // namespace
+
+void CTessalyView::OnArrangementCommand(UINT nID) {
+    CTessalyDoc& doc = *GetDocument();
+    switch (nID) {
+        case ID_AREA_ALIGN_LEFT:
+        case ID_AREA_ALIGN_CENTER:
+        case ID_AREA_ALIGN_RIGHT:
+        case ID_AREA_ALIGN_TOP:
+        case ID_AREA_ALIGN_MIDDLE:
+        case ID_AREA_ALIGN_BOTTOM:
+        case ID_AREA_SAME_WIDTH:
+        case ID_AREA_SAME_HEIGHT:
+        case ID_AREA_SAME_SIZE: EditSheet(false, [&](CTessalyDoc& d) { ArrangeRects(d, ArrangeOf(nID)); }); return;
+
+        case ID_AREA_FIT_IMAGE_KEEP_HEIGHT:
+        case ID_AREA_FIT_IMAGE_KEEP_WIDTH: {
+            const SelRectRef area = *SelectedArea(doc);
+            CTessalyDoc::Kind k = KindOf(doc, area);
+            const int i = area.nIndex;
+            // A picture that cannot be read has no aspect: the area stays as it was.
+            const auto size = PictureSize(k.arBGImage[i]);
+            if (!size || i >= k.arTextRect.GetSize()) return;
+            EditSheet(false, [&](CTessalyDoc&) {
+                FitRectToPicture(k.arTextRect[i], *size, nID == ID_AREA_FIT_IMAGE_KEEP_HEIGHT);
+            });
+            return;
+        }
+
+        case ID_AREA_COPY:
+            // Copying changes no data: no undo step and no modified mark.
+            if (CopyArea(doc, st)) {
+                doc.UpdateAllViews(this, 0);
+                Invalidate();
+            }
+            return;
+        case ID_AREA_PASTE: EditSheet(true, [&](CTessalyDoc& d) { PasteArea(d, st); }); return;
+        case ID_AREA_DELETE: EditSheet(true, [&](CTessalyDoc& d) { DeleteArea(d); }); return;
+
+        case ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE:
+        case ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS:
+        case ID_LABEL_IMAGE_ROTATE_LEFT_TITLE:
+        case ID_LABEL_IMAGE_ROTATE_LEFT_CONTENTS: {
+            const bool bTitle = nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_LEFT_TITLE;
+            const bool bClockwise =
+                nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS;
+            EditSheet(false, [&](CTessalyDoc& d) { RotateLabelPicture(d, bTitle, bClockwise); });
+            return;
+        }
+
+        case ID_SETTING_TEST_PRINT:
+            // The page printed is the test page; its drawing leaves the flag for the next one.
+            st.bTestPrint = 1;
+            OnFilePrint();
+            return;
+
+        // TODO: the text rectangles, sheet and labels, label backgrounds, ruled lines and print
+        // settings dialogs come with the label editor's dialogs; these commands open them once
+        // they exist.
+        case ID_AREA_ADJUST:
+        case ID_LABELSHEET_ADJUST:
+        case ID_LABELSHEET_BACKGROUND:
+        case ID_KEISENN_ADJUST:
+        case ID_SETTING_PRINT: return;
+    }
+}
