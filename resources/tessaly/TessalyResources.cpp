@@ -11,7 +11,8 @@ constexpr L::Kind I = L::item, C = L::check, P = L::popup, S = L::separator;
 }  // namespace
 
 const ResourceSet& Resources() {
-    static const ResourceSet set = {
+    static const ResourceSet set = [] {
+        ResourceSet s = {
         .strings =
             {
                 {AFX_IDS_APP_TITLE, "ビデオテープ Ostrela　ラベルエディタ"},
@@ -198,7 +199,11 @@ const ResourceSet& Resources() {
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
         .icons = {{IDR_MAINFRAME, "tessaly_app"}},
         .images = Images(),
-    };
+        };
+        // Each group of dialogs keeps its templates in a file of its own.
+        for (auto more : {DialogTemplates()}) s.dialogs.insert(s.dialogs.end(), more.begin(), more.end());
+        return s;
+    }();
     return set;
 }
 

@@ -7,5 +7,5 @@ add_library(tessaly_view_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CTessalyViewAttributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTessalyViewArrange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTessalyViewTemplate.cpp)
-target_link_libraries(tessaly_view_window PUBLIC tessaly_view_draw tessaly_document platform_ui)
+target_link_libraries(tessaly_view_window PUBLIC tessaly_view_draw tessaly_dialogs tessaly_document platform_ui)
 ostrela_warnings(tessaly_view_window)

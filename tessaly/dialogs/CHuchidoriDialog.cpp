@@ -1,0 +1,36 @@
+#include "tessaly/dialogs/CHuchidoriDialog.h"
+
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/DDX.h"
+#include "platform/ui/Statics.h"
+#include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/DialogParts.h"
+
+namespace tessaly {
+
+CHuchidoriDialog::CHuchidoriDialog(wxWindow* pParent) : CDialog(IDD_HUCHIDORI, pParent) {
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChangeColor(); }, IDC_CHANGE_COLOR);
+}
+
+void CHuchidoriDialog::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_HUCHIDORI_THICKNESS, nThickness);
+    DDV_MinMaxInt(pDX, nThickness, 0, 30);
+}
+
+BOOL CHuchidoriDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_HUCHIDORI_THICKNESS_SPIN))) spin->SetRange32(0, 30);
+    m_brColor.CreateSolidBrush(clrColor);
+    SetPaintHandler(*this, [this](CDC& dc) { OnPaint(dc); });
+    return TRUE;
+}
+
+void CHuchidoriDialog::OnPaint(CDC& dc) { DrawSwatch(dc, *this, IDC_HUCHIDORI_SWATCH, m_brColor); }
+
+void CHuchidoriDialog::OnChangeColor() {
+    if (!ChooseColor(clrColor, this)) return;
+    m_brColor.CreateSolidBrush(clrColor);
+    RepaintNow(*this);
+}
+
+}  // namespace tessaly
