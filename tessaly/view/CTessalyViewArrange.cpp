@@ -1,6 +1,12 @@
 // The sheet view's arrangement, clipboard and label-sheet commands.
 
+#include "platform/base/CProfile.h"
 #include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/CLabelKeisennDialog.h"
+#include "tessaly/dialogs/CLabelSheetDialog.h"
+#include "tessaly/dialogs/CLabelSheetOptionDialog.h"
+#include "tessaly/dialogs/CPrintSettingDialog.h"
+#include "tessaly/dialogs/CTextRectDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaArrangement.h"
 #include "tessaly/view/CTessalyView.h"
@@ -80,13 +86,130 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             OnFilePrint();
             return;
 
-        // TODO: the text rectangles, sheet and labels, label backgrounds, ruled lines and print
-        // settings dialogs come with the label editor's dialogs; these commands open them once
-        // they exist.
-        case ID_AREA_ADJUST:
-        case ID_LABELSHEET_ADJUST:
-        case ID_LABELSHEET_BACKGROUND:
-        case ID_KEISENN_ADJUST:
-        case ID_SETTING_PRINT: return;
+        case ID_AREA_ADJUST: {
+            CTextRectDialog dlg;
+            dlg.arTextRectTitle = doc.arTextRectTitle;
+            dlg.arTextRectContents = doc.arTextRectContents;
+            dlg.nSelTitle = doc.nSelTitle;
+            dlg.nSelContents = doc.nSelContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.arTextRectTitle = dlg.arTextRectTitle;
+                d.arTextRectContents = dlg.arTextRectContents;
+                d.arSelRect.RemoveAll();
+            });
+            return;
+        }
+        case ID_LABELSHEET_ADJUST: {
+            CLabelSheetDialog dlg;
+            dlg.arLabelRectTitle = doc.arLabelRectTitle;
+            dlg.arLabelRectContents = doc.arLabelRectContents;
+            dlg.nSheetHeight = doc.rcSheet.top - doc.rcSheet.bottom;
+            dlg.nSheetWidth = doc.rcSheet.right - doc.rcSheet.left;
+            dlg.nMarginTopTitle = doc.nMarginTopTitle;
+            dlg.nMarginBottomTitle = doc.nMarginBottomTitle;
+            dlg.nMarginLeftTitle = doc.nMarginLeftTitle;
+            dlg.nMarginRightTitle = doc.nMarginRightTitle;
+            dlg.nMarginTopContents = doc.nMarginTopContents;
+            dlg.nMarginBottomContents = doc.nMarginBottomContents;
+            dlg.nMarginLeftContents = doc.nMarginLeftContents;
+            dlg.nMarginRightContents = doc.nMarginRightContents;
+            dlg.nSelLabelTitle = doc.nCurLabelTitle - 1;
+            dlg.nSelLabelContents = doc.nCurLabelContents - 1;
+            if (dlg.DoModal() != IDOK) return;
+            LabelSheetValues v;
+            v.arLabelRectTitle = dlg.arLabelRectTitle;
+            v.arLabelRectContents = dlg.arLabelRectContents;
+            v.nSheetWidth = dlg.nSheetWidth;
+            v.nSheetHeight = dlg.nSheetHeight;
+            v.nMarginTopTitle = dlg.nMarginTopTitle;
+            v.nMarginBottomTitle = dlg.nMarginBottomTitle;
+            v.nMarginLeftTitle = dlg.nMarginLeftTitle;
+            v.nMarginRightTitle = dlg.nMarginRightTitle;
+            v.nMarginTopContents = dlg.nMarginTopContents;
+            v.nMarginBottomContents = dlg.nMarginBottomContents;
+            v.nMarginLeftContents = dlg.nMarginLeftContents;
+            v.nMarginRightContents = dlg.nMarginRightContents;
+            EditSheet(true, [&](CTessalyDoc& d) { ApplyLabelSheet(d, v); });
+            return;
+        }
+        case ID_LABELSHEET_BACKGROUND: {
+            CLabelSheetOptionDialog dlg;
+            dlg.nLabelCountTitle = doc.arLabelRectTitle.GetSize();
+            dlg.nLabelCountContents = doc.arLabelRectContents.GetSize();
+            dlg.nEditMode = doc.nEditMode;
+            dlg.nInitLabelTitle = doc.nCurLabelTitle - 1;
+            dlg.nInitLabelContents = doc.nCurLabelContents - 1;
+            // The dialog's copies of the label arrays, each with the document's.
+            auto forEach = [&](auto&& f) {
+                f(dlg.arLabelBGColorTitle, doc.arLabelBGColorTitle);
+                f(dlg.arLabelBGColorContents, doc.arLabelBGColorContents);
+                f(dlg.arLabelBGImageTitle, doc.arLabelBGImageTitle);
+                f(dlg.arLabelBGImageContents, doc.arLabelBGImageContents);
+                f(dlg.arLabelBleedXTitle, doc.arLabelBleedXTitle);
+                f(dlg.arLabelBleedXContents, doc.arLabelBleedXContents);
+                f(dlg.arLabelBleedYTitle, doc.arLabelBleedYTitle);
+                f(dlg.arLabelBleedYContents, doc.arLabelBleedYContents);
+                f(dlg.arLabelFitAspectTitle, doc.arLabelFitAspectTitle);
+                f(dlg.arLabelFitAspectContents, doc.arLabelFitAspectContents);
+                f(dlg.arLabelTransparencyTitle, doc.arLabelTransparencyTitle);
+                f(dlg.arLabelTransparencyContents, doc.arLabelTransparencyContents);
+            };
+            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc&) { forEach([](const auto& mine, auto& theirs) { theirs = mine; }); });
+            return;
+        }
+        case ID_KEISENN_ADJUST: {
+            CLabelKeisennDialog dlg;
+            dlg.arStartPointTitle = doc.arStartPointTitle;
+            dlg.arEndPointTitle = doc.arEndPointTitle;
+            dlg.arStartPointContents = doc.arStartPointContents;
+            dlg.arEndPointContents = doc.arEndPointContents;
+            dlg.nKeisennThicknessTitle = doc.nKeisennThicknessTitle;
+            dlg.nKeisennThicknessContents = doc.nKeisennThicknessContents;
+            dlg.clrKeisennTitle = doc.clrKeisennTitle;
+            dlg.clrKeisennContents = doc.clrKeisennContents;
+            dlg.nSelKeisennTitle = doc.nSelKeisennTitle;
+            dlg.nSelKeisennContents = doc.nSelKeisennContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.arStartPointTitle = dlg.arStartPointTitle;
+                d.arEndPointTitle = dlg.arEndPointTitle;
+                d.arStartPointContents = dlg.arStartPointContents;
+                d.arEndPointContents = dlg.arEndPointContents;
+                d.nKeisennThicknessTitle = dlg.nKeisennThicknessTitle;
+                d.nKeisennThicknessContents = dlg.nKeisennThicknessContents;
+                d.clrKeisennTitle = dlg.clrKeisennTitle;
+                d.clrKeisennContents = dlg.clrKeisennContents;
+            });
+            return;
+        }
+        case ID_SETTING_PRINT: {
+            CPrintSettingDialog dlg;
+            dlg.nPosX = doc.nPosX;
+            dlg.nPosY = doc.nPosY;
+            dlg.bPrintFrameTitle = doc.bPrintFrameTitle;
+            dlg.bPrintFrameContents = doc.bPrintFrameContents;
+            dlg.bRoundCornerTitle = doc.bRoundCornerTitle;
+            dlg.bRoundCornerContents = doc.bRoundCornerContents;
+            dlg.bPrintKeisennTitle = doc.bPrintKeisennTitle;
+            dlg.bPrintKeisennContents = doc.bPrintKeisennContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.nPosX = dlg.nPosX;
+                d.nPosY = dlg.nPosY;
+                // The offset belongs to the printer, not the file: new documents read it back.
+                CProfile::App().WriteProfileInt("QMOX", "PosX", d.nPosX);
+                CProfile::App().WriteProfileInt("QMOX", "PosY", d.nPosY);
+                d.bPrintFrameTitle = dlg.bPrintFrameTitle;
+                d.bPrintFrameContents = dlg.bPrintFrameContents;
+                d.bRoundCornerTitle = dlg.bRoundCornerTitle;
+                d.bRoundCornerContents = dlg.bRoundCornerContents;
+                d.bPrintKeisennTitle = dlg.bPrintKeisennTitle;
+                d.bPrintKeisennContents = dlg.bPrintKeisennContents;
+            });
+            return;
+        }
     }
 }

@@ -4,6 +4,9 @@
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CFontDialog.h"
 #include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/CBGColorDialog.h"
+#include "tessaly/dialogs/CHuchidoriDialog.h"
+#include "tessaly/dialogs/CKeisennDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaAttributes.h"
 #include "tessaly/view/CTessalyView.h"
@@ -62,10 +65,53 @@ void CTessalyView::OnAttributeCommand(UINT nID) {
             return;
         case ID_AREA_IMAGE_ROTATE_RIGHT:
         case ID_AREA_IMAGE_ROTATE_LEFT: edit([&] { StepPictureAngle(k.arBGImageAngle[i], bClockwise); }); return;
-        // TODO: the outline, area background and frame-line dialogs come with the label
-        // editor's dialogs; these commands open them once they exist.
-        case ID_TEXT_HUCHIDORI:
-        case ID_AREA_BACKGROUND:
-        case ID_AREA_FRAME: return;
+        case ID_TEXT_HUCHIDORI: {
+            CHuchidoriDialog dlg;
+            dlg.nThickness = k.arHuchidoriThickness[i];
+            dlg.clrColor = k.arHuchidoriColor[i];
+            if (dlg.DoModal() != IDOK) return;
+            edit([&] {
+                k.arHuchidoriThickness[i] = dlg.nThickness;
+                k.arHuchidoriColor[i] = dlg.clrColor;
+            });
+            return;
+        }
+        case ID_AREA_BACKGROUND: {
+            CBGColorDialog dlg;
+            dlg.clrBG = k.arBGColor[i];
+            dlg.bNoBGColor = k.arNoBGColor[i];
+            dlg.strBGImage = k.arBGImage[i];
+            dlg.nTransparency = k.arTransparency[i];
+            dlg.clrTransparent = k.arTransparentColor[i];
+            dlg.bUseTransparentColor = k.arUseTransparentColor[i];
+            if (dlg.DoModal() != IDOK) return;
+            // The label text pane shows each area's background as an icon.
+            EditSheet(true, [&](CTessalyDoc&) {
+                k.arBGColor[i] = dlg.clrBG;
+                k.arNoBGColor[i] = dlg.bNoBGColor;
+                k.arBGImage[i] = dlg.strBGImage;
+                k.arTransparency[i] = dlg.nTransparency;
+                k.arTransparentColor[i] = dlg.clrTransparent;
+                k.arUseTransparentColor[i] = dlg.bUseTransparentColor;
+            });
+            return;
+        }
+        case ID_AREA_FRAME: {
+            CKeisennDialog dlg;
+            FRAMESIDE& side = k.arFrameSide[i];
+            dlg.bTop = side.bTop;
+            dlg.bBottom = side.bBottom;
+            dlg.bLeft = side.bLeft;
+            dlg.bRight = side.bRight;
+            dlg.nThickness = k.arFrameThickness[i];
+            dlg.clrColor = k.arFrameColor[i];
+            if (dlg.DoModal() != IDOK) return;
+            edit([&] {
+                side = FRAMESIDE{dlg.bTop, dlg.bBottom, dlg.bLeft, dlg.bRight};
+                k.arFrameThickness[i] = dlg.nThickness;
+                k.arFrameColor[i] = dlg.clrColor;
+            });
+            return;
+        }
     }
 }

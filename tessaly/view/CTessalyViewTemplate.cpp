@@ -1,8 +1,8 @@
 // Opening a label sheet template and applying it to the document.
 
 #include "platform/ui/Afx.h"
-#include "platform/ui/CFileDialog.h"
 #include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/CTemplateFileDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CTessalyView.h"
 #include "tessaly/view/TemplateApplication.h"
@@ -20,7 +20,8 @@ const char kUseTextRects[] = "ラベルシートテンプレートのデフォ�
 void CTessalyView::OnTemplateCommand(UINT nID) {
     if (nID != ID_FILE_OPEN_TEMPLATE) return;
     CTessalyDoc& doc = *GetDocument();
-    CFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
+    // The dialog previews the chosen template; the file is read again here.
+    CTemplateFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;
     // Before the file is opened: after a failure Undo gives back this same document.
     doc.SaveUndoSnapshot();

@@ -13,6 +13,7 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
+#include "platform/base/CProfile.h"
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
@@ -298,6 +299,58 @@ TEST_F(SheetCommandsTest, TestPrintPrintsTheTestPage) {
     EXPECT_TRUE(view->st.bTestPrint) << "the test page leaves its flag for the next drawing";
     view->UpdateBackBuffer();
     driver->prints.clear();
+}
+
+TEST_F(SheetCommandsTest, OutlineDialogShowsTheAreaAndOkTakesItsValuesInOneStep) {
+    doc->nSelContents = 2;
+    doc->arHuchidoriThicknessContents[2] = 4;
+    const std::string before = Bytes();
+    std::string shown;
+    for (bool bOk : {false, true}) {
+        uitest::DialogScript script([&](CDialog& d) {
+            shown = d.GetDlgItemText(IDC_HUCHIDORI_THICKNESS).ToUtf8();
+            d.SetItemText(IDC_HUCHIDORI_THICKNESS, CString("12"));
+            d.PressButton(bOk ? IDOK : IDCANCEL);
+        });
+        Send(ID_TEXT_HUCHIDORI);
+        EXPECT_EQ(shown, "4");
+        EXPECT_EQ(doc->arHuchidoriThicknessContents[2], bOk ? 12 : 4);
+        EXPECT_EQ(doc->IsModified() != 0, bOk);
+        EXPECT_EQ(doc->bCanUndo != 0, bOk) << "Cancel writes no snapshot";
+    }
+    doc->OnEditUndo();
+    EXPECT_TRUE(Bytes() == before);
+}
+
+TEST_F(SheetCommandsTest, PrintSettingsKeepTheOffsetInTheProfileAndTheSwitchesInTheDocument) {
+    doc->bPrintFrameTitle = 1;
+    uitest::DialogScript script([&](CDialog& d) {
+        d.SetItemText(IDC_POS_X, CString("-35"));
+        d.SetItemText(IDC_POS_Y, CString("20"));
+        d.PressButton(IDOK);
+    });
+    Send(ID_SETTING_PRINT);
+    EXPECT_EQ(doc->nPosX, -35);
+    EXPECT_EQ(doc->nPosY, 20);
+    EXPECT_EQ(doc->bPrintFrameTitle, 1) << "filled from the document and taken back";
+    EXPECT_EQ(CProfile::App().GetProfileInt("QMOX", "PosX", 0), -35);
+    EXPECT_EQ(CProfile::App().GetProfileInt("QMOX", "PosY", 0), 20);
+    EXPECT_TRUE(doc->IsModified());
+    CProfile::App().WriteProfileInt("QMOX", "PosX", 0);
+    CProfile::App().WriteProfileInt("QMOX", "PosY", 0);
+}
+
+TEST_F(SheetCommandsTest, SheetAndLabelsDialogLaysTheLabelsOutAgainInOneStep) {
+    doc->nRowsContents = 2;
+    const std::string before = Bytes();
+    uitest::DialogScript script([&](CDialog& d) { d.PressButton(IDOK); });
+    Send(ID_LABELSHEET_ADJUST);
+    EXPECT_EQ(doc->nRowsContents, 5) << "standard mode: the default layouts again";
+    EXPECT_EQ(doc->arTextRectContents.GetSize(), 5);
+    EXPECT_TRUE(doc->rcSheet.EqualRect(CRect(0, 0, 2100, -2970))) << "the sheet's size went through the dialog";
+    EXPECT_TRUE(doc->IsModified());
+    doc->OnEditUndo();
+    EXPECT_TRUE(Bytes() == before);
 }
 
 // A template file in the program's home, with two title labels, one content label and, when
