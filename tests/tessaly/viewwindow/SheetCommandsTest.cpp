@@ -29,6 +29,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Another view of the document, as the label text pane is: it counts what the sheet view tells
+// it about a change of data (hint 0).
+struct OtherView : CView {
+    CView* pSheet = nullptr;
+    int nTold = 0;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject*) override { nTold += pSender == pSheet && lHint == 0; }
+};
+
 class SheetCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -42,8 +50,13 @@ protected:
         frame->SetSize(800, 600);
         frame->Layout();
         uitest::RunPendingEvents();
+        other.pSheet = view;
+        doc->AddView(&other);
     }
-    static void TearDownTestSuite() { program.Stop(); }
+    static void TearDownTestSuite() {
+        doc->RemoveView(&other);
+        program.Stop();
+    }
 
     // Each test starts from a new document with no undo step, nothing modified, nothing asked.
     void SetUp() override {
@@ -57,6 +70,7 @@ protected:
         driver->fonts.clear();
         driver->colors.clear();
         driver->files.clear();
+        other.nTold = 0;
     }
 
     static void Send(UINT id) {
@@ -84,6 +98,8 @@ protected:
         doc->arSelRect = multi;
         return file.Data();
     }
+
+    static inline OtherView other;
 
     static inline uitest::StartedProgram program;
     static inline uitest::RecordingDriver* driver = nullptr;
@@ -114,6 +130,7 @@ TEST_F(SheetCommandsTest, EachEditChangesTheDocumentAndUndoRightAfterGivesItBack
         UINT nID;
         std::function<void()> set;  // the selection or buffer the command acts on
         std::function<bool()> changed;
+        bool bNotify = false;  // the other views hear of it
     } cases[] = {
         {"italic", ID_TEXT_ITALIC, [] { doc->nSelContents = 2; }, [] { return doc->arFontContents[2].lfItalic == 1; }},
         {"bold", ID_TEXT_BOLD, [] { doc->nSelTitle = 0; }, [] { return doc->arFontTitle[0].lfWeight == 700; }},
@@ -147,14 +164,15 @@ TEST_F(SheetCommandsTest, EachEditChangesTheDocumentAndUndoRightAfterGivesItBack
          },
          [] { return doc->arTextRectContents[1].Width() == 1470; }},
         {"deleted", ID_AREA_DELETE, [] { doc->nSelContents = doc->nPickContents = 1; },
-         [] { return doc->arTextContents.GetSize() == 4 && doc->arTextRectContents.GetSize() == 4; }},
+         [] { return doc->arTextContents.GetSize() == 4 && doc->arTextRectContents.GetSize() == 4; }, true},
         {"pasted", ID_AREA_PASTE,
          [] {
              view->st.bCopyTitleArea = 1;
              view->st.copyTitle.rc = CRect(0, 0, 100, -50);
              view->st.ptPaste = CPoint(700, -700);
          },
-         [] { return doc->arTextTitle.GetSize() == 2 && doc->arTextRectTitle[1].EqualRect(CRect(700, -700, 800, -750)); }},
+         [] { return doc->arTextTitle.GetSize() == 2 && doc->arTextRectTitle[1].EqualRect(CRect(700, -700, 800, -750)); },
+         true},
         {"content label picture turned", ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS,
          [] { doc->arLabelBGImageContents[0] = "label.png"; },
          [] { return doc->arLabelBGImageAngleContents[0] == 90; }},
@@ -171,6 +189,7 @@ TEST_F(SheetCommandsTest, EachEditChangesTheDocumentAndUndoRightAfterGivesItBack
         EXPECT_TRUE(c.changed()) << c.why;
         EXPECT_TRUE(Bytes() != before) << c.why;
         EXPECT_TRUE(doc->IsModified()) << c.why;
+        EXPECT_EQ(other.nTold, c.bNotify ? 1 : 0) << c.why;
         ASSERT_TRUE(doc->bCanUndo) << c.why;
         doc->OnEditUndo();
         EXPECT_TRUE(Bytes() == before) << c.why << ": undo";
@@ -322,6 +341,18 @@ TEST_F(SheetCommandsTest, OutlineDialogShowsTheAreaAndOkTakesItsValuesInOneStep)
     EXPECT_TRUE(Bytes() == before);
 }
 
+TEST_F(SheetCommandsTest, AreaBackgroundTellsTheOtherViews) {
+    doc->nSelTitle = 0;
+    uitest::DialogScript script([&](CDialog& d) {
+        d.SetItemText(IDC_BGIMAGE, CString("bg.png"));
+        d.PressButton(IDOK);
+    });
+    Send(ID_AREA_BACKGROUND);
+    EXPECT_EQ(std::string(doc->arBGImageTitle[0].GetString()), "bg.png");
+    EXPECT_EQ(other.nTold, 1) << "the label text pane shows the background as an icon";
+    EXPECT_TRUE(doc->bCanUndo);
+}
+
 TEST_F(SheetCommandsTest, PrintSettingsKeepTheOffsetInTheProfileAndTheSwitchesInTheDocument) {
     doc->bPrintFrameTitle = 1;
     uitest::DialogScript script([&](CDialog& d) {
@@ -403,6 +434,7 @@ TEST_F(SheetCommandsTest, OpeningATemplateAsksAboutItsAreasAndNamesTheSheet) {
         EXPECT_EQ(doc->arLabelRectTitle.GetSize(), 2) << c.why;
         EXPECT_EQ(doc->bUseTemplateTextRect, c.bTextRects && c.nAnswer == IDYES ? 1 : 0) << c.why;
         EXPECT_EQ(doc->arTextRectTitle.GetSize(), c.nTitleRects) << c.why;
+        EXPECT_EQ(other.nTold, 1) << c.why;
         const CRect want = c.bTextRects && c.nAnswer == IDYES ? CRect(150, -150, 600, -250) : CRect(110, -110, 1090, -290);
         EXPECT_TRUE(doc->arTextRectTitle[0].EqualRect(want)) << c.why;
         EXPECT_TRUE(doc->IsModified()) << c.why;
@@ -430,6 +462,7 @@ TEST_F(SheetCommandsTest, ATemplateThatCannotBeReadWholeLeavesTheDocumentUntouch
         EXPECT_EQ(driver->messages[0].flags, UINT(MB_OK));
         EXPECT_TRUE(Bytes() == before) << c.why;
         EXPECT_FALSE(doc->IsModified()) << c.why;
+        EXPECT_EQ(other.nTold, 0) << c.why;
         // The snapshot was taken before the file was opened: Undo gives this same document.
         doc->OnEditUndo();
         EXPECT_TRUE(Bytes() == before) << c.why;
