@@ -83,6 +83,11 @@ enum : UINT {
     ID_SETTING_PRINT = 163,
     ID_SETTING_TEST_PRINT = 166,
 
+    // Commands of the sheet's context menu: the picked text area.
+    ID_AREA_COPY = 204,
+    ID_AREA_PASTE = 151,
+    ID_AREA_DELETE = 203,
+
     // The attribute, label sheet and print dialogs: templates and their controls. Ids of a
     // control kind repeat across dialogs (1033 is every dialog's "色の変更").
     IDD_HUCHIDORI = 142,
@@ -171,11 +176,6 @@ enum : UINT {
     IDC_PRINT_FRAME_TITLE = 1137, IDC_PRINT_FRAME_CONTENTS = 1108,
     IDC_ROUND_CORNER_TITLE = 1190, IDC_ROUND_CORNER_CONTENTS = 1159,
     IDC_PRINT_KEISENN_TITLE = 1191, IDC_PRINT_KEISENN_CONTENTS = 1192,
-    // Commands of the sheet's context menu: the picked text area.
-    ID_AREA_COPY = 204,
-    ID_AREA_PASTE = 151,
-    ID_AREA_DELETE = 203,
-
     // The label sheet view's context menu and its cursor over a ruled line.
     IDR_CONTEXT_MENU = 148,
     IDC_KEISENN = 348,

@@ -25,6 +25,7 @@ CTessalyView::CTessalyView(wxWindow* parent) : CScrollView(parent) {
     for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
         OnUpdateCommand(*this, id, this, &CTessalyView::OnUpdateFilePrint);
     BindViewCommands();
+    BindSheetCommands();
 
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { OnLButtonDown(0, CPoint(e.GetX(), e.GetY())); });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {

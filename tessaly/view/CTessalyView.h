@@ -5,6 +5,8 @@
 // commands switch the display, zoom and snapping grid and start the template editor; the mouse
 // picks, moves and resizes text rectangles and picks ruled lines (CTessalyViewMouse.cpp).
 
+#include <functional>
+
 #include "platform/ui/CKeyTracker.h"
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/CScrollView.h"
@@ -75,6 +77,19 @@ private:
     void DragPicked(CDC& dc, CPoint point);
     void SetTrackerCursor(CPoint point);
     CRect* PickedRect();
+
+    // The sheet's editing commands (attributes, arrangement, clipboard, label sheet, templates),
+    // each enabled by its rule and carried by the file of its group.
+    void BindSheetCommands();
+    void OnSheetCommand(UINT nID);
+    void OnUpdateSheetCommand(CCmdUI* pCmdUI);
+    void OnAttributeCommand(UINT nID);
+    void OnArrangementCommand(UINT nID);
+    void OnTemplateCommand(UINT nID);
+    // The one editing pattern: the undo snapshot, the change, the repaint, the other views told
+    // when bNotify, the modified mark. Commands that ask first (a dialog, a picture) ask before.
+    void EditSheet(bool bNotify, const std::function<void(CTessalyDoc&)>& change);
+    void AfterEdit(bool bNotify);
 
     void OnFilePrint();
     void OnFilePrintDirect();

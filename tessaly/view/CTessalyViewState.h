@@ -7,6 +7,36 @@
 #include "platform/base/Types.h"
 #include "shared/ui/CSnapMarker.h"
 
+// One text area of one kind as the copy command took it: an element of each per-area array of
+// the document, in their order, and the area's rectangle.
+struct TextAreaCopy {
+    CString strText;
+    LOGFONT lf{};
+    COLORREF clrText = 0;
+    int nAlign = 0;
+    int nHuchidoriThickness = 0;
+    COLORREF clrHuchidori = 0;
+    COLORREF clrBG = 0;
+    int nNoBGColor = 0;
+    CString strBGImage;
+    FRAMESIDE frameSide{};
+    int nFrameThickness = 0;
+    COLORREF clrFrame = 0;
+    int nLayer = 0;
+    int nLabelNo = 0;
+    int nReserved1 = 0;
+    int nBGImageAngle = 0;
+    int nReserved2 = 0;
+    int nReserved3 = 0;
+    COLORREF clrTransparent = 0;
+    int nUseTransparentColor = 0;
+    int nReserved4 = 0;
+    int nTransparency = 0;
+    CString strReserved;
+    int nReserved5 = 0;
+    CRect rc;
+};
+
 struct CTessalyViewState {
     BOOL bShowGrid = 0;
     BOOL bShowAreaNumber = 0;
@@ -45,6 +75,14 @@ struct CTessalyViewState {
     // Pane 130: the tracker's snapped rectangle rcSnap in mm (position with Y downwards, height,
     // width), or the pane's name while nothing is picked.
     void SetAreaPosText(BOOL bPicked, const CRect& rcSnap);
+    // The view's own copy buffer, one per kind; at most one of the four flags is set. Copy and
+    // paste never touch the system clipboard.
+    BOOL bCopyTitleArea = 0;
+    TextAreaCopy copyTitle;
+    TextAreaCopy copyContents;
+    BOOL bCopyContentsArea = 0;
+    BOOL bCopyTitleRect = 0;  // copyTitle holds only a rectangle (one without a text area)
+    BOOL bCopyContentsRect = 0;
 
     // The zoom index kept in the profile between runs (section "DY", key "BN"); a stored value
     // outside the zoom table gives the default 1.

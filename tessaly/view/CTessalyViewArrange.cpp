@@ -1,0 +1,215 @@
+// The sheet view's arrangement, clipboard and label-sheet commands.
+
+#include "platform/base/CProfile.h"
+#include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/CLabelKeisennDialog.h"
+#include "tessaly/dialogs/CLabelSheetDialog.h"
+#include "tessaly/dialogs/CLabelSheetOptionDialog.h"
+#include "tessaly/dialogs/CPrintSettingDialog.h"
+#include "tessaly/dialogs/CTextRectDialog.h"
+#include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/view/AreaArrangement.h"
+#include "tessaly/view/CTessalyView.h"
+#include "tessaly/view/SheetCommandRules.h"
+
+using namespace tessaly;
+
+namespace {
+
+Arrange ArrangeOf(UINT nID) {
+    switch (nID) {
+        case ID_AREA_ALIGN_LEFT: return Arrange::left;
+        case ID_AREA_ALIGN_CENTER: return Arrange::center;
+        case ID_AREA_ALIGN_RIGHT: return Arrange::right;
+        case ID_AREA_ALIGN_TOP: return Arrange::top;
+        case ID_AREA_ALIGN_MIDDLE: return Arrange::middle;
+        case ID_AREA_ALIGN_BOTTOM: return Arrange::bottom;
+        case ID_AREA_SAME_WIDTH: return Arrange::sameWidth;
+        case ID_AREA_SAME_HEIGHT: return Arrange::sameHeight;
+        default: return Arrange::sameSize;
+    }
+}
+
+}  // namespace
+
+void CTessalyView::OnArrangementCommand(UINT nID) {
+    CTessalyDoc& doc = *GetDocument();
+    switch (nID) {
+        case ID_AREA_ALIGN_LEFT:
+        case ID_AREA_ALIGN_CENTER:
+        case ID_AREA_ALIGN_RIGHT:
+        case ID_AREA_ALIGN_TOP:
+        case ID_AREA_ALIGN_MIDDLE:
+        case ID_AREA_ALIGN_BOTTOM:
+        case ID_AREA_SAME_WIDTH:
+        case ID_AREA_SAME_HEIGHT:
+        case ID_AREA_SAME_SIZE: EditSheet(false, [&](CTessalyDoc& d) { ArrangeRects(d, ArrangeOf(nID)); }); return;
+
+        case ID_AREA_FIT_IMAGE_KEEP_HEIGHT:
+        case ID_AREA_FIT_IMAGE_KEEP_WIDTH: {
+            const SelRectRef area = *SelectedArea(doc);
+            CTessalyDoc::Kind k = KindOf(doc, area);
+            const int i = area.nIndex;
+            // A picture that cannot be read has no aspect: the area stays as it was.
+            const auto size = PictureSize(k.arBGImage[i]);
+            if (!size || i >= k.arTextRect.GetSize()) return;
+            EditSheet(false, [&](CTessalyDoc&) {
+                FitRectToPicture(k.arTextRect[i], *size, nID == ID_AREA_FIT_IMAGE_KEEP_HEIGHT);
+            });
+            return;
+        }
+
+        case ID_AREA_COPY:
+            // Copying changes no data: no undo step and no modified mark.
+            if (CopyArea(doc, st)) {
+                doc.UpdateAllViews(this, 0);
+                Invalidate();
+            }
+            return;
+        case ID_AREA_PASTE: EditSheet(true, [&](CTessalyDoc& d) { PasteArea(d, st); }); return;
+        case ID_AREA_DELETE: EditSheet(true, [&](CTessalyDoc& d) { DeleteArea(d); }); return;
+
+        case ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE:
+        case ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS:
+        case ID_LABEL_IMAGE_ROTATE_LEFT_TITLE:
+        case ID_LABEL_IMAGE_ROTATE_LEFT_CONTENTS: {
+            const bool bTitle = nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_LEFT_TITLE;
+            const bool bClockwise =
+                nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS;
+            EditSheet(false, [&](CTessalyDoc& d) { RotateLabelPicture(d, bTitle, bClockwise); });
+            return;
+        }
+
+        case ID_SETTING_TEST_PRINT:
+            // The page printed is the test page; its drawing leaves the flag for the next one.
+            st.bTestPrint = 1;
+            OnFilePrint();
+            return;
+
+        case ID_AREA_ADJUST: {
+            CTextRectDialog dlg;
+            dlg.arTextRectTitle = doc.arTextRectTitle;
+            dlg.arTextRectContents = doc.arTextRectContents;
+            dlg.nSelTitle = doc.nSelTitle;
+            dlg.nSelContents = doc.nSelContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.arTextRectTitle = dlg.arTextRectTitle;
+                d.arTextRectContents = dlg.arTextRectContents;
+                d.arSelRect.RemoveAll();
+            });
+            return;
+        }
+        case ID_LABELSHEET_ADJUST: {
+            CLabelSheetDialog dlg;
+            dlg.arLabelRectTitle = doc.arLabelRectTitle;
+            dlg.arLabelRectContents = doc.arLabelRectContents;
+            dlg.nSheetHeight = doc.rcSheet.top - doc.rcSheet.bottom;
+            dlg.nSheetWidth = doc.rcSheet.right - doc.rcSheet.left;
+            dlg.nMarginTopTitle = doc.nMarginTopTitle;
+            dlg.nMarginBottomTitle = doc.nMarginBottomTitle;
+            dlg.nMarginLeftTitle = doc.nMarginLeftTitle;
+            dlg.nMarginRightTitle = doc.nMarginRightTitle;
+            dlg.nMarginTopContents = doc.nMarginTopContents;
+            dlg.nMarginBottomContents = doc.nMarginBottomContents;
+            dlg.nMarginLeftContents = doc.nMarginLeftContents;
+            dlg.nMarginRightContents = doc.nMarginRightContents;
+            dlg.nSelLabelTitle = doc.nCurLabelTitle - 1;
+            dlg.nSelLabelContents = doc.nCurLabelContents - 1;
+            if (dlg.DoModal() != IDOK) return;
+            LabelSheetValues v;
+            v.arLabelRectTitle = dlg.arLabelRectTitle;
+            v.arLabelRectContents = dlg.arLabelRectContents;
+            v.nSheetWidth = dlg.nSheetWidth;
+            v.nSheetHeight = dlg.nSheetHeight;
+            v.nMarginTopTitle = dlg.nMarginTopTitle;
+            v.nMarginBottomTitle = dlg.nMarginBottomTitle;
+            v.nMarginLeftTitle = dlg.nMarginLeftTitle;
+            v.nMarginRightTitle = dlg.nMarginRightTitle;
+            v.nMarginTopContents = dlg.nMarginTopContents;
+            v.nMarginBottomContents = dlg.nMarginBottomContents;
+            v.nMarginLeftContents = dlg.nMarginLeftContents;
+            v.nMarginRightContents = dlg.nMarginRightContents;
+            EditSheet(true, [&](CTessalyDoc& d) { ApplyLabelSheet(d, v); });
+            return;
+        }
+        case ID_LABELSHEET_BACKGROUND: {
+            CLabelSheetOptionDialog dlg;
+            dlg.nLabelCountTitle = doc.arLabelRectTitle.GetSize();
+            dlg.nLabelCountContents = doc.arLabelRectContents.GetSize();
+            dlg.nEditMode = doc.nEditMode;
+            dlg.nInitLabelTitle = doc.nCurLabelTitle - 1;
+            dlg.nInitLabelContents = doc.nCurLabelContents - 1;
+            // The dialog's copies of the label arrays, each with the document's.
+            auto forEach = [&](auto&& f) {
+                f(dlg.arLabelBGColorTitle, doc.arLabelBGColorTitle);
+                f(dlg.arLabelBGColorContents, doc.arLabelBGColorContents);
+                f(dlg.arLabelBGImageTitle, doc.arLabelBGImageTitle);
+                f(dlg.arLabelBGImageContents, doc.arLabelBGImageContents);
+                f(dlg.arLabelBleedXTitle, doc.arLabelBleedXTitle);
+                f(dlg.arLabelBleedXContents, doc.arLabelBleedXContents);
+                f(dlg.arLabelBleedYTitle, doc.arLabelBleedYTitle);
+                f(dlg.arLabelBleedYContents, doc.arLabelBleedYContents);
+                f(dlg.arLabelFitAspectTitle, doc.arLabelFitAspectTitle);
+                f(dlg.arLabelFitAspectContents, doc.arLabelFitAspectContents);
+                f(dlg.arLabelTransparencyTitle, doc.arLabelTransparencyTitle);
+                f(dlg.arLabelTransparencyContents, doc.arLabelTransparencyContents);
+            };
+            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc&) { forEach([](const auto& mine, auto& theirs) { theirs = mine; }); });
+            return;
+        }
+        case ID_KEISENN_ADJUST: {
+            CLabelKeisennDialog dlg;
+            dlg.arStartPointTitle = doc.arStartPointTitle;
+            dlg.arEndPointTitle = doc.arEndPointTitle;
+            dlg.arStartPointContents = doc.arStartPointContents;
+            dlg.arEndPointContents = doc.arEndPointContents;
+            dlg.nKeisennThicknessTitle = doc.nKeisennThicknessTitle;
+            dlg.nKeisennThicknessContents = doc.nKeisennThicknessContents;
+            dlg.clrKeisennTitle = doc.clrKeisennTitle;
+            dlg.clrKeisennContents = doc.clrKeisennContents;
+            dlg.nSelKeisennTitle = doc.nSelKeisennTitle;
+            dlg.nSelKeisennContents = doc.nSelKeisennContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.arStartPointTitle = dlg.arStartPointTitle;
+                d.arEndPointTitle = dlg.arEndPointTitle;
+                d.arStartPointContents = dlg.arStartPointContents;
+                d.arEndPointContents = dlg.arEndPointContents;
+                d.nKeisennThicknessTitle = dlg.nKeisennThicknessTitle;
+                d.nKeisennThicknessContents = dlg.nKeisennThicknessContents;
+                d.clrKeisennTitle = dlg.clrKeisennTitle;
+                d.clrKeisennContents = dlg.clrKeisennContents;
+            });
+            return;
+        }
+        case ID_SETTING_PRINT: {
+            CPrintSettingDialog dlg;
+            dlg.nPosX = doc.nPosX;
+            dlg.nPosY = doc.nPosY;
+            dlg.bPrintFrameTitle = doc.bPrintFrameTitle;
+            dlg.bPrintFrameContents = doc.bPrintFrameContents;
+            dlg.bRoundCornerTitle = doc.bRoundCornerTitle;
+            dlg.bRoundCornerContents = doc.bRoundCornerContents;
+            dlg.bPrintKeisennTitle = doc.bPrintKeisennTitle;
+            dlg.bPrintKeisennContents = doc.bPrintKeisennContents;
+            if (dlg.DoModal() != IDOK) return;
+            EditSheet(false, [&](CTessalyDoc& d) {
+                d.nPosX = dlg.nPosX;
+                d.nPosY = dlg.nPosY;
+                // The offset belongs to the printer, not the file: new documents read it back.
+                CProfile::App().WriteProfileInt("QMOX", "PosX", d.nPosX);
+                CProfile::App().WriteProfileInt("QMOX", "PosY", d.nPosY);
+                d.bPrintFrameTitle = dlg.bPrintFrameTitle;
+                d.bPrintFrameContents = dlg.bPrintFrameContents;
+                d.bRoundCornerTitle = dlg.bRoundCornerTitle;
+                d.bRoundCornerContents = dlg.bRoundCornerContents;
+                d.bPrintKeisennTitle = dlg.bPrintKeisennTitle;
+                d.bPrintKeisennContents = dlg.bPrintKeisennContents;
+            });
+            return;
+        }
+    }
+}

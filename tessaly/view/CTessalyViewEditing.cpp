@@ -1,0 +1,54 @@
+// The sheet view's editing commands: their binding, their update rules and the one pattern
+// every edit follows. The changes themselves are in the files of the command groups.
+
+#include "platform/ui/CmdMap.h"
+#include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/view/CTessalyView.h"
+#include "tessaly/view/SheetCommandRules.h"
+
+void CTessalyView::BindSheetCommands() {
+    for (const SheetCommandRule& rule : SheetCommandRules()) {
+        OnCommandRange(*this, rule.nID, rule.nID, this, &CTessalyView::OnSheetCommand);
+        OnUpdateCommand(*this, rule.nID, this, &CTessalyView::OnUpdateSheetCommand);
+    }
+}
+
+void CTessalyView::OnSheetCommand(UINT nID) {
+    CTessalyDoc* doc = GetDocument();
+    const SheetCommandRule* rule = FindSheetCommandRule(nID);
+    // A command that reaches the view while disabled (a key, a stale menu) finds nothing to do.
+    if (!doc || !rule || !HasTarget(rule->target, *doc, st)) return;
+    switch (rule->group) {
+        case SheetCommandGroup::attributes: OnAttributeCommand(nID); break;
+        case SheetCommandGroup::arrangement: OnArrangementCommand(nID); break;
+        case SheetCommandGroup::templates: OnTemplateCommand(nID); break;
+    }
+}
+
+void CTessalyView::OnUpdateSheetCommand(CCmdUI* pCmdUI) {
+    const CTessalyDoc* doc = GetDocument();
+    const SheetCommandRule* rule = FindSheetCommandRule(pCmdUI->m_nID);
+    if (!doc || !rule) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    const SheetCommandUI ui = SheetCommandState(*rule, *doc, st);
+    pCmdUI->Enable(ui.bEnable);
+    if (ui.nCheck >= 0) pCmdUI->SetCheck(ui.nCheck);
+}
+
+void CTessalyView::EditSheet(bool bNotify, const std::function<void(CTessalyDoc&)>& change) {
+    CTessalyDoc* doc = GetDocument();
+    doc->SaveUndoSnapshot();
+    change(*doc);
+    AfterEdit(bNotify);
+}
+
+void CTessalyView::AfterEdit(bool bNotify) {
+    CTessalyDoc* doc = GetDocument();
+    // The back buffer is drawn again whole, erase included, so invalidating the sheet alone and
+    // the whole client come to the same.
+    Invalidate();
+    if (bNotify) doc->UpdateAllViews(this, 0);
+    doc->SetModifiedFlag(TRUE);
+}

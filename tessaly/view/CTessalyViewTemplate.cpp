@@ -1,0 +1,37 @@
+// Opening a label sheet template and applying it to the document.
+
+#include "platform/ui/Afx.h"
+#include "resources/tessaly/TessalyResources.h"
+#include "tessaly/dialogs/CTemplateFileDialog.h"
+#include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/view/CTessalyView.h"
+#include "tessaly/view/TemplateApplication.h"
+
+using namespace tessaly;
+
+namespace {
+
+const char kFilter[] = "ラベルテンプレートファイル(*.kzt)|*.kzt||";
+const char kOpenFailed[] = "ファイルオープン失敗";
+const char kUseTextRects[] = "ラベルシートテンプレートのデフォルトの\r\n文字列編集領域を適用しますか？";
+
+}  // namespace
+
+void CTessalyView::OnTemplateCommand(UINT nID) {
+    if (nID != ID_FILE_OPEN_TEMPLATE) return;
+    CTessalyDoc& doc = *GetDocument();
+    // The dialog previews the chosen template; the file is read again here.
+    CTemplateFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
+    if (dlg.DoModal() != IDOK) return;
+    // Before the file is opened: after a failure Undo gives back this same document.
+    doc.SaveUndoSnapshot();
+    CLabelSheetTemplate tpl;
+    if (!ReadTemplateFile(dlg.GetPathName(), tpl)) {
+        AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
+        return;
+    }
+    const bool bUseTextRects =
+        HasTemplateTextRects(tpl) && AfxMessageBox(CString::FromUtf8(kUseTextRects), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    ApplyTemplate(doc, tpl, bUseTextRects, dlg.GetFileName());
+    AfterEdit(true);
+}

@@ -1,0 +1,197 @@
+#include "tessaly/view/TemplateApplication.h"
+
+#include <utility>
+
+#include "platform/base/CFile.h"
+
+namespace {
+
+// One kind's side of the template.
+struct TemplateKind {
+    const CRectArray& arLabelRect;
+    const CRectArray& arTextRect;
+};
+
+TemplateKind TitleOf(const CLabelSheetTemplate& t) { return {t.arLabelRectTitle, t.arTextRectTitle}; }
+TemplateKind ContentsOf(const CLabelSheetTemplate& t) { return {t.arLabelRectContents, t.arTextRectContents}; }
+
+void RemoveArea(CTessalyDoc& doc, bool bTitle, int i) {
+    if (bTitle)
+        doc.RemoveTitleArea(i);
+    else
+        doc.RemoveContentsArea(i);
+}
+
+void LayoutLabel(CTessalyDoc& doc, bool bTitle, int i) {
+    if (bTitle)
+        doc.LayoutTitleLabel(i);
+    else
+        doc.LayoutContentsLabel(i);
+}
+
+// Resizes a kept per-label layout to n labels; added labels take the kind's layout.
+void FitLabelLayouts(CIntArray& ar, int n, int nDefault) {
+    if (ar.GetSize() > n) ar.SetSize(n);
+    while (ar.GetSize() < n) ar.Add(nDefault);
+}
+
+}  // namespace
+
+bool ReadTemplateFile(const CString& strPath, CLabelSheetTemplate& tpl) {
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead)) return false;
+    CLabelSheetTemplate read;
+    if (!read.Read(file)) return false;
+    if (read.arStartPointTitle.GetSize() != read.arEndPointTitle.GetSize() ||
+        read.arStartPointContents.GetSize() != read.arEndPointContents.GetSize())
+        return false;
+    tpl = std::move(read);
+    return true;
+}
+
+bool HasTemplateTextRects(const CLabelSheetTemplate& tpl) {
+    return !tpl.arTextRectTitle.IsEmpty() || !tpl.arTextRectContents.IsEmpty();
+}
+
+void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTextRects, const CString& strFileName) {
+    const BOOL bWasVerticalTitle = doc.bVerticalTitle, bWasVerticalContents = doc.bVerticalContents;
+
+    doc.rcSheet = tpl.rcSheet;
+    doc.arLabelRectTitle = tpl.arLabelRectTitle;
+    doc.arLabelRectContents = tpl.arLabelRectContents;
+    doc.nMarginTopTitle = tpl.nMarginTopTitle;
+    doc.nMarginBottomTitle = tpl.nMarginBottomTitle;
+    doc.nMarginLeftTitle = tpl.nMarginLeftTitle;
+    doc.nMarginRightTitle = tpl.nMarginRightTitle;
+    doc.nMarginTopContents = tpl.nMarginTopContents;
+    doc.nMarginBottomContents = tpl.nMarginBottomContents;
+    doc.nMarginLeftContents = tpl.nMarginLeftContents;
+    doc.nMarginRightContents = tpl.nMarginRightContents;
+    doc.arStartPointTitle = tpl.arStartPointTitle;
+    doc.arEndPointTitle = tpl.arEndPointTitle;
+    doc.arStartPointContents = tpl.arStartPointContents;
+    doc.arEndPointContents = tpl.arEndPointContents;
+    doc.bVerticalContents = tpl.bVerticalContents;
+    doc.bRoundCornerTitle = tpl.bRoundCornerTitle;
+    doc.bVerticalTitle = tpl.bVerticalTitle;
+    doc.bPrintKeisennContents = tpl.bPrintKeisennContents;
+    doc.bPrintFrameTitle = tpl.bPrintFrameTitle;
+    doc.bPrintFrameContents = tpl.bPrintFrameContents;
+    doc.bRoundCornerContents = tpl.bRoundCornerContents;
+    doc.bPrintKeisennTitle = tpl.bPrintKeisennTitle;
+
+    const bool bUse = bUseTextRects && HasTemplateTextRects(tpl);
+    doc.bUseTemplateTextRect = bUse ? 1 : 0;
+
+    CTessalyDoc::Kind kinds[] = {doc.TitleKind(), doc.ContentsKind()};
+    const TemplateKind tkinds[] = {TitleOf(tpl), ContentsOf(tpl)};
+    const BOOL bWasVertical[] = {bWasVerticalTitle, bWasVerticalContents};
+
+    for (int n = 0; n < 2; ++n) {
+        CTessalyDoc::Kind& k = kinds[n];
+        // A turned layout: what were rows are columns now.
+        if (k.bVertical != bWasVertical[n]) {
+            const int nRows = k.nRows;
+            k.nRows = k.nCols.load();
+            k.nCols = nRows;
+            std::swap(k.arLabelRows, k.arLabelCols);
+        }
+        if (!k.arLabelRect.IsEmpty()) {
+            k.nCurLabel = 1;
+        } else {
+            k.nCurLabel = 0;
+            while (!k.arText.IsEmpty()) RemoveArea(doc, k.bTitle, k.arText.GetUpperBound());
+        }
+        // Template application turns vertical text to 900, unlike the label sheet dialog.
+        const LONG nDirection = k.bVertical ? 900 : 0;
+        for (LOGFONT& lf : k.arFont) lf.lfEscapement = lf.lfOrientation = nDirection;
+    }
+
+    doc.strTemplateName = strFileName.GetLength() > 4 ? strFileName.Left(strFileName.GetLength() - 4) : CString();
+
+    doc.nPickTitle = doc.nPickContents = -1;
+    doc.nSelTitle = doc.nSelContents = -1;
+    doc.arSelRect.RemoveAll();
+
+    CIntArray keptRows[] = {doc.arLabelRowsTitle, doc.arLabelRowsContents};
+    CIntArray keptCols[] = {doc.arLabelColsTitle, doc.arLabelColsContents};
+    doc.ResetLabelArrays();
+    const bool bAllLabel = doc.nEditMode == 1;
+    if (bAllLabel) {
+        for (int n = 0; n < 2; ++n) {
+            CTessalyDoc::Kind& k = kinds[n];
+            const int nLabels = k.arLabelRect.GetSize();
+            FitLabelLayouts(keptRows[n], nLabels, k.nRows);
+            FitLabelLayouts(keptCols[n], nLabels, k.nCols);
+            k.arLabelRows = keptRows[n];
+            k.arLabelCols = keptCols[n];
+        }
+    }
+
+    for (CTessalyDoc::Kind& k : kinds) {
+        const int nLabels = k.arLabelRect.GetSize();
+        for (int i = 0; i < k.arLabelNo.GetSize();) {
+            if (k.arLabelNo[i] > nLabels)
+                RemoveArea(doc, k.bTitle, i);
+            else
+                ++i;
+        }
+    }
+
+    auto emptyRects = [](CTessalyDoc::Kind& k) {
+        k.arTextRect.RemoveAll();
+        k.arTextRectLabelNo.RemoveAll();
+    };
+    // The default areas, designed inside label 1, with label number 1.
+    auto takeDefaults = [](CTessalyDoc::Kind& k, const TemplateKind& t) {
+        k.arTextRect = t.arTextRect;
+        k.arTextRectLabelNo.RemoveAll();
+        k.arTextRectLabelNo.InsertAt(0, 1, t.arTextRect.GetSize());
+    };
+    if (!bAllLabel) {
+        for (int n = 0; n < 2; ++n) {
+            CTessalyDoc::Kind& k = kinds[n];
+            emptyRects(k);
+            if (bUse && !tkinds[n].arTextRect.IsEmpty()) {
+                takeDefaults(k, tkinds[n]);
+                k.bTitle ? doc.FitTitleAreas() : doc.FitContentsAreas();
+            } else {
+                k.bTitle ? doc.LayoutTitleTextRects() : doc.LayoutContentsTextRects();
+            }
+        }
+    } else if (bUse) {
+        for (int n = 0; n < 2; ++n) {
+            CTessalyDoc::Kind& k = kinds[n];
+            const int nLabels = k.arLabelRect.GetSize();
+            emptyRects(k);
+            if (!tkinds[n].arTextRect.IsEmpty() && nLabels > 0) {
+                takeDefaults(k, tkinds[n]);
+                k.arWorkTextRect.RemoveAll();
+                for (int i = 1; i <= nLabels; ++i) {
+                    if (k.bTitle)
+                        doc.ReplicateTitleTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
+                    else
+                        doc.ReplicateContentsTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
+                }
+                k.arTextRect = k.arWorkTextRect;
+                for (int i = 1; i <= nLabels; ++i)
+                    k.bTitle ? doc.FitTitleAreasOfLabel(i) : doc.FitContentsAreasOfLabel(i);
+            } else {
+                for (int i = 1; i <= nLabels; ++i) LayoutLabel(doc, k.bTitle, i);
+            }
+        }
+    } else {
+        for (CTessalyDoc::Kind& k : kinds) emptyRects(k);
+        for (CTessalyDoc::Kind& k : kinds)
+            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) LayoutLabel(doc, k.bTitle, i);
+    }
+
+    // Every text keeps a rectangle to be drawn in, at the sheet's top left.
+    for (CTessalyDoc::Kind& k : kinds) {
+        const CRect rcPlaceholder = k.bVertical ? CRect(0, 0, 100, -500) : CRect(0, 0, 500, -100);
+        while (k.arTextRect.GetSize() < k.arText.GetSize()) {
+            k.arTextRect.Add(rcPlaceholder);
+            k.arTextRectLabelNo.Add(0);
+        }
+    }
+}
