@@ -61,6 +61,13 @@ enum : UINT {
     ID_MODE_DRAW_KEISENN = 32792,
     ID_MODE_KEISENN_HYOU = 32796,
     ID_MODE_EDIT_KEISENN = 32799,
+
+    // The sheet view: its context menu with Delete, and the tool modes' cursors.
+    IDR_CONTEXTMENU = 148,
+    ID_DELETE = 139,
+    IDC_CURSOR_CROSS = 346,
+    IDC_CURSOR_PENCIL = 347,
+    IDC_CURSOR_ARROW_DOWN = 348,
 };
 
 const ResourceSet& Resources();
