@@ -110,10 +110,10 @@ const ResourceSet& Resources() {
                        {ID_MODE_ADD_TEXTRECT, "add_textrect"}, {ID_MODE_EDIT_TEXTRECT, "edit_textrect"},
                        {0, nullptr},
                        {ID_MODE_DRAW_KEISENN, "draw_ruled_line"}, {ID_MODE_KEISENN_HYOU, "ruled_table"}, {ID_MODE_EDIT_KEISENN, "edit_ruled_line"}}}},
-        .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
+        .dialogs = WithFormDialogs({{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "テンプレートエディタ バージョン 1.0", 40, 25, 136, 8},
-                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
+                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}}),
         .icons = {{IDR_MAINFRAME, "miravel_app"}, {IDR_DOCUMENT_ICON, "miravel_document"}},
         .images = Images(),
     };
