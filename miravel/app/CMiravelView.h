@@ -122,6 +122,7 @@ private:
     void PressDrawOrTable(UINT nIDCursor, CPoint point);
     void MoveDrawKeisenn(CPoint point);
     void MoveKeisennHyou();
+    void ReleaseKeisennHyou();
     void ReleaseDrawKeisenn();
     void PressEditKeisenn(CPoint point);
     void MoveEditKeisenn(CPoint point);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "miravel/app/CMiravelView.h"
+#include "miravel/app/CKeisennHyouDialog.h"
 #include "miravel/app/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/gdi/CDC.h"
@@ -150,6 +151,7 @@ void CMiravelView::OnLButtonUp(UINT, CPoint) {
     if (!doc || !HasCapture()) return;
     switch (doc->nToolMode) {
     case MODE_DRAW_KEISENN: ReleaseDrawKeisenn(); break;
+    case MODE_KEISENN_HYOU: ReleaseKeisennHyou(); break;
     case MODE_EDIT_KEISENN:
         ReleaseMouse();
         RefreshAfterChange();
@@ -326,6 +328,32 @@ void CMiravelView::MoveKeisennHyou() {
         dc.SelectObject(oldBrush);
         dc.SelectObject(oldPen);
     });
+}
+
+void CMiravelView::ReleaseKeisennHyou() {
+    CMiravelDoc* doc = GetDocument();
+    ReleaseMouse();
+    // Exactly as dragged: a table drawn leftwards or upwards keeps its inverted rectangles.
+    const CRect rc(ptDragStart.x, ptDragStart.y, ptDragEnd.x, ptDragEnd.y);
+    CKeisennHyouDialog dlg;
+    if (dlg.DoModal() == IDOK) {
+        CTemplateEdit::Hyou v;
+        v.bTop = dlg.bTop;
+        v.bBottom = dlg.bBottom;
+        v.bLeft = dlg.bLeft;
+        v.bRight = dlg.bRight;
+        v.nRows = dlg.nRows;
+        v.nCols = dlg.nCols;
+        v.bRowLabel = dlg.bRowLabel;
+        v.bCellTextRect = dlg.bCellTextRect;
+        v.nGapV = dlg.nGapV;
+        v.nGapH = dlg.nGapH;
+        doc->EditTemplate(this, [&](CLabelSheetTemplate& t) { CTemplateEdit::AddHyou(CTemplateEdit::KindOf(t, doc->nKeisennKind), rc, v); });
+    } else {
+        // The rubber rectangle goes; nothing else changed.
+        doc->UpdateAllViews(this, 0);
+    }
+    Invalidate();
 }
 
 void CMiravelView::PressEditKeisenn(CPoint point) {

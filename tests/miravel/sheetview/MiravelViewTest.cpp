@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include <wx/image.h>
 #include <wx/toolbar.h>
 
+#include "miravel/app/CKeisennHyouDialog.h"
 #include "miravel/app/CMainFrame.h"
 #include "miravel/app/CMiravelApp.h"
 #include "miravel/app/CMiravelView.h"
@@ -238,6 +242,30 @@ TEST_F(MiravelViewTest, AClickAddsAFrameAtTheSnappedPointAndUndoTakesItBack) {
     EXPECT_EQ(doc->labelTemplate.arTextRectTitle.GetSize(), 0);
 }
 
+TEST_F(MiravelViewTest, AFrameAndAnAreaClickedOnTheGridAreSavedWhereTheClicksPutThem) {
+    Send(ID_EDIT_GRID_5MM);
+    Send(ID_MODE_ADD_LABEL);
+    Mouse(wxEVT_LEFT_DOWN, Device(CPoint(1012, -988)));
+    Mouse(wxEVT_LEFT_UP, Device(CPoint(1012, -988)));
+    Send(ID_MODE_ADD_TEXTRECT);
+    doc->nDefTextRectWidth = 50;
+    doc->nDefTextRectHeight = 40;
+    Mouse(wxEVT_LEFT_DOWN, Device(CPoint(1035, -1012)));
+    Mouse(wxEVT_LEFT_UP, Device(CPoint(1035, -1012)));
+    const std::filesystem::path file = program.Home() / "clicked.kzt";
+    driver->files.push_back(file.string());
+    Send(ID_FILE_SAVE_AS);
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "not saved";
+    CMemFile f(std::string(std::istreambuf_iterator<char>(in), {}));
+    CLabelSheetTemplate saved;
+    ASSERT_TRUE(saved.Read(f));
+    ASSERT_EQ(saved.arLabelRectTitle.GetSize(), 1);
+    EXPECT_EQ(saved.arLabelRectTitle[0], CRect(1000, -1000, 1100, -1100));
+    ASSERT_EQ(saved.arTextRectTitle.GetSize(), 1);
+    EXPECT_EQ(saved.arTextRectTitle[0], CRect(1050, -1000, 1100, -1040)) << "inside the frame";
+}
+
 TEST_F(MiravelViewTest, DraggingAPickedFrameSnapsItsRightEdgeAndMovesTheMultiSelectionAlong) {
     CLabelSheetTemplate& t = doc->labelTemplate;
     t.arLabelRectTitle.Add(CRect(200, -200, 600, -600));
@@ -338,6 +366,47 @@ TEST_F(MiravelViewTest, RubberBandLinesFollowTheSnapAndShiftHoldsThemHorizontal)
     EXPECT_EQ(doc->labelTemplate.arEndPointContents[2], CPoint(1500, -300));
 }
 
+TEST_F(MiravelViewTest, ADraggedTableBecomesLinesFramesAndAreasOnlyAfterOK) {
+    Send(ID_MODE_KEISENN_HYOU);
+    Send(ID_EDIT_GRID_10MM);
+    doc->nKeisennKind = 1;
+    const std::string before = Bytes();
+    auto drag = [&] {
+        Mouse(wxEVT_LEFT_DOWN, Device(CPoint(204, -197)));
+        Mouse(wxEVT_MOTION, Device(CPoint(503, -402)));
+        Mouse(wxEVT_MOTION, Device(CPoint(598, -497)));
+        Mouse(wxEVT_LEFT_UP, Device(CPoint(598, -497)));
+    };
+    {
+        uitest::DialogScript cancel([](CDialog&) {});
+        drag();
+    }
+    EXPECT_EQ(Bytes(), before) << "a cancelled dialog adds nothing";
+    EXPECT_FALSE(doc->IsModified());
+    {
+        uitest::DialogScript ok([](CDialog& d) {
+            auto& dlg = dynamic_cast<CKeisennHyouDialog&>(d);
+            dlg.nRows = 2;
+            dlg.nCols = 2;
+            dlg.bRowLabel = dlg.bCellTextRect = TRUE;
+            dlg.UpdateData(FALSE);
+            dlg.OnOK();
+        });
+        drag();
+    }
+    const CLabelSheetTemplate& t = doc->labelTemplate;
+    // (200, -200) to (600, -500): four sides, one inner row line, one inner column line.
+    ASSERT_EQ(t.arStartPointContents.GetSize(), 6);
+    EXPECT_EQ(t.arStartPointContents[4], CPoint(200, -350));
+    EXPECT_EQ(t.arEndPointContents[5], CPoint(400, -500));
+    EXPECT_EQ(t.arLabelRectContents.GetSize(), 2);
+    EXPECT_EQ(t.arTextRectContents.GetSize(), 4);
+    EXPECT_EQ(t.arStartPointTitle.GetSize(), 0);
+    EXPECT_TRUE(doc->IsModified());
+    Send(ID_EDIT_UNDO);
+    EXPECT_EQ(Bytes(), before);
+}
+
 TEST_F(MiravelViewTest, ALostCaptureEndsTheRubberBandWithoutALine) {
     Send(ID_MODE_DRAW_KEISENN);
     const CImageSurface* img = view->UpdateBackBuffer();
@@ -372,8 +441,10 @@ TEST_F(MiravelViewTest, ClickedLinesAreSelectedInOrderAndHomeDragsOnlyTheirEnds)
     EXPECT_EQ(doc->arSelKeisennTitle[0], 2);
     EXPECT_EQ(doc->arSelKeisennTitle[1], 0);
     const std::string before = Bytes();
-    Key(wxEVT_KEY_DOWN, WXK_HOME);
+    // Held from after the press, which gives the view the focus, so that no change of focus
+    // in between makes the view forget the key.
     Mouse(wxEVT_LEFT_DOWN, Device(CPoint(600, -200)));
+    Key(wxEVT_KEY_DOWN, WXK_HOME);
     Mouse(wxEVT_MOTION, Device(CPoint(700, -250)));
     Mouse(wxEVT_LEFT_UP, Device(CPoint(700, -250)));
     Key(wxEVT_KEY_UP, WXK_HOME);
