@@ -140,9 +140,13 @@ CTemplateSelection CMiravelView::Selection() const {
     sel.nSelLabelRectContents = doc->nSelLabelRectContents;
     for (int i = 0; i < doc->arSelKeisennTitle.GetSize(); ++i) sel.arSelKeisennTitle.push_back(doc->arSelKeisennTitle[i]);
     for (int i = 0; i < doc->arSelKeisennContents.GetSize(); ++i) sel.arSelKeisennContents.push_back(doc->arSelKeisennContents[i]);
+    const CLabelSheetTemplate& t = doc->labelTemplate;
+    // In the order of TemplateRectRef's arrays.
+    const CRectArray* arrays[] = {&t.arLabelRectTitle, &t.arLabelRectContents, &t.arTextRectTitle, &t.arTextRectContents};
     for (int i = 0; i < doc->arSelRect.GetSize(); ++i) {
         const TemplateRectRef& ref = doc->arSelRect[i];
-        const CRectArray& ar = const_cast<CMiravelDoc*>(doc)->RectArray(ref.nArray);
+        if (ref.nArray < 0 || ref.nArray > 3) continue;
+        const CRectArray& ar = *arrays[ref.nArray];
         if (ref.nIndex >= 0 && ref.nIndex < ar.GetSize()) sel.arSelRect.push_back(ar[ref.nIndex]);
     }
     return sel;
