@@ -1,6 +1,15 @@
 #include "miravel/document/CMiravelDoc.h"
 
-void CMiravelDoc::Serialize(CArchive& ar) { labelTemplate.Serialize(ar); }
+CMiravelDoc::CMiravelDoc() = default;
+
+void CMiravelDoc::Serialize(CArchive& ar) {
+    labelTemplate.Serialize(ar);
+    if (ar.IsStoring()) return;
+    // Not after a save: the form stays ready, so its size fields keep setting the click-add sizes.
+    ClearSelection();
+    bFormReady = FALSE;
+    nToolMode = MODE_ADD_LABEL;
+}
 
 void CMiravelDoc::DeleteContents() {
     CLabelSheetTemplate& t = labelTemplate;
@@ -15,19 +24,50 @@ void CMiravelDoc::DeleteContents() {
     for (BOOL* f : {&t.bVerticalTitle, &t.bVerticalContents, &t.bPrintFrameTitle, &t.bPrintFrameContents,
                     &t.bRoundCornerTitle, &t.bRoundCornerContents, &t.bPrintKeisennTitle, &t.bPrintKeisennContents})
         *f = 0;
+    // Also the multi-selection: an Open that fails leaves this document without the views'
+    // initial update, which would otherwise empty it.
+    ClearSelection();
+    nDefLabelHeight = nDefLabelWidth = 100;
+    nDefTextRectHeight = nDefTextRectWidth = 100;
+    bFormReady = FALSE;
+    nLabelKind = nTextRectKind = nKeisennKind = 0;
+    nToolMode = MODE_ADD_LABEL;
     undo.Reset();
+}
+
+void CMiravelDoc::ClearSelection() {
+    nSelTextRectTitle = nSelTextRectContents = -1;
+    nSelLabelRectTitle = nSelLabelRectContents = -1;
+    arSelKeisennTitle.RemoveAll();
+    arSelKeisennContents.RemoveAll();
+    arSelRect.RemoveAll();
+}
+
+CRectArray& CMiravelDoc::RectArray(int nArray) {
+    CLabelSheetTemplate& t = labelTemplate;
+    switch (nArray) {
+    case TemplateRectRef::labelContents: return t.arLabelRectContents;
+    case TemplateRectRef::textTitle: return t.arTextRectTitle;
+    case TemplateRectRef::textContents: return t.arTextRectContents;
+    default: return t.arLabelRectTitle;
+    }
 }
 
 void CMiravelDoc::SaveUndoSnapshot() { undo.SaveUndoSnapshot(); }
 void CMiravelDoc::SaveRedoSnapshot() { undo.SaveRedoSnapshot(); }
 
-// The form pane reloads its pages from the template when the views are refreshed.
+// Undo and Redo leave the modified flag alone; the form pane reloads its pages from the template
+// when the views are refreshed.
 void CMiravelDoc::OnEditUndo() {
-    if (undo.Undo()) UpdateAllViews(nullptr);
+    if (!undo.Undo()) return;
+    ClearSelection();
+    UpdateAllViews(nullptr);
 }
 
 void CMiravelDoc::OnEditRedo() {
-    if (undo.Redo()) UpdateAllViews(nullptr);
+    if (!undo.Redo()) return;
+    ClearSelection();
+    UpdateAllViews(nullptr);
 }
 
 void CMiravelDoc::OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(bCanUndo); }

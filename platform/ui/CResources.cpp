@@ -185,8 +185,9 @@ wxBitmap BitmapImage(const BitmapRes& bitmap) {
 }
 
 wxImage CursorImage(const CursorRes& cursor) {
-    if (cursor.xpm.empty()) return wxImage();
-    wxImage image(cursor.xpm.data());
+    const ImageRes* picture = cursor.image ? FindImage(cursor.image) : nullptr;
+    if (cursor.xpm.empty() && !picture) return wxImage();
+    wxImage image = picture ? Picture(*picture, 32, 32).GetBitmap(wxSize(32, 32)).ConvertToImage() : wxImage(cursor.xpm.data());
     if (!image.IsOk()) return image;
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, cursor.xHotSpot);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, cursor.yHotSpot);

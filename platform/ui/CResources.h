@@ -51,10 +51,12 @@ struct AccelTableRes {
 std::vector<AccelRes> StandardAccelerators(bool withPrint);
 
 // A toolbar button: the command id (0 for a separator) and its image: the name of a picture of
-// the set, else a wx art id ("wxART_NEW") or a short text drawn on the button.
+// the set, else a wx art id ("wxART_NEW") or a short text drawn on the button. A button whose
+// update handler checks it (a mode) is a check button: wx shows a check only on those.
 struct ToolRes {
     UINT id;
     const char* image;
+    bool bCheck = false;
 };
 struct ToolBarRes {
     UINT id;
@@ -111,11 +113,13 @@ struct BitmapRes {
     std::vector<const char*> xpm;
 };
 
-// A mouse cursor: an XPM picture whose colour "None" is transparent, and the pixel that points.
+// A mouse cursor: an XPM picture whose colour "None" is transparent, or the name of a picture of
+// the set drawn on 32 × 32, and the pixel that points.
 struct CursorRes {
     UINT id;
     int xHotSpot, yHotSpot;
     std::vector<const char*> xpm;
+    const char* image = nullptr;
 };
 
 struct ResourceSet {

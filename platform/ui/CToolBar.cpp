@@ -61,7 +61,8 @@ void CToolBar::Rebuild() {
         // also the label, which names the button where the bar has no room for it (its overflow
         // menu); a bar without captions does not show it.
         const wxString tip = wxString::FromUTF8(resources::StringField(t.id, 1));
-        m_pBar->AddTool(WxId(t.id), tip, resources::ToolImage(t.image, m_sizeImage.cx, m_sizeImage.cy), tip);
+        m_pBar->AddTool(WxId(t.id), tip, resources::ToolImage(t.image, m_sizeImage.cx, m_sizeImage.cy), tip,
+                        t.bCheck ? wxITEM_CHECK : wxITEM_NORMAL);
     }
     m_pBar->Realize();
 }

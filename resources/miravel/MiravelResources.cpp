@@ -2,6 +2,7 @@
 
 #include "platform/ui/Afx.h"
 #include "resources/Images.h"
+#include "resources/miravel/MiravelCursors.h"
 
 namespace miravel {
 
@@ -96,6 +97,11 @@ const ResourceSet& Resources() {
 
                        {0, P, 0, "ヘルプ(&H)"},
                        {1, I, ID_APP_ABOUT, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ(&A)..."},
+                   }},
+                  {IDR_CONTEXTMENU,
+                   {
+                       {0, P, 0, "ショートカットメニュー"},
+                       {1, I, ID_DELETE, "削除(&D)"},
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
         .toolbars = {{IDR_MAINFRAME, 16, 15,
@@ -105,16 +111,20 @@ const ResourceSet& Resources() {
                        {0, nullptr},
                        {ID_APP_ABOUT, "about"}}},
                      {IDR_TOOLMODES, 16, 15,
-                      {{ID_MODE_ADD_LABEL, "add_label"}, {ID_MODE_EDIT_LABEL, "edit_label"},
+                      {{ID_MODE_ADD_LABEL, "add_label", true}, {ID_MODE_EDIT_LABEL, "edit_label", true},
                        {0, nullptr},
-                       {ID_MODE_ADD_TEXTRECT, "add_textrect"}, {ID_MODE_EDIT_TEXTRECT, "edit_textrect"},
+                       {ID_MODE_ADD_TEXTRECT, "add_textrect", true}, {ID_MODE_EDIT_TEXTRECT, "edit_textrect", true},
                        {0, nullptr},
-                       {ID_MODE_DRAW_KEISENN, "draw_ruled_line"}, {ID_MODE_KEISENN_HYOU, "ruled_table"}, {ID_MODE_EDIT_KEISENN, "edit_ruled_line"}}}},
-        .dialogs = {{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
+                       {ID_MODE_DRAW_KEISENN, "draw_ruled_line", true}, {ID_MODE_KEISENN_HYOU, "ruled_table", true},
+                       {ID_MODE_EDIT_KEISENN, "edit_ruled_line", true}}}},
+        .dialogs = WithFormDialogs({{IDD_ABOUTBOX, "バージョン情報　ビデオテープ Ostrela　ラベルシートテンプレートエディタ", 235, 55,
                      {{DlgControlRes::icon, -1, "128", 11, 17, 20, 20},
                       {DlgControlRes::ltext, -1, "テンプレートエディタ バージョン 1.0", 40, 25, 136, 8},
-                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
+                      {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}}),
         .icons = {{IDR_MAINFRAME, "miravel_app"}, {IDR_DOCUMENT_ICON, "miravel_document"}},
+        .cursors = {{kCursorPictures[0].id, kCursorPictures[0].xHotSpot, kCursorPictures[0].yHotSpot, {}, kCursorPictures[0].image},
+                    {kCursorPictures[1].id, kCursorPictures[1].xHotSpot, kCursorPictures[1].yHotSpot, {}, kCursorPictures[1].image},
+                    {kCursorPictures[2].id, kCursorPictures[2].xHotSpot, kCursorPictures[2].yHotSpot, {}, kCursorPictures[2].image}},
         .images = Images(),
     };
     return set;

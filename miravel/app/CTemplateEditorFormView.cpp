@@ -1,0 +1,217 @@
+#include "miravel/app/CTemplateEditorFormView.h"
+
+#include <algorithm>
+
+#include <wx/settings.h>
+#include <wx/splitter.h>
+
+#include "miravel/document/CMiravelDoc.h"
+#include "platform/ui/DDX.h"
+#include "platform/ui/Statics.h"
+#include "resources/miravel/MiravelResources.h"
+
+using namespace miravel;
+
+namespace {
+
+void CopyMargins(const CLabelSheetTemplate& t, int& top, int& bottom, int& left, int& right, int& topC, int& bottomC,
+                 int& leftC, int& rightC) {
+    top = t.nMarginTopTitle;
+    bottom = t.nMarginBottomTitle;
+    left = t.nMarginLeftTitle;
+    right = t.nMarginRightTitle;
+    topC = t.nMarginTopContents;
+    bottomC = t.nMarginBottomContents;
+    leftC = t.nMarginLeftContents;
+    rightC = t.nMarginRightContents;
+}
+
+// The text area page's frames and margins for its automatic grid: those of the template.
+void SetAutoAddFrames(CTextRectPropPage& p, const CLabelSheetTemplate& t) {
+    p.arLabelRectTitle.Copy(t.arLabelRectTitle);
+    p.arLabelRectContents.Copy(t.arLabelRectContents);
+    CopyMargins(t, p.nMarginTopTitle, p.nMarginBottomTitle, p.nMarginLeftTitle, p.nMarginRightTitle,
+                p.nMarginTopContents, p.nMarginBottomContents, p.nMarginLeftContents, p.nMarginRightContents);
+}
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+wxRect ToWxRect(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+
+}  // namespace
+
+CTemplateEditorFormView::CTemplateEditorFormView(wxWindow* parent) : CFormView(IDD_TEMPLATE_FORM, parent) {
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnApplyPages(); }, IDC_APPLY_PAGES);
+}
+
+CMiravelDoc* CTemplateEditorFormView::GetDocument() const { return dynamic_cast<CMiravelDoc*>(CView::GetDocument()); }
+
+void CTemplateEditorFormView::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_SHEET_FRAME, wndSheetFrame); }
+
+BOOL CTemplateEditorFormView::CreateSheet(wxWindow* pParent, CPropertySheet* pSheet, DWORD dwStyle, DWORD dwExStyle) {
+    return pSheet->Create(pParent, dwStyle | WS_TABSTOP, dwExStyle | WS_EX_CONTROLPARENT);
+}
+
+void CTemplateEditorFormView::FitSheet(CControlHost* pHost, CPropertySheet* pSheet, int nID) {
+    wxWindow* frame = pHost->GetDlgItem(nID);
+    wxWindow* sheet = pSheet->GetSafeHwnd();
+    if (!frame || !sheet) return;
+    // The sheet's window is its tab control, so there is no margin between the two.
+    sheet->SetSize(ToWxRect(GetItemRect(*pHost->GetHostWnd(), *frame)));
+    // Each page fills its tab area by itself; a page is only activated here to have its window
+    // made, so that Apply finds every page's fields. Activating made pages again on every resize
+    // would read their fields and could stop at a message box while the user drags the splitter.
+    const int nActive = pSheet->GetActiveIndex();
+    bool made = false;
+    for (int i = 0; i < pSheet->GetPageCount(); ++i)
+        if (!pSheet->GetPage(i)->GetSafeHwnd()) {
+            pSheet->SetActivePage(i);
+            made = true;
+        }
+    if (made) pSheet->SetActivePage(nActive);
+}
+
+void CTemplateEditorFormView::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+    // The pane opens wide enough for the form: the template's dialog units come out wider in
+    // this font than the pane's first width allows for.
+    if (auto* splitter = dynamic_cast<wxSplitterWindow*>(GetParent()); splitter && splitter->GetWindow1() == this) {
+        const int cxForm = ConvertDialogToPixels(wxSize(229, 0)).x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+        if (splitter->GetSashPosition() < cxForm) splitter->SetSashPosition(cxForm);
+    }
+    CMiravelDoc* pDoc = GetDocument();
+    propSheet.pageLabelSheet.pDoc = pDoc;
+    propSheet.pageTextRect.pDoc = pDoc;
+    propSheet.pageKeisenn.pDoc = pDoc;
+    if (propSheet.GetSafeHwnd()) propSheet.DestroyWindow();
+    CreateSheet(this, &propSheet, WS_CHILD | WS_VISIBLE, 0);
+    FitSheet(this, &propSheet, IDC_SHEET_FRAME);
+    OnUpdate(nullptr, 0, nullptr);
+    if (wxWindow* sheet = propSheet.GetSafeHwnd()) sheet->SetFocus();
+    if (pDoc) pDoc->bFormReady = TRUE;
+}
+
+void CTemplateEditorFormView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    CLabelSheetPropPage& sheetPage = propSheet.pageLabelSheet;
+    CTextRectPropPage& areaPage = propSheet.pageTextRect;
+    CKeisennPropPage& linePage = propSheet.pageKeisenn;
+    CETCPropPage& printPage = propSheet.pageETC;
+    const bool keep = lHint == 1;
+    sheetPage.bKeepSelection = areaPage.bKeepSelection = linePage.bKeepSelection = keep;
+    CMiravelDoc* pDoc = GetDocument();
+    if (!keep && pDoc) {
+        const CLabelSheetTemplate& t = pDoc->labelTemplate;
+        sheetPage.nSheetHeight = -t.rcSheet.bottom;
+        sheetPage.nSheetWidth = t.rcSheet.right;
+        sheetPage.arLabelRectTitle.Copy(t.arLabelRectTitle);
+        sheetPage.arLabelRectContents.Copy(t.arLabelRectContents);
+        CopyMargins(t, sheetPage.nMarginTopTitle, sheetPage.nMarginBottomTitle, sheetPage.nMarginLeftTitle,
+                    sheetPage.nMarginRightTitle, sheetPage.nMarginTopContents, sheetPage.nMarginBottomContents,
+                    sheetPage.nMarginLeftContents, sheetPage.nMarginRightContents);
+        areaPage.arTextRectTitle.Copy(t.arTextRectTitle);
+        areaPage.arTextRectContents.Copy(t.arTextRectContents);
+        areaPage.bVerticalTitle = t.bVerticalTitle;
+        areaPage.bVerticalContents = t.bVerticalContents;
+        SetAutoAddFrames(areaPage, t);
+        linePage.arStartPointTitle.Copy(t.arStartPointTitle);
+        linePage.arEndPointTitle.Copy(t.arEndPointTitle);
+        linePage.arStartPointContents.Copy(t.arStartPointContents);
+        linePage.arEndPointContents.Copy(t.arEndPointContents);
+        printPage.bPrintFrameTitle = t.bPrintFrameTitle;
+        printPage.bPrintFrameContents = t.bPrintFrameContents;
+        printPage.bRoundCornerTitle = t.bRoundCornerTitle;
+        printPage.bRoundCornerContents = t.bRoundCornerContents;
+        printPage.bPrintKeisennTitle = t.bPrintKeisennTitle;
+        printPage.bPrintKeisennContents = t.bPrintKeisennContents;
+    }
+    UpdateData(FALSE);
+    if (!propSheet.GetSafeHwnd()) return;
+    // Every made page shows the values, not only the active one: Apply reads all four pages, and
+    // a page still showing the template before an undo would bring it back.
+    if (!keep)
+        for (int i = 0; i < propSheet.GetPageCount(); ++i)
+            if (CPropertyPage* page = propSheet.GetPage(i); page->GetSafeHwnd() && page != propSheet.GetActivePage())
+                page->UpdateData(FALSE);
+    if (CPropertyPage* active = propSheet.GetActivePage()) {
+        active->UpdateData(FALSE);
+        propSheet.SetActivePage(propSheet.GetActiveIndex());
+    }
+}
+
+void CTemplateEditorFormView::OnSize(UINT nType, int cx, int cy) {
+    CFormView::OnSize(nType, cx, cy);
+    wxWindow* frame = GetDlgItem(IDC_SHEET_FRAME);
+    if (!frame) return;
+    if (wxWindow* button = GetDlgItem(IDC_APPLY_PAGES)) {
+        CRect rcFrame = GetItemRect(*this, *frame);
+        CRect rcButton = GetItemRect(*this, *button);
+        rcFrame.bottom = std::max<LONG>(rcFrame.top, cy - 35);  // a pane squeezed to nothing early on
+        const int height = rcButton.Height();
+        rcButton.top = rcFrame.bottom + 5;
+        rcButton.bottom = rcButton.top + height;
+        frame->SetSize(ToWxRect(rcFrame));
+        button->SetSize(ToWxRect(rcButton));
+    }
+    FitSheet(this, &propSheet, IDC_SHEET_FRAME);
+}
+
+void CTemplateEditorFormView::OnApplyPages() {
+    CMiravelDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    CLabelSheetPropPage& s = propSheet.pageLabelSheet;
+    CTextRectPropPage& a = propSheet.pageTextRect;
+    CKeisennPropPage& k = propSheet.pageKeisenn;
+    CETCPropPage& e = propSheet.pageETC;
+    // A field that holds no whole number shows its message and keeps its value; Apply goes on.
+    s.UpdateData(TRUE);
+    a.UpdateData(TRUE);
+    k.UpdateData(TRUE);
+    e.UpdateData(TRUE);
+    if (!InRange(s.nSheetHeight, 300, 2970) || !InRange(s.nSheetWidth, 300, 2100)) {
+        AfxMessageBox(CString::FromUtf8("ラベルシートサイズの設定をやりなおしてください。"), MB_OK);
+        return;
+    }
+    auto marginsOk = [](std::initializer_list<int> margins) {
+        for (int m : margins)
+            if (!InRange(m, 0, 500)) return false;
+        return true;
+    };
+    if (!marginsOk({s.nMarginTopTitle, s.nMarginBottomTitle, s.nMarginLeftTitle, s.nMarginRightTitle})) {
+        AfxMessageBox(CString::FromUtf8("タイトルラベルの余白の設定をやりなおしてください。"), MB_OK);
+        return;
+    }
+    if (!marginsOk({s.nMarginTopContents, s.nMarginBottomContents, s.nMarginLeftContents, s.nMarginRightContents})) {
+        AfxMessageBox(CString::FromUtf8("コンテンツラベルの余白の設定をやりなおしてください。"), MB_OK);
+        return;
+    }
+    pDoc->EditTemplate(this, [&](CLabelSheetTemplate& t) {
+        t.rcSheet = CRect(0, 0, s.nSheetWidth, -s.nSheetHeight);
+        t.arLabelRectTitle.Copy(s.arLabelRectTitle);
+        t.arLabelRectContents.Copy(s.arLabelRectContents);
+        t.nMarginTopTitle = s.nMarginTopTitle;
+        t.nMarginBottomTitle = s.nMarginBottomTitle;
+        t.nMarginLeftTitle = s.nMarginLeftTitle;
+        t.nMarginRightTitle = s.nMarginRightTitle;
+        t.nMarginTopContents = s.nMarginTopContents;
+        t.nMarginBottomContents = s.nMarginBottomContents;
+        t.nMarginLeftContents = s.nMarginLeftContents;
+        t.nMarginRightContents = s.nMarginRightContents;
+        t.arTextRectTitle.Copy(a.arTextRectTitle);
+        t.arTextRectContents.Copy(a.arTextRectContents);
+        t.bVerticalTitle = a.bVerticalTitle;
+        t.bVerticalContents = a.bVerticalContents;
+        t.arStartPointTitle.Copy(k.arStartPointTitle);
+        t.arEndPointTitle.Copy(k.arEndPointTitle);
+        t.arStartPointContents.Copy(k.arStartPointContents);
+        t.arEndPointContents.Copy(k.arEndPointContents);
+        t.bPrintFrameTitle = e.bPrintFrameTitle;
+        t.bPrintFrameContents = e.bPrintFrameContents;
+        t.bRoundCornerTitle = e.bRoundCornerTitle;
+        t.bRoundCornerContents = e.bRoundCornerContents;
+        t.bPrintKeisennTitle = e.bPrintKeisennTitle;
+        t.bPrintKeisennContents = e.bPrintKeisennContents;
+        // The arrays the selection named are replaced.
+        pDoc->ClearSelection();
+    });
+    SetAutoAddFrames(a, pDoc->labelTemplate);
+}
