@@ -110,7 +110,7 @@ const ResourceSet& Resources() {
                        {1, P, 0, "文字列の回転(&D)"},
                        {2, I, ID_TEXT_ROTATE_RIGHT, "90度回転（時計回り）(&R)"},
                        {2, I, ID_TEXT_ROTATE_LEFT, "90度回転（反時計回り）(&L)"},
-                       {1, C, ID_TEXT_HUCHIDORI, "縁取り(&H)"},
+                       {1, I, ID_TEXT_HUCHIDORI, "縁取り(&H)"},
                        {1, S, 0, nullptr},
                        {1, I, ID_RECEIVE_DATABASE, "データベースのデータの受信(&D)"},
 
