@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/settings.h>
-#include <wx/splitter.h>
-
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
@@ -73,12 +70,6 @@ void CTemplateEditorFormView::FitSheet(CControlHost* pHost, CPropertySheet* pShe
 
 void CTemplateEditorFormView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
-    // The pane opens wide enough for the form: the template's dialog units come out wider in
-    // this font than the pane's first width allows for.
-    if (auto* splitter = dynamic_cast<wxSplitterWindow*>(GetParent()); splitter && splitter->GetWindow1() == this) {
-        const int cxForm = ConvertDialogToPixels(wxSize(229, 0)).x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
-        if (splitter->GetSashPosition() < cxForm) splitter->SetSashPosition(cxForm);
-    }
     CMiravelDoc* pDoc = GetDocument();
     propSheet.pageLabelSheet.pDoc = pDoc;
     propSheet.pageTextRect.pDoc = pDoc;

@@ -1,5 +1,7 @@
 // The templates of the property sheet pane: the form, its four pages, the automatic text areas
-// dialog and the ruled-line table dialog. Positions and sizes in dialog units.
+// dialog and the ruled-line table dialog. Positions and sizes in dialog units. The form and its
+// pages keep within 200 units: in this font that is what the pane's first width of 405 pixels
+// shows.
 
 #include "platform/ui/Afx.h"
 #include "platform/ui/CListCtrl.h"
@@ -18,70 +20,71 @@ constexpr DWORD kUpDown = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS
 constexpr DWORD kList = LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
 constexpr const char* kKinds = "タイトルラベル（背ラベル）\nコンテンツラベル（腹ラベル）";
 
-// A label, a number edit of 50 units and its up-down, one row of a page.
-void NumberField(std::vector<D>& c, const char* label, int labelWidth, int id, int x, int y, DWORD style = kNumber) {
+// A label, a number edit and its up-down, one half of a page's row.
+void NumberField(std::vector<D>& c, const char* label, int labelWidth, int id, int x, int y, DWORD style = kNumber,
+                 int editWidth = 50) {
     c.push_back({D::ltext, -1, label, x, y + 2, labelWidth, 8});
-    c.push_back({D::edit, id, "", x + labelWidth + 2, y, 50, 12, false, style});
-    c.push_back({D::updown, id + 1, "", x + labelWidth + 42, y, 10, 12, false, kUpDown});
+    c.push_back({D::edit, id, "", x + labelWidth + 2, y, editWidth, 12, false, style});
+    c.push_back({D::updown, id + 1, "", x + labelWidth + editWidth - 8, y, 10, 12, false, kUpDown});
 }
 
 DialogRes LabelSheetPage() {
     DialogRes d{IDD_LABEL_SHEET_PAGE, "ラベルシート", 215, 318, {}};
     auto& c = d.controls;
-    c.push_back({D::groupbox, -1, "ラベルシートサイズ（単位は0.1mm）", 6, 6, 204, 32});
+    c.push_back({D::groupbox, -1, "ラベルシートサイズ（単位は0.1mm）", 6, 6, 184, 32});
     // The height field alone takes any character.
     NumberField(c, "縦：", 16, IDC_SHEET_HEIGHT, 14, 19, ES_AUTOHSCROLL);
-    NumberField(c, "横：", 16, IDC_SHEET_WIDTH, 110, 19);
-    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 44, 204, 80});
-    c.push_back({D::groupbox, -1, "余白（単位は0.1mm）", 6, 62, 204, 48});
+    NumberField(c, "横：", 16, IDC_SHEET_WIDTH, 100, 19);
+    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 44, 184, 80});
+    c.push_back({D::groupbox, -1, "余白（単位は0.1mm）", 6, 62, 184, 48});
     NumberField(c, "上：", 16, IDC_MARGIN_TOP, 14, 75);
-    NumberField(c, "下：", 16, IDC_MARGIN_BOTTOM, 110, 75);
+    NumberField(c, "下：", 16, IDC_MARGIN_BOTTOM, 100, 75);
     NumberField(c, "左：", 16, IDC_MARGIN_LEFT, 14, 92);
-    NumberField(c, "右：", 16, IDC_MARGIN_RIGHT, 110, 92);
+    NumberField(c, "右：", 16, IDC_MARGIN_RIGHT, 100, 92);
     c.push_back({D::ltext, -1, "ラベル枠（単位は0.1mm）：", 6, 118, 150, 8});
-    NumberField(c, "X座標：", 30, IDC_POS_X, 10, 131);
-    NumberField(c, "Y座標：", 30, IDC_POS_Y, 110, 131);
-    NumberField(c, "高さ：", 30, IDC_HEIGHT, 10, 148);
-    NumberField(c, "幅：", 30, IDC_WIDTH, 110, 148);
-    c.push_back({D::pushbutton, IDC_ADD, "追加", 48, 170, 50, 14});
-    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 104, 170, 50, 14});
-    c.push_back({D::pushbutton, IDC_DELETE, "削除", 160, 170, 50, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 192, 204, 120, false, kList});
+    NumberField(c, "X座標：", 30, IDC_POS_X, 8, 131);
+    NumberField(c, "Y座標：", 30, IDC_POS_Y, 98, 131);
+    NumberField(c, "高さ：", 30, IDC_HEIGHT, 8, 148);
+    NumberField(c, "幅：", 30, IDC_WIDTH, 98, 148);
+    c.push_back({D::pushbutton, IDC_ADD, "追加", 30, 170, 50, 14});
+    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 84, 170, 50, 14});
+    c.push_back({D::pushbutton, IDC_DELETE, "削除", 138, 170, 50, 14});
+    c.push_back({D::listview, IDC_LIST, "", 6, 192, 188, 120, false, kList});
     return d;
 }
 
 DialogRes TextRectPage() {
     DialogRes d{IDD_TEXTRECT_PAGE, "文字列編集領域", 215, 318, {}};
     auto& c = d.controls;
-    c.push_back({D::checkbox, IDC_VERTICAL_TITLE, "タイトルラベル（背ラベル）は縦向きに配置", 6, 8, 204, 10});
-    c.push_back({D::checkbox, IDC_VERTICAL_CONTENTS, "コンテンツラベル（腹ラベル）は縦向きに配置", 6, 22, 204, 10});
-    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 40, 204, 80});
+    c.push_back({D::checkbox, IDC_VERTICAL_TITLE, "タイトルラベル（背ラベル）は縦向きに配置", 6, 8, 184, 10});
+    c.push_back({D::checkbox, IDC_VERTICAL_CONTENTS, "コンテンツラベル（腹ラベル）は縦向きに配置", 6, 22, 184, 10});
+    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 40, 184, 80});
     c.push_back({D::ltext, -1, "文字列編集領域（単位は0.1mm）：", 6, 60, 150, 8});
-    NumberField(c, "X座標：", 30, IDC_POS_X, 10, 73);
-    NumberField(c, "Y座標：", 30, IDC_POS_Y, 110, 73);
-    NumberField(c, "高さ：", 30, IDC_HEIGHT, 10, 90);
-    NumberField(c, "幅：", 30, IDC_WIDTH, 110, 90);
-    c.push_back({D::pushbutton, IDC_ADD, "追加", 6, 114, 48, 14});
-    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 58, 114, 48, 14});
-    c.push_back({D::pushbutton, IDC_DELETE, "削除", 110, 114, 48, 14});
-    c.push_back({D::pushbutton, IDC_AUTO_ADD, "自動追加", 162, 114, 48, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 138, 204, 174, false, kList});
+    NumberField(c, "X座標：", 30, IDC_POS_X, 8, 73);
+    NumberField(c, "Y座標：", 30, IDC_POS_Y, 98, 73);
+    NumberField(c, "高さ：", 30, IDC_HEIGHT, 8, 90);
+    NumberField(c, "幅：", 30, IDC_WIDTH, 98, 90);
+    c.push_back({D::pushbutton, IDC_ADD, "追加", 6, 114, 43, 14});
+    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 53, 114, 43, 14});
+    c.push_back({D::pushbutton, IDC_DELETE, "削除", 100, 114, 43, 14});
+    c.push_back({D::pushbutton, IDC_AUTO_ADD, "自動追加", 147, 114, 43, 14});
+    c.push_back({D::listview, IDC_LIST, "", 6, 138, 188, 174, false, kList});
     return d;
 }
 
 DialogRes KeisennPage() {
     DialogRes d{IDD_KEISENN_PAGE, "罫線", 215, 318, {}};
     auto& c = d.controls;
-    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 8, 204, 80});
+    c.push_back({D::droplist, IDC_KIND, kKinds, 6, 8, 184, 80});
     c.push_back({D::ltext, -1, "罫線（単位は0.1mm）：", 6, 28, 150, 8});
-    NumberField(c, "始点X座標：", 44, IDC_POS_X, 6, 41);
-    NumberField(c, "始点Y座標：", 44, IDC_POS_Y, 108, 41);
-    NumberField(c, "終点X座標：", 44, IDC_END_X, 6, 58);
-    NumberField(c, "終点Y座標：", 44, IDC_END_Y, 108, 58);
-    c.push_back({D::pushbutton, IDC_ADD, "追加", 48, 80, 50, 14});
-    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 104, 80, 50, 14});
-    c.push_back({D::pushbutton, IDC_DELETE, "削除", 160, 80, 50, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 102, 204, 204, false, kList});
+    NumberField(c, "始点X座標：", 44, IDC_POS_X, 6, 41, kNumber, 40);
+    NumberField(c, "始点Y座標：", 44, IDC_POS_Y, 98, 41, kNumber, 40);
+    NumberField(c, "終点X座標：", 44, IDC_END_X, 6, 58, kNumber, 40);
+    NumberField(c, "終点Y座標：", 44, IDC_END_Y, 98, 58, kNumber, 40);
+    c.push_back({D::pushbutton, IDC_ADD, "追加", 30, 80, 50, 14});
+    c.push_back({D::pushbutton, IDC_CHANGE, "変更", 84, 80, 50, 14});
+    c.push_back({D::pushbutton, IDC_DELETE, "削除", 138, 80, 50, 14});
+    c.push_back({D::listview, IDC_LIST, "", 6, 102, 188, 204, false, kList});
     return d;
 }
 
@@ -139,8 +142,8 @@ DialogRes KeisennHyouDialog() {
 
 std::vector<DialogRes> WithFormDialogs(std::vector<DialogRes> dialogs) {
     dialogs.push_back({IDD_TEMPLATE_FORM, "", 229, 326,
-                       {{D::placeholder, IDC_SHEET_FRAME, "", 0, 0, 228, 300},
-                        {D::pushbutton, IDC_APPLY_PAGES, "更新", 174, 306, 50, 14}}});
+                       {{D::placeholder, IDC_SHEET_FRAME, "", 0, 0, 200, 300},
+                        {D::pushbutton, IDC_APPLY_PAGES, "更新", 146, 306, 50, 14}}});
     for (DialogRes d : {LabelSheetPage(), TextRectPage(), KeisennPage(), EtcPage(), TextRectAutoAddDialog(),
                         KeisennHyouDialog()})
         dialogs.push_back(std::move(d));

@@ -25,6 +25,7 @@
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/CResources.h"
 #include "resources/miravel/MiravelCursors.h"
+#include "resources/miravel/MiravelResources.h"
 
 namespace {
 
@@ -169,6 +170,34 @@ TEST_F(MiravelAppTest, EveryToolbarImageIconAndCursorIsAPicture) {
             for (int dx = -1; dx <= 1; ++dx) alpha = std::max<int>(alpha, image.GetAlpha(c.xHotSpot + dx, c.yHotSpot + dy));
         EXPECT_GT(alpha, 128) << c.id;
     }
+}
+
+// The sheet size typed on the first page reaches the saved file only through Apply, and the file
+// is one the label editor's template reader takes.
+TEST_F(MiravelAppTest, ASheetSizeAppliedOnTheFormIsSavedAsATemplateTheLabelEditorReads) {
+    auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    auto* form = dynamic_cast<CTemplateEditorFormView*>(doc->GetViews()[0]);
+    ASSERT_NE(form, nullptr);
+    miravel::CLabelSheetPropPage& page = form->propSheet.pageLabelSheet;
+    ASSERT_TRUE(page.GetSafeHwnd());
+    driver->messages.clear();  // the suite shares one program
+    page.SetItemText(miravel::IDC_SHEET_HEIGHT, "1480");
+    page.SetItemText(miravel::IDC_SHEET_WIDTH, "1050");
+    EXPECT_EQ(doc->labelTemplate.rcSheet, CRect(0, 0, 2100, -2970)) << "not before Apply";
+    form->PressButton(miravel::IDC_APPLY_PAGES);
+    EXPECT_TRUE(doc->IsModified());
+    const std::filesystem::path path = program.Home() / "applied.kzt";
+    driver->files.push_back(path.string());
+    wxCommandEvent save(wxEVT_MENU, WxId(ID_FILE_SAVE_AS));
+    frame->ProcessWindowEvent(save);
+    EXPECT_TRUE(driver->messages.empty());
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeRead));
+    CLabelSheetTemplate read;
+    ASSERT_TRUE(read.Read(file));
+    EXPECT_EQ(read.rcSheet, CRect(0, 0, 1050, -1480));
+    EXPECT_TRUE(doc->bFormReady) << "a save leaves the form ready";
 }
 
 }  // namespace
