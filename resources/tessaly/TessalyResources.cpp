@@ -11,7 +11,7 @@ constexpr L::Kind I = L::item, C = L::check, P = L::popup, S = L::separator;
 }  // namespace
 
 const ResourceSet& Resources() {
-    static const ResourceSet set = {
+    static ResourceSet set = {
         .strings =
             {
                 {AFX_IDS_APP_TITLE, "ビデオテープ Ostrela　ラベルエディタ"},
@@ -197,8 +197,13 @@ const ResourceSet& Resources() {
                       {DlgControlRes::ltext, -1, "ラベルエディタ バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
         .icons = {{IDR_MAINFRAME, "tessaly_app"}},
+        .bitmaps = PaneBitmaps(),
         .images = Images(),
     };
+    [[maybe_unused]] static const bool withPanes = [] {
+        for (DialogRes& d : PaneDialogs()) set.dialogs.push_back(std::move(d));
+        return true;
+    }();
     return set;
 }
 
