@@ -166,6 +166,13 @@ const ResourceSet& Resources() {
 
                        {0, P, 0, "ヘルプ(&H)"},
                        {1, I, ID_APP_ABOUT, "バージョン情報　ビデオテープ Ostrela　ラベルエディタ(&A)..."},
+                   }},
+                  {IDR_CONTEXT_MENU,
+                   {
+                       {0, P, 0, "ショートカットメニュー"},
+                       {1, I, ID_AREA_COPY, "コピー(&C)"},
+                       {1, I, ID_AREA_PASTE, "貼り付け(&P)"},
+                       {1, I, ID_AREA_DELETE, "削除(&D)"},
                    }}},
         .accelerators = {{IDR_MAINFRAME, StandardAccelerators(true)}},
         .toolbars = {{IDR_MAINFRAME, 16, 15,
@@ -198,6 +205,13 @@ const ResourceSet& Resources() {
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
         .icons = {{IDR_MAINFRAME, "tessaly_app"}},
         .bitmaps = PaneBitmaps(),
+        // An arrow over a ruled line with its end ticks; the hot spot is the arrow's tip.
+        .cursors = {{IDC_KEISENN, 0, 0,
+                     {"16 16 3 1", ". c None", "# c #000000", "o c #FFFFFF",
+                      "#...............", "##..............", "#o#.............", "#oo#............",
+                      "#ooo#...........", "#oooo#..........", "#ooooo#.........", "#oooooo#........",
+                      "#ooo####........", "#o#o#...........", "##.#o#..........", "#...#o#.#......#",
+                      ".....#o##......#", ".....###########", "........#......#", "........#......#"}}},
         .images = Images(),
     };
     [[maybe_unused]] static const bool withPanes = [] {

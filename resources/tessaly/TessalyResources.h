@@ -1,5 +1,5 @@
 #pragma once
-// Tessaly's resources: menus, accelerators, toolbar, strings, the About box and icons.
+// Tessaly's resources: menus, accelerators, toolbar, strings, the About box, icons and cursors.
 
 #include "platform/ui/CResources.h"
 
@@ -116,6 +116,15 @@ enum : UINT {
     IDC_EDIT_MODE_STANDARD = 1145,
     IDC_EDIT_MODE_ALL_LABEL = 1146,
     IDB_EDIT_MODE = 231,
+
+    // Commands of the sheet's context menu: the picked text area.
+    ID_AREA_COPY = 204,
+    ID_AREA_PASTE = 151,
+    ID_AREA_DELETE = 203,
+
+    // The label sheet view's context menu and its cursor over a ruled line.
+    IDR_CONTEXT_MENU = 148,
+    IDC_KEISENN = 348,
 };
 
 const ResourceSet& Resources();

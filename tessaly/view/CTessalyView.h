@@ -1,17 +1,22 @@
 #pragma once
 // The label sheet view's window, the lower right pane of the main window: it keeps the view's
 // display state and prepares and draws the sheet on whatever DC the framework hands it (the back
-// buffer of the screen, a client DC over it, the printer or print preview; one page).
+// buffer of the screen, a client DC over it, the printer or print preview; one page). Its own
+// commands switch the display, zoom and snapping grid and start the template editor; the mouse
+// picks, moves and resizes text rectangles and picks ruled lines (CTessalyViewMouse.cpp).
 
+#include "platform/ui/CKeyTracker.h"
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/CScrollView.h"
+#include "platform/ui/Cursors.h"
+#include "shared/ui/CSnapRectTracker.h"
 #include "tessaly/view/CTessalyViewState.h"
 
 class CDC;
 class CTessalyDoc;
+class wxContextMenuEvent;
+class wxMouseEvent;
 
-// TODO: zoom, display switches, status panes, mouse editing and the sheet commands come with the
-// next milestone of the view; this window paints, prints and keeps the zoom.
 class CTessalyView : public CScrollView {
 public:
     explicit CTessalyView(wxWindow* parent);
@@ -27,12 +32,56 @@ public:
     // Always one page, drawn with its top-left corner at the paper's.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
+    // Mouse editing, in device pixels of the client; keys are read as they are held at the
+    // moment of the event.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    // Opens context menu 148 at the mouse cursor, wherever the request came from.
+    void OnContextMenu();
+
+    // Moves the snap marker to (x, y) (device pixels) on the screen and keeps its point in
+    // st.marker.ptSnap.
+    void DrawSnapMarker(int x, int y);
+
     CTessalyViewState st;
+    CSnapRectTracker tracker;
 
 private:
+    void BindViewCommands();
+    void InvalidateSheet();
+
+    void OnFileCreateTemplate();
+    void OnEditGrid(UINT nID);
+    void OnUpdateEditGrid(CCmdUI* pCmdUI);
+    void OnViewEditMode();
+    void OnUpdateViewEditMode(CCmdUI* pCmdUI);
+    void OnViewPreviewMode();
+    void OnUpdateViewPreviewMode(CCmdUI* pCmdUI);
+    void OnViewSwitch(UINT nID);
+    void OnUpdateViewSwitch(CCmdUI* pCmdUI);
+    BOOL* SwitchOf(UINT nID);
+    void OnViewZoomIn();
+    void OnUpdateViewZoomIn(CCmdUI* pCmdUI);
+    void OnViewZoomOut();
+    void OnUpdateViewZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateIndicatorXY(CCmdUI* pCmdUI);
+    void OnUpdateIndicatorRect(CCmdUI* pCmdUI);
+    void OnUpdateIndicatorTemplate(CCmdUI* pCmdUI);
+
+    // Mouse editing's steps.
+    bool RuledLineKeyHeld() const;
+    void PickKeisenn(CDC& dc, CPoint point);
+    void DragPicked(CDC& dc, CPoint point);
+    void SetTrackerCursor(CPoint point);
+    CRect* PickedRect();
+
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
     void OnUpdateFilePrint(CCmdUI* pCmdUI);
     CString JobTitle() const;
+
+    CKeyTracker keys{*this};
+    CMouseCursor cursor{*this};
 };

@@ -2,8 +2,10 @@
 // The sheet view's display state as plain data: what the window, the printing path and the tests
 // hand to the drawing. The window turns its events into changes of these members.
 
+#include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "shared/ui/CSnapMarker.h"
 
 struct CTessalyViewState {
     BOOL bShowGrid = 0;
@@ -25,6 +27,24 @@ struct CTessalyViewState {
     // nothing is picked) and style (dotted line | resize inside).
     CRect rcTracker;
     int nTrackerStyle = 10;
+
+    // The mouse as the view last saw it move, device pixels; outside the client until it first
+    // moves over the view.
+    CPoint ptMouse{-1, -1};
+    // The snap marker and its snapped point (logical), shown by the cursor-position pane.
+    CSnapMarker marker;
+    // Logical point of the last right click, where a paste puts the copy; outside every sheet
+    // until the first right click.
+    CPoint ptPaste{-1, 1};
+    // The texts of status panes 202 (cursor position) and 130 (picked area).
+    CString strCursorPos;
+    CString strAreaPos;
+    // Pane 202: the snapped cursor in mm with Y positive downwards, or the pane's name while the
+    // mouse is outside the view.
+    void SetCursorPosText(BOOL bMouseInside);
+    // Pane 130: the tracker's snapped rectangle rcSnap in mm (position with Y downwards, height,
+    // width), or the pane's name while nothing is picked.
+    void SetAreaPosText(BOOL bPicked, const CRect& rcSnap);
 
     // The zoom index kept in the profile between runs (section "DY", key "BN"); a stored value
     // outside the zoom table gives the default 1.

@@ -1,5 +1,7 @@
-# The sheet's drawing and the view's display state as plain data; no wx, tested without a display.
+# The sheet's drawing, its hit testing and the view's display state as plain data; no wx, tested
+# without a display.
 add_library(tessaly_view_draw STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/CSheetHitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CSheetPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTessalyViewState.cpp)
 target_link_libraries(tessaly_view_draw PUBLIC platform_gdi tessaly_document)

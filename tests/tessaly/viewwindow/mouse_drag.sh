@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The label editor as a user drives it, on a display and window manager of its own: the new
+# document's title area dragged with the mouse on the 5 mm grid and saved lands with its corner on
+# the grid and its size kept; a drag cancelled with Escape saves the same file; another drag
+# moves it by whole grid steps.
+#   mouse_drag.sh <tessaly executable> <label file of a new document>
+set -u
+if [ "${1:-}" != --inner ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inner "$@"
+fi
+exe=$(realpath "$2")
+work=$(mktemp -d)
+trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+cp "$(realpath "$3")" "$work/sheet.kzl"
+cd "$work"
+fail() { echo "$*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/mouse_drag_fail.png; exit 1; }
+
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+"$exe" sheet.kzl & pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --classname tessaly 2>/dev/null | head -1)
+[ -n "$win" ] || fail "no window"
+sleep 3
+xdotool windowactivate --sync "$win" 2>/dev/null
+
+# The title area's rectangle in the file: the four numbers of the one rectangle 1470 wide and
+# 180 high (the labels are 1490 by 200), wherever the strings before it put it.
+area() {
+  for off in 0 1 2 3; do
+    od -An -v -t d4 -w4 -j $off sheet.kzl | awk '{v[NR] = $1}
+      END {for (i = 1; i + 3 <= NR; i++) if (v[i+2] - v[i] == 1470 && v[i+1] - v[i+3] == 180) print v[i], v[i+1]}'
+  done
+}
+# Saves with Ctrl+S and waits until the file was written again.
+save() {
+  touch -d '2000-01-01' sheet.kzl
+  local before
+  before=$(stat -c %Y sheet.kzl)
+  xdotool key ctrl+s
+  for _ in $(seq 1 50); do
+    [ "$(stat -c %Y sheet.kzl)" != "$before" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "Ctrl+S did not save"
+}
+# The middle of title label 1, the current one, framed in pure red: its top and bottom edges are
+# the first two rows of the screen with a long red run.
+import -window root screen.png
+convert screen.png -depth 8 rgb:screen.rgb
+read -r cx cy < <(od -An -v -tu1 -w3072 screen.rgb | awk '
+  { n = 0; lo = -1; hi = -1
+    for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
+    if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
+  END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2) }')
+[ -n "${cx:-}" ] || fail "title label 1 is not on the screen"
+
+read -r left0 top0 < <(area)
+[ "$left0 $top0" = "210 -90" ] || fail "the fixture's area is at $left0 $top0"
+
+# Edit > Snap to grid > 5 mm, by the menus' mnemonics.
+xdotool key alt+e; sleep 0.5
+xdotool key g; sleep 0.5
+xdotool key f; sleep 0.5
+
+drag() {  # drag dx dy [Escape]
+  xdotool mousemove "$cx" "$cy"; sleep 0.2
+  xdotool mousedown 1; sleep 0.2
+  for s in 1 2 3 4 5; do xdotool mousemove $((cx + $1 * s / 5)) $((cy + $2 * s / 5)); sleep 0.1; done
+  [ -n "${3:-}" ] && { xdotool key Escape; sleep 0.3; }
+  xdotool mouseup 1; sleep 0.5
+}
+
+drag 23 17
+save
+read -r left1 top1 < <(area)
+[ -n "${left1:-}" ] || fail "no title area of the same size in the saved file"
+[ "$left1 $top1" != "210 -90" ] || fail "the drag did not move the area"
+[ $((left1 % 50)) -eq 0 ] && [ $((top1 % 50)) -eq 0 ] || fail "the corner $left1 $top1 is off the 5 mm grid"
+cp sheet.kzl first.kzl
+
+drag 31 -26 Escape
+save
+cmp -s sheet.kzl first.kzl || fail "the drag cancelled with Escape changed the file"
+
+# The area moved on; the middle of the label is still on it.
+drag -27 19
+save
+read -r left2 top2 < <(area)
+[ "$left2 $top2" != "$left1 $top1" ] || fail "the third drag did not move the area"
+[ $(((left2 - left1) % 50)) -eq 0 ] && [ $(((top2 - top1) % 50)) -eq 0 ] ||
+  fail "moved by $((left2 - left1)), $((top2 - top1)): not whole grid steps"
+echo "moved to $left1 $top1, then $left2 $top2"
+exit 0
