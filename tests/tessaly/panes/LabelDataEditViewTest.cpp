@@ -12,8 +12,10 @@
 #include "PanesFixture.h"
 #include "corvane/document/CTransferData.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/testing/TrackScript.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "shared/CTransferFile.h"
 
@@ -272,6 +274,41 @@ TEST_F(PanesTest, AKindWithoutLabelsCannotBeEdited) {
     for (int id : {IDC_ADD_TEXT, IDC_CHANGE_TEXT, IDC_DELETE_TEXT}) EXPECT_FALSE(texts->GetDlgItem(id)->IsEnabled()) << id;
     ShowKind(true);
     for (int id : {IDC_ADD_TEXT, IDC_CHANGE_TEXT, IDC_DELETE_TEXT}) EXPECT_TRUE(texts->GetDlgItem(id)->IsEnabled()) << id;
+}
+
+TEST_F(PanesTest, APickInTheSheetViewSelectsTheRowAndARowPicksInTheView) {
+    // Title area 1 of the new document fills title label 1's inner rect.
+    const CRect rc = doc->arTextRectTitle[0];
+    frame->SetActiveView(view);
+    view->st.nZoom = 1;
+    view->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_NE(view->UpdateBackBuffer(), nullptr);
+    CPoint p((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    {
+        CClientDC dc(view);
+        view->OnPrepareDC(&dc, nullptr);
+        dc.LPtoDP(&p);
+    }
+    uitest::TrackScript script(view);
+    script.Release(p.x, p.y);
+    script.Queue();
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.m_x = p.x;
+    down.m_y = p.y;
+    down.m_leftDown = true;
+    down.SetEventObject(view);
+    view->GetEventHandler()->ProcessEvent(down);
+    uitest::RunPendingEvents();
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(doc->nPickTitle, 0);
+    EXPECT_EQ(texts->listText->GetNextItem(-1, LVNI_SELECTED), 0) << "the pick selects the area's row";
+
+    // And a row chosen in the list is the view's pick.
+    ShowKind(false);
+    texts->listText->ClickItem(3);
+    EXPECT_EQ(doc->nPickContents, 3);
+    EXPECT_EQ(doc->nSelContents, 3);
+    EXPECT_EQ(doc->nPickTitle, -1);
 }
 
 // ---- Receiving the catalogue's data ----
