@@ -176,6 +176,17 @@ void CLabelDataEditView::OnItemchangedTextList(NMHDR*, LRESULT* pResult) {
     CTessalyDoc* doc = GetDocument();
     CTessalyDoc::Kind k = ShownKind();
     const int nRow = listText->GetNextItem(-1, LVNI_SELECTED);
+    if (m_bShowingViewSelection) {
+        // The row follows a selection another view made: show its text, change nothing.
+        if (nRow == -1) {
+            ClearEditFields();
+        } else {
+            strText = k.arText[nRow];
+            nLayer = k.arLayer[nRow];
+            UpdateData(FALSE);
+        }
+        return;
+    }
     k.nSel = nRow;
     if (!k.arTextRect.IsEmpty()) k.nPick = nRow;
     if (nRow == -1) {
@@ -286,6 +297,9 @@ void CLabelDataEditView::OnUpdate(CView*, LPARAM lHint, CObject*) {
     if (!doc || !listText || listText->GetColumnCount() == 0) return;
     CTessalyDoc::Kind k = ShownKind();
     if (lHint == 1) {
+        // The view changed only its selection and told everybody: the row must not answer with
+        // a pick of its own (a drag ends with the rect unpicked but its area selected).
+        m_bShowingViewSelection = true;
         listText->RedrawItems(0, listText->GetItemCount() - 1);
         if (k.nSel >= 0 && k.nSel < listText->GetItemCount()) {
             listText->SetItemState(k.nSel, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -293,6 +307,7 @@ void CLabelDataEditView::OnUpdate(CView*, LPARAM lHint, CObject*) {
         } else {
             listText->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         }
+        m_bShowingViewSelection = false;
     } else {
         FillList(k);
     }

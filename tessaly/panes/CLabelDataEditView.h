@@ -56,6 +56,8 @@ private:
     void SetRowTexts(CTessalyDoc::Kind& k, int nRow);
     void ClearEditFields();
     void DeleteStaleTransferFile();
+
+    bool m_bShowingViewSelection = false;  // the list follows a selection of another view
 };
 
 }  // namespace tessaly

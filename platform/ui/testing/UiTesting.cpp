@@ -136,7 +136,8 @@ CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
     driver = new RecordingDriver;
     spooler = new RecordingSpooler;
     dismissedDialogs.clear();
-    previousDialogDriver_ = CDialog::SetDriver([this](CDialog& d) { dismissedDialogs.push_back(d.GetTitle().utf8_string()); });
+    previousDialogDriver_ =
+        CDialog::SetDriver([this](CDialog& d) { dismissedDialogs.push_back(d.GetTitle().utf8_string()); });
     app_ = &app;
     return app.InitInstance() ? app.m_pMainWnd : nullptr;
 }

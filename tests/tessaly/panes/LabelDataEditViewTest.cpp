@@ -148,6 +148,15 @@ TEST_F(PanesTest, SelectionPassesFromTheListToTheSheetViewAndBack) {
     EXPECT_EQ(texts->listText->GetNextItem(-1, LVNI_SELECTED), 1);
     EXPECT_EQ(Rows()[0].text, "ソ表");
     EXPECT_EQ(EditText(IDC_TEXT), "色付き");
+    // A drag ends with the rect unpicked and its area still selected: the row must not pick it
+    // again, nor answer the view with a refresh of its own.
+    doc->nSelTitle = 2;
+    doc->nPickTitle = -1;
+    others.hints.clear();
+    doc->UpdateAllViews(view, 1);
+    EXPECT_EQ(texts->listText->GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(doc->nPickTitle, -1);
+    EXPECT_EQ(others.hints, std::vector<LPARAM>{1});
     doc->nSelTitle = doc->nPickTitle = -1;
     doc->UpdateAllViews(view, 1);
     EXPECT_EQ(texts->listText->GetSelectedCount(), 0u) << "a click on nothing in the sheet clears the row";
