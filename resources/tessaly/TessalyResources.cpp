@@ -205,6 +205,7 @@ const ResourceSet& Resources() {
                       {DlgControlRes::ltext, -1, "ラベルエディタ バージョン 1.0", 40, 25, 136, 8},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 174, 30, 50, 16}}}},
         .icons = {{IDR_MAINFRAME, "tessaly_app"}},
+        .bitmaps = PaneBitmaps(),
         // An arrow over a ruled line with its end ticks; the hot spot is the arrow's tip.
         .cursors = {{IDC_KEISENN, 0, 0,
                      {"16 16 3 1", ". c None", "# c #000000", "o c #FFFFFF",
@@ -215,7 +216,7 @@ const ResourceSet& Resources() {
         .images = Images(),
         };
         // Each group of dialogs keeps its templates in a file of its own.
-        for (auto more : {DialogTemplates()}) s.dialogs.insert(s.dialogs.end(), more.begin(), more.end());
+        for (auto more : {DialogTemplates(), PaneDialogs()}) s.dialogs.insert(s.dialogs.end(), more.begin(), more.end());
         return s;
     }();
     return set;

@@ -83,6 +83,40 @@ enum : UINT {
     ID_SETTING_PRINT = 163,
     ID_SETTING_TEST_PRINT = 166,
 
+    // The label text pane (form 201), the sheet-setting pane (form 143) and the edit-mode
+    // question (dialog 206).
+    IDD_LABEL_DATA_EDIT = 201,
+    IDC_RECEIVE_DATABASE = 1029,
+    IDC_DISPLAY_LAYER = 1180,
+    IDC_LABEL_KIND = 1152,
+    IDC_TEXT = 1001,
+    IDC_LAYER = 1109,
+    IDC_LAYER_SPIN = 1110,
+    IDC_ADD_TEXT = 1003,
+    IDC_CHANGE_TEXT = 1010,
+    IDC_DELETE_TEXT = 1005,
+    IDC_TEXT_LIST = 1004,
+    IDB_TEXT_PLAIN = 207,
+    IDB_TEXT_BGCOLOR = 208,
+    IDB_TEXT_BGIMAGE = 209,
+    IDD_LABEL_SHEET_SETTING = 143,
+    IDC_ROWS_TITLE = 1014,
+    IDC_ROWS_TITLE_SPIN = 1015,
+    IDC_COLS_TITLE = 1016,
+    IDC_COLS_TITLE_SPIN = 1017,
+    IDC_ROWS_CONTENTS = 1018,
+    IDC_ROWS_CONTENTS_SPIN = 1019,
+    IDC_COLS_CONTENTS = 1020,
+    IDC_COLS_CONTENTS_SPIN = 1122,
+    IDC_LABEL_NO_TITLE = 1037,
+    IDC_LABEL_NO_TITLE_SPIN = 1038,
+    IDC_LABEL_NO_CONTENTS = 1039,
+    IDC_LABEL_NO_CONTENTS_SPIN = 1040,
+    IDD_EDIT_MODE = 206,
+    IDC_EDIT_MODE_STANDARD = 1145,
+    IDC_EDIT_MODE_ALL_LABEL = 1146,
+    IDB_EDIT_MODE = 231,
+
     // Commands of the sheet's context menu: the picked text area.
     ID_AREA_COPY = 204,
     ID_AREA_PASTE = 151,
@@ -184,5 +218,8 @@ enum : UINT {
 const ResourceSet& Resources();
 // The templates of the attribute, label sheet and print dialogs.
 std::vector<DialogRes> DialogTemplates();
+// The templates of the two panes and of the edit-mode question, and the question's picture.
+std::vector<DialogRes> PaneDialogs();
+std::vector<BitmapRes> PaneBitmaps();
 
 }  // namespace tessaly

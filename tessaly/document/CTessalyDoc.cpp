@@ -404,12 +404,12 @@ void CTessalyDoc::LayoutLabel(Kind k, int nLabelNo) {
     SetModifiedFlag();
 }
 
-void CTessalyDoc::FitAreas(Kind k) {
+void CTessalyDoc::FitAreas(Kind k, BOOL bReorder) {
     const int n = CountLabel(k.arLabelNo, k.nCurLabel);
     const int m = k.arTextRect.GetSize();
     if (n < m) InsertAreas(k, k.arText.GetSize(), m - n, k.nCurLabel, CString(), -150);
     if (n > m) RemoveAreas(k, m, n - m);
-    if (k.bVertical) {
+    if (k.bVertical && bReorder) {
         ReorderVertical(k.arTextRect, k.nRows, k.nCols);
         arSelRect.RemoveAll();
     }
@@ -444,8 +444,8 @@ void CTessalyDoc::LayoutTitleTextRects() { LayoutTextRects(TitleKind()); }
 void CTessalyDoc::LayoutContentsTextRects() { LayoutTextRects(ContentsKind()); }
 void CTessalyDoc::LayoutTitleLabel(int nLabelNo) { LayoutLabel(TitleKind(), nLabelNo); }
 void CTessalyDoc::LayoutContentsLabel(int nLabelNo) { LayoutLabel(ContentsKind(), nLabelNo); }
-void CTessalyDoc::FitTitleAreas() { FitAreas(TitleKind()); }
-void CTessalyDoc::FitContentsAreas() { FitAreas(ContentsKind()); }
+void CTessalyDoc::FitTitleAreas(BOOL bReorder) { FitAreas(TitleKind(), bReorder); }
+void CTessalyDoc::FitContentsAreas(BOOL bReorder) { FitAreas(ContentsKind(), bReorder); }
 void CTessalyDoc::FitTitleAreasOfLabel(int nLabelNo) { FitAreasOfLabel(TitleKind(), nLabelNo); }
 void CTessalyDoc::FitContentsAreasOfLabel(int nLabelNo) { FitAreasOfLabel(ContentsKind(), nLabelNo); }
 void CTessalyDoc::ReplicateTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo) {

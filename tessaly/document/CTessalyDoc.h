@@ -50,8 +50,10 @@ public:
     void LayoutContentsTextRects();
     void LayoutTitleLabel(int nLabelNo);
     void LayoutContentsLabel(int nLabelNo);
-    void FitTitleAreas();
-    void FitContentsAreas();
+    // bReorder FALSE keeps the rects' order with vertical writing: they already stand in
+    // reading order when the areas are fitted after a receive.
+    void FitTitleAreas(BOOL bReorder = TRUE);
+    void FitContentsAreas(BOOL bReorder = TRUE);
     void FitTitleAreasOfLabel(int nLabelNo);
     void FitContentsAreasOfLabel(int nLabelNo);
     void ReplicateTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
@@ -311,7 +313,7 @@ private:
     void RemoveAreas(Kind& k, int nAt, int nCount);
     void LayoutTextRects(Kind k);
     void LayoutLabel(Kind k, int nLabelNo);
-    void FitAreas(Kind k);
+    void FitAreas(Kind k, BOOL bReorder);
     void FitAreasOfLabel(Kind k, int nLabelNo);
     void ReplicateTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);
     void MoveTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);

@@ -135,12 +135,16 @@ CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
     dir_ = EnterTestHome(name);
     driver = new RecordingDriver;
     spooler = new RecordingSpooler;
+    dismissedDialogs.clear();
+    previousDialogDriver_ =
+        CDialog::SetDriver([this](CDialog& d) { dismissedDialogs.push_back(d.GetTitle().utf8_string()); });
     app_ = &app;
     return app.InitInstance() ? app.m_pMainWnd : nullptr;
 }
 
 void StartedProgram::Stop() {
     if (app_) app_->ExitInstance();
+    if (app_) CDialog::SetDriver(std::move(previousDialogDriver_));
     app_ = nullptr;
     delete driver;
     driver = nullptr;

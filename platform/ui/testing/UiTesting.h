@@ -51,9 +51,13 @@ public:
     const std::filesystem::path& Home() const { return dir_; }
     RecordingDriver* driver = nullptr;
     RecordingSpooler* spooler = nullptr;
+    // A dialog that no DialogScript answers is dismissed, as Escape would, so a question the
+    // program asks by itself never blocks a test; its caption is kept here.
+    std::vector<std::string> dismissedDialogs;
 
 private:
     CWinApp* app_ = nullptr;
+    CDialog::Driver previousDialogDriver_;
     std::filesystem::path dir_;
 };
 

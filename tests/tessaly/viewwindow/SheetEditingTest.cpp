@@ -63,6 +63,9 @@ protected:
     void SetUp() override {
         doc->SetModifiedFlag(FALSE);
         Send(ID_FILE_NEW);
+        // The label text pane's refill marks every new document modified; the tests look at
+        // what the view's own commands mark.
+        doc->SetModifiedFlag(FALSE);
         frame->SetActiveView(view);
         view->st.nZoom = 1;
         view->st.nSnapGrid = 0;

@@ -26,12 +26,29 @@ for _ in 1 2 3; do
   sleep 1
 done
 [ -n "$win" ] || { echo "no window titled $title"; exit 1; }
+# A question the program asks by itself at start (a new label sheet's edit mode) stands over the
+# main window as a transient window; it is dismissed first.
+# A label sheet counts as modified from its start, so File > Exit asks to save it: いいえ(&N).
+answer() {  # keys
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
+      xdotool windowfocus --sync "$w" 2>/dev/null
+      xdotool key "$1"
+      sleep 0.5
+    fi
+  done
+}
+dismiss() { answer Escape; }
+sleep 1
 # Another test may take the keyboard focus in between: focus and press again a few times.
 for _ in 1 2 3; do
+  dismiss
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool key alt+f
   sleep 0.5
   xdotool key x
+  sleep 0.5
+  answer alt+n
   for _ in $(seq 1 30); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"

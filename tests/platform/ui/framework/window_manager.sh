@@ -16,6 +16,13 @@ wm=$!
 sleep 1
 fail=0
 check() { if ! eval "$2"; then echo "$1: $3"; fail=1; fi; }
+# The main window of a program: a question it asks at start (a new label sheet's edit mode)
+# stands over it as a transient window.
+main_window() {
+  for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || echo "$w"
+  done | tail -n 1
+}
 for exe in "$@"; do
   name=$(basename "$exe")
   home=$work/$name
@@ -24,7 +31,7 @@ for exe in "$@"; do
   pid=$!
   win=
   for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --classname "$name" 2>/dev/null | tail -n 1)
+    win=$(main_window "$name")
     [ -n "$win" ] && state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null) && [[ $state == *MAXIMIZED_HORZ* ]] && break
     sleep 0.1
   done

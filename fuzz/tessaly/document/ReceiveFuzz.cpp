@@ -1,0 +1,27 @@
+// Reads arbitrary bytes as a transfer file through the label editor's reader and receives what
+// it gives into the current labels of a new document, in both edit modes: every input must be
+// refused or leave a document whose parallel arrays still go together.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/base/CFile.h"
+#include "shared/CTransferFile.h"
+#include "tessaly/document/CTransferReceive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
+    CStringArray title, contents;
+    if (!CTransferFile::Read(file, title, contents)) return 0;
+    for (int nEditMode : {0, 1}) {
+        CTessalyDoc doc;
+        if (!doc.OnNewDocument()) std::abort();
+        doc.nEditMode = nEditMode;
+        CTransferReceive::Apply(doc, title, contents);
+        if (!doc.TitleKind().Consistent() || !doc.ContentsKind().Consistent()) std::abort();
+        // All-label mode keeps as many areas in the current label as it has rects.
+        if (nEditMode == 1 && doc.arTextTitle.GetSize() != doc.arTextRectTitle.GetSize()) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+// What the catalogue's send writes for one tape, run as a process of its own: the tape "ソ表の記録"
+// with management number VT-7 and 90 used minutes, appended, and its two contents, into
+// <folder>/KZRTmp.dat.
+//   catalogue_send <folder>
+#include <cstdio>
+
+#include "corvane/document/CTransferData.h"
+#include "platform/base/Paths.h"
+#include "shared/CTransferFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    CListRow tape;
+    tape.SetSize(17);
+    tape[1] = CString::FromUtf8("VT-7");
+    tape[2] = CString::FromUtf8("ソ表の記録");
+    tape[5] = CString::FromUtf8("90");
+    CListRows contents(2);
+    for (CListRow& row : contents) row.SetSize(14);
+    contents[0][1] = CString::FromUtf8("第1話");
+    contents[1][1] = CString::FromUtf8("第2話");
+    CSendDataOptions o;
+    o.bSendTapeManageNo = o.bSendTapeUseTime = TRUE;
+    CStringArray title, face;
+    CTransferData::Build(o, tape, contents, title, face);
+    const CString path = JoinDataFile(FromFsPath(argv[1]), CTransferFile::kFileName);
+    return CTransferFile::Write(path, title, face) == CTransferFile::written ? 0 : 1;
+}
