@@ -70,7 +70,7 @@ std::vector<int> CTapeListSort::OnColumnclick(const CListRows& rows, int column)
     return order;
 }
 
-void CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos) {
+std::vector<int> CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos) {
     std::vector<int> order;
     {
         const CManageNoIndex tapes(doc.arTapeManageNo);
@@ -85,4 +85,5 @@ void CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>
         for (int i : order) moved.Add(std::as_const(column)[i]);
         column = std::move(moved);
     });
+    return order;
 }

@@ -31,6 +31,6 @@ public:
     // Rewrites the eighteen tape columns in the order of the rows' management numbers (column 1
     // of the list, top to bottom), each row taking the first tape with that number; a row whose
     // number names no tape is left out. The content columns stay: contents follow their tape by
-    // the number.
-    static void SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos);
+    // the number. Returns the new order: the former index of each tape, new index by new index.
+    static std::vector<int> SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos);
 };
