@@ -177,6 +177,13 @@ void CCorvaneView::OnInitialUpdate() {
     undo.Reset();
 }
 
+int CCorvaneView::SeparatorTop() const {
+    // 75 pixels on the desktop the form was drawn for, six below the row of figures; the UI font
+    // here makes dialog units taller, so the band follows the figures down.
+    const wxWindow* figures = GetDlgItem(IDC_REC_TIME_STD);
+    return std::max(75, figures ? figures->GetRect().GetBottom() + 1 + 6 : 75);
+}
+
 void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
     CFormView::OnSize(nType, cx, cy);
     if (!listTape) return;
@@ -185,8 +192,8 @@ void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
         const wxRect b = staticBar->GetRect();
         staticBar->SetSize(r.left + 15, b.y, r.right - 15 - (r.left + 15), b.height);
     }
-    const int tapeTop = r.top + 78;
-    const int tapeBottom = r.top + 78 + (r.bottom - r.top - 78) / 2;
+    const int tapeTop = r.top + SeparatorTop() + 3;
+    const int tapeBottom = tapeTop + (r.bottom - tapeTop) / 2;
     listTape->SetSize(r.left, tapeTop, r.Width(), tapeBottom - tapeTop);
     const int contentsTop = tapeBottom + 1;
     const int contentsRight = static_cast<int>(r.right * 0.75);
@@ -196,7 +203,9 @@ void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
 }
 
 HBRUSH CCorvaneView::OnCtlColor(CCtlColorDC* pDC, wxWindow* pWnd, UINT nCtlColor) {
-    if (nCtlColor != CTLCOLOR_DLG && nCtlColor != CTLCOLOR_STATIC) return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
+    // The memo keeps its own white: a rich edit asks its parent for no colours.
+    if ((nCtlColor != CTLCOLOR_DLG && nCtlColor != CTLCOLOR_STATIC) || (pWnd && pWnd->GetId() == IDC_MEMO))
+        return CFormView::OnCtlColor(pDC, pWnd, nCtlColor);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(RGB(255, 255, 255));
     if (pWnd && IsFigureField(pWnd->GetId())) {
@@ -214,7 +223,8 @@ void CCorvaneView::OnPaint(CDC* pDC) {
     const CRect b = GetItemRect(*this, *staticBar);
     const int tape = TapeOfRow(ReadSelTape());
     const int contentsRow = ReadSelContents();
-    if (CTapeUsageBar::Paint(*pDC, r, b, *doc, tape, nSelTape >= 0 ? contentsRow : -1)) UpdateRecordableTime();
+    if (CTapeUsageBar::Paint(*pDC, r, SeparatorTop(), b, *doc, tape, nSelTape >= 0 ? contentsRow : -1))
+        UpdateRecordableTime();
 }
 
 void CCorvaneView::InvalidateBar() {

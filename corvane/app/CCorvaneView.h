@@ -73,6 +73,8 @@ public:
     void RedrawTapeRow(int row);
     // The recordable minutes of the selected row's tape into the three fields.
     void UpdateRecordableTime();
+    // The first of the three separator lines above the tape list, which starts three below it.
+    int SeparatorTop() const;
     // The main frame's start-up directory, empty when there is none.
     CString StartupDir() const;
 

@@ -37,9 +37,9 @@ CString CTapeUsageBar::Caption(int used, int total) {
     return s + CString::FromUtf8("分（") + share + CString::FromUtf8("％）／") + t + CString::FromUtf8("分");
 }
 
-bool CTapeUsageBar::Paint(CDC& dc, const CRect& r, const CRect& b, const CCorvaneDoc& doc, int tape,
-                          int contentsRow) {
-    for (int i = 0; i < 3; ++i) Line(dc, kSeparator[i], r.left, r.top + 75 + i, r.right, r.top + 75 + i);
+bool CTapeUsageBar::Paint(CDC& dc, const CRect& r, int separatorTop, const CRect& b, const CCorvaneDoc& doc,
+                          int tape, int contentsRow) {
+    for (int i = 0; i < 3; ++i) Line(dc, kSeparator[i], r.left, separatorTop + i, r.right, separatorTop + i);
 
     Fill(dc, b.left - 5, b.top - 5, b.right + 5, b.bottom + 5, kSurround);
     {
@@ -78,6 +78,11 @@ bool CTapeUsageBar::Paint(CDC& dc, const CRect& r, const CRect& b, const CCorvan
         Fill(dc, x(start), b.top, x(end), b.bottom, kSelected);
     }
 
+    // The caption in a fresh paint context's colours, black on opaque white: the fills above
+    // leave their colour as the background colour.
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(255, 255, 255));
+    dc.SetTextColor(RGB(0, 0, 0));
     const CString caption = Caption(used, total);
     const CSize cx = dc.GetTextExtent(caption);
     dc.TextOut(b.left + w / 2 - cx.cx / 2, b.top + 1, caption);

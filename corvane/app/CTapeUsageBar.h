@@ -18,12 +18,12 @@ public:
     static constexpr COLORREF kSelected = RGB(0, 255, 255);
     static constexpr COLORREF kMark = RGB(153, 153, 153);
 
-    // Paints on dc in pixels: client is the view's client rectangle, bar the rectangle of the
-    // bar, tape the selected row's tape (-1 none) and contentsRow the selected row of the
-    // contents list (-1 none). False when the tape's figures cannot be shown (no total, or more
+    // Paints on dc in pixels: client is the view's client rectangle, separatorTop the first of
+    // the three separator lines, bar the rectangle of the bar, tape the selected row's tape (-1
+    // none) and contentsRow the selected row of the contents list (-1 none). False when the tape's figures cannot be shown (no total, or more
     // used than total): the paint stopped at the empty bar and the recordable minutes stay.
-    static bool Paint(CDC& dc, const CRect& client, const CRect& bar, const CCorvaneDoc& doc, int tape,
-                      int contentsRow);
+    static bool Paint(CDC& dc, const CRect& client, int separatorTop, const CRect& bar, const CCorvaneDoc& doc,
+                      int tape, int contentsRow);
 
     // The caption of a tape: "%d分（%.1f％）／%d分" with the used minutes, their share of the total
     // in percent and the total.

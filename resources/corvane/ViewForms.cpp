@@ -10,6 +10,8 @@ namespace {
 using D = DlgControlRes;
 using L = MenuLine;
 
+// The field of uncaptured contents is 130 units wide, not 114: in this UI font its longest
+// text needs that much.
 // The lists draw their rows from the catalogue when shown, so they hold no rows of their own.
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
 constexpr DWORD kFieldStyle = ES_READONLY | ES_AUTOHSCROLL;
@@ -30,24 +32,26 @@ std::vector<DialogRes> ViewDialogs() {
           {D::edit, IDC_REC_TIME_5X, "", 186, 32, 22, 14, false, kFieldStyle | ES_RIGHT},
           {D::ltext, -1, "分", 210, 35, 8, 8},
           {D::edit, IDC_NOT_WATCHED, "", 228, 32, 96, 14, false, kFieldStyle | ES_CENTER},
-          {D::edit, IDC_NOT_CAPTURED, "", 330, 32, 114, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_NOT_CAPTURED, "", 330, 32, 130, 14, false, kFieldStyle | ES_CENTER},
           {D::listview, IDC_TAPE_LIST, "", 6, 54, 438, 126, false, kListStyle},
           {D::listview, IDC_CONTENTS_LIST, "", 6, 186, 282, 126, false, kListStyle | LVS_NOSORTHEADER},
           {D::memo, IDC_MEMO, "", 294, 186, 150, 126, false, ES_MULTILINE | ES_READONLY | WS_VSCROLL}}},
-        {IDD_SEND_DATA_OPTION, "送信オプション", 167, 227,
-         {{D::groupbox, -1, "タイトルラベル（背ラベル）に関するオプション", 12, 12, 144, 78},
-          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 128, 10},
-          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 128, 10},
-          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 128, 10},
-          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 128, 10},
-          {D::groupbox, -1, "コンテンツラベル（腹ラベル）に関するオプション", 12, 102, 144, 90},
-          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 128, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 128, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 128, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 128, 10},
-          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 128, 10},
-          {D::defpushbutton, IDOK, "OK", 54, 204, 50, 14},
-          {D::pushbutton, IDCANCEL, "キャンセル", 108, 204, 50, 14}}},
+        // 199 units wide, not 167, and the groups and boxes 32 wider: in this UI font the
+        // group captions and the longest box text need that much.
+        {IDD_SEND_DATA_OPTION, "送信オプション", 199, 227,
+         {{D::groupbox, -1, "タイトルラベル（背ラベル）に関するオプション", 12, 12, 176, 78},
+          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 160, 10},
+          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 160, 10},
+          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 160, 10},
+          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 160, 10},
+          {D::groupbox, -1, "コンテンツラベル（腹ラベル）に関するオプション", 12, 102, 176, 90},
+          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 160, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 160, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 160, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 160, 10},
+          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 160, 10},
+          {D::defpushbutton, IDOK, "OK", 86, 204, 50, 14},
+          {D::pushbutton, IDCANCEL, "キャンセル", 140, 204, 50, 14}}},
     };
 }
 

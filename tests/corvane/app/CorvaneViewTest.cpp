@@ -206,27 +206,34 @@ TEST_F(CorvaneViewTest, FoundTapesStandFirstInRedAndTheirContentsAreRed) {
     EXPECT_TRUE(view->IsTapeRowFound(2));
 }
 
-struct ResizeCase {
-    const char* why;
-    int cx, cy;
-    wxRect tape, contents, memo;
-    int barLeft, barWidth;
-};
-
+// The tape list starts three pixels below the separator, which stands six below the figures
+// (75 on the form's own desktop); then half of the rest for the tape list, three quarters of
+// the width for the contents list and the rest for the memo.
 TEST_F(CorvaneViewTest, ResizingGivesTheListsTheirShares) {
-    const ResizeCase cases[] = {
-        {"1000 × 700: half of 622 below the fields", 1000, 700, {0, 78, 1000, 311}, {0, 390, 750, 310},
-         {751, 390, 249, 310}, 15, 970},
-        {"odd sizes truncate", 801, 501, {0, 78, 801, 211}, {0, 290, 600, 211}, {601, 290, 200, 211}, 15, 771},
+    const int figuresBottom = view->GetDlgItem(IDC_REC_TIME_STD)->GetRect().GetBottom() + 1;
+    const int s = view->SeparatorTop();
+    EXPECT_EQ(s, std::max(75, figuresBottom + 6));
+    EXPECT_LT(view->GetDlgItem(IDC_NOT_CAPTURED)->GetRect().GetBottom(), s) << "the figures stay visible";
+    const int t = s + 3;
+    struct Case {
+        const char* why;
+        int cx, cy;
+        wxRect tape, contents, memo;
     };
-    for (const ResizeCase& c : cases) {
+    const Case cases[] = {
+        {"1000 × 700", 1000, 700, {0, t, 1000, (700 - t) / 2}, {0, t + (700 - t) / 2 + 1, 750, 700 - (t + (700 - t) / 2 + 1)},
+         {751, t + (700 - t) / 2 + 1, 249, 700 - (t + (700 - t) / 2 + 1)}},
+        {"odd sizes truncate", 801, 501, {0, t, 801, (501 - t) / 2}, {0, t + (501 - t) / 2 + 1, 600, 501 - (t + (501 - t) / 2 + 1)},
+         {601, t + (501 - t) / 2 + 1, 200, 501 - (t + (501 - t) / 2 + 1)}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         view->OnSize(SIZE_RESTORED, c.cx, c.cy);
         EXPECT_EQ(view->listTape->GetRect(), c.tape);
         EXPECT_EQ(view->listContents->GetRect(), c.contents);
         EXPECT_EQ(view->GetDlgItem(IDC_MEMO)->GetRect(), c.memo);
-        EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().x, c.barLeft);
-        EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().width, c.barWidth);
+        EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().x, 15);
+        EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().width, c.cx - 30);
     }
 }
 
@@ -405,6 +412,17 @@ TEST_F(CorvaneViewTest, ColumnClicksSortTheRowsAndCommand162StoresTheOrder) {
     EXPECT_EQ(column(1), "a b c ") << "the next click sorts descending, on another column too";
     view->listTape->ClickColumn(0);
     EXPECT_EQ(column(0), "1 2 3 ");
+    for (int i = 4; i <= 12; ++i) AddTape(*doc, {.manageNo = "z"});
+    Reopen();
+    view->listTape->ClickColumn(0);
+    EXPECT_EQ(column(0), "9 8 7 6 5 4 3 2 12 11 10 1 ") << "row numbers compare as text, here descending";
+    doc->DeleteContents();
+    AddTape(*doc, {.manageNo = "a", .title = "B", .recTime = 100});
+    AddTape(*doc, {.manageNo = "b", .title = "A", .recTime = 20});
+    AddTape(*doc, {.manageNo = "c", .title = "A", .recTime = 100});
+    AddContent(*doc, {.manageNo = "c", .name = "c's"});
+    Reopen();
+    CTapeListSort::bSortDescending = TRUE;
     view->listTape->ClickColumn(7);
     EXPECT_EQ(column(1), "a c b ");
     EXPECT_TRUE(Enabled(ID_VIDEOTAPE_SET_DEFAULT_ORDER));
@@ -610,7 +628,7 @@ TEST_F(UsageBarTest, AHalfUsedTapeWithItsContentsMarksAndCaption) {
     const int t = AddTape(d, {.manageNo = "T", .recMode = "5倍", .recTime = 480, .useTime = 240});
     AddContent(d, {.manageNo = "T", .time = 100, .recMode = "3倍"});   // 166 in 5x
     AddContent(d, {.manageNo = "T", .time = 74, .recMode = "標準"});   // 370
-    ASSERT_TRUE(CTapeUsageBar::Paint(dc, client, bar, d, t, 0));
+    ASSERT_TRUE(CTapeUsageBar::Paint(dc, client, 75, bar, d, t, 0));
     EXPECT_EQ(img.GetPixel(5, 75), RGB(204, 204, 204));
     EXPECT_EQ(img.GetPixel(5, 76), RGB(153, 153, 153));
     EXPECT_EQ(img.GetPixel(5, 77), RGB(51, 51, 51));
@@ -637,11 +655,10 @@ TEST_F(UsageBarTest, AHalfUsedTapeWithItsContentsMarksAndCaption) {
     EXPECT_EQ(img.GetPixel(x(470, 480) + 1, bar.bottom - 1), RGB(0, 0, 0));
     img.WritePng((std::filesystem::temp_directory_path() / "corvane-usage-bar.png").string());
     EXPECT_EQ(U(CTapeUsageBar::Caption(240, 480)), "240分（50.0％）／480分");
-    // The caption stands on an opaque background over the unused part too: the platform's fills
-    // leave their colour as the background colour, as GDI's do.
-    int behind = 0;
-    for (int px = x(240, 480) + 1; px < bar.right; ++px) behind += img.GetPixel(px, bar.top + 3) == CTapeUsageBar::kSelected;
-    EXPECT_GT(behind, 10);
+    // The caption is black on opaque white, whatever colour the last fill left behind.
+    int white = 0;
+    for (int px = bar.left; px < bar.right; ++px) white += img.GetPixel(px, bar.top + 3) == RGB(255, 255, 255);
+    EXPECT_GT(white, 10);
 }
 
 TEST_F(UsageBarTest, EmptyBarsShowNothingInside) {
@@ -655,7 +672,7 @@ TEST_F(UsageBarTest, EmptyBarsShowNothingInside) {
     for (const Case& c : {Case{"no tape selected", -1, true}, Case{"a total of 0", none, false},
                           Case{"more used than total", over, false}}) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(CTapeUsageBar::Paint(dc, client, bar, d, c.tape, -1), c.painted);
+        EXPECT_EQ(CTapeUsageBar::Paint(dc, client, 75, bar, d, c.tape, -1), c.painted);
         int notBlack = 0;
         for (int py = bar.top; py < bar.bottom; ++py)
             for (int px = bar.left; px < bar.right; ++px) notBlack += img.GetPixel(px, py) != RGB(0, 0, 0);
