@@ -159,13 +159,10 @@ void CCorvaneView::OnColumnclickTapeList(NMHDR* pNMHDR, LRESULT* pResult) {
     const int column = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
     if (column < 0 || column >= CCatalogueRows::kTapeColumns) return;
     nSortColumn = column;
-    // The sort compares the texts of the clicked column as they stood before it: each row is
-    // given that one cell, the others empty.
-    CListRows keys(m_tapeRows.size());
-    for (std::size_t r = 0; r < keys.size(); ++r) {
-        keys[r].vec().resize(static_cast<std::size_t>(column) + 1);
-        keys[r][column] = GetTapeCell(static_cast<int>(r), column);
-    }
+    // The sort compares the texts of the clicked column as they stood before it.
+    std::vector<CString> keys;
+    keys.reserve(m_tapeRows.size());
+    for (int r = 0; r < GetTapeRowCount(); ++r) keys.push_back(GetTapeCell(r, column));
     const std::vector<int> order = CTapeListSort::OnColumnclick(keys, column);
 
     const int selected = listTape->GetNextItem(-1, LVNI_SELECTED);
