@@ -1,23 +1,165 @@
 #pragma once
-// The catalogue's one form view, the client of the main window.
+// The catalogue's one view, a form: the usage bar of the selected tape, its recordable minutes
+// and status texts, the tape list, the contents list of the selected tape and the memo of the
+// selected content. Both lists are virtual: a row is a record index kept here, and its cells are
+// read from the catalogue when the row is drawn, so a catalogue of any size fills at once. The
+// lists are what the commands read: the selected row's cells, and a row's tape found by the
+// management number in its column 1.
 
-#include <wx/panel.h>
+#include <vector>
 
+#include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCorvaneUndo.h"
-#include "platform/ui/CViewWnd.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/ui/CFormView.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CListCtrl.h"
 
 class CCorvaneDoc;
+class CMemoCtrl;
+class CStaticFrame;
 
-// TODO: the tape and content lists and their commands come with the catalogue view; until then
-// the view attaches to the document, keeps the catalogue's undo and shows nothing of its own.
-class CCorvaneView : public CViewWnd<wxPanel> {
+class CCorvaneView : public CFormView {
 public:
-    explicit CCorvaneView(wxWindow* parent) : CViewWnd<wxPanel>(parent) {}
+    explicit CCorvaneView(wxWindow* parent);
+    ~CCorvaneView() override;
     CCorvaneDoc* GetDocument() const;
 
-    // After New and Open: the snapshots lie in the start-up directory and belong to the
-    // catalogue before, so no step survives.
+    void DoDataExchange(CDataExchange* pDX) override;
+    // After New and Open too: lists, columns, icons and brushes anew, the found sets emptied, the
+    // tape list filled, a stale transfer file removed. The snapshots lie in the start-up
+    // directory and belong to the catalogue before, so no undo step survives.
     void OnInitialUpdate() override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    HBRUSH OnCtlColor(CCtlColorDC* pDC, wxWindow* pWnd, UINT nCtlColor) override;
+    // The separator above the tape list and the usage bar, then the recordable minutes.
+    void OnPaint(CDC* pDC) override;
 
+    // Fill routines. Each fill of the tape list leaves no row selected and the contents list
+    // empty.
+    void FillTapeList();             // stored order, found tapes red
+    void FillTapeListFoundFirst();   // the found tapes first, in red
+    void FillContentsList();         // the selected tape's contents and the two status texts
+    void InvalidateBar();            // repaints the usage bar at once
+
+    // The selected row of each list read into nSelTape or nSelContents (-1 none), and returned.
+    int ReadSelTape();
+    int ReadSelContents();
+    // Selects a row as a user would (-1: none); the selection handlers run.
+    void SelectTapeRow(int row);
+    void SelectContentsRow(int row);
+
+    // The tape of a tape-list row: the first tape with the row's management number, the first
+    // tape when none has it; -1 for no such row or an empty catalogue.
+    int TapeOfRow(int row) const;
+    // The content behind a contents-list row (the tape of nSelTape's row, its contents in
+    // ascending order); -1 when there is none.
+    int ContentOfRow(int row) const;
+    // The cells as the lists show them.
+    CString GetTapeCell(int row, int column) const;
+    CString GetContentsCell(int row, int column) const;
+    CListRow TapeRowCells(int row) const;
+    CListRows TapeRows() const;
+    CListRows ContentsRows() const;
+    int GetTapeRowCount() const { return static_cast<int>(m_tapeRows.size()); }
+    int GetContentsRowCount() const { return static_cast<int>(m_contentsRows.size()); }
+    // Whether a row is shown red (found by the last search).
+    bool IsTapeRowFound(int row) const;
+    bool IsContentsRowFound(int row) const;
+
+    // For commands that change one tape without a refill: a new row after the last one for that
+    // tape, numbered with the tape count, not selected; and a row drawn again from its tape.
+    void AppendTapeRow(int tape);
+    void RedrawTapeRow(int row);
+    // The recordable minutes of the selected row's tape into the three fields.
+    void UpdateRecordableTime();
+    // The first of the three separator lines above the tape list, which starts three below it.
+    int SeparatorTop() const;
+    // The main frame's start-up directory, empty when there is none.
+    CString StartupDir() const;
+
+    // Commands of this file set: listings, CSV, sending, launching, sorting, undo.
+    void OnOutputTextAll();
+    void OnOutputTextTapeList();
+    void OnOutputTextSelectedTape();
+    void OnPrintListAll();
+    void OnPrintListTapeList();
+    void OnPrintListSelectedTape();
+    void OnOutputCsv();
+    void OnSendData();
+    void OnStartLabelEditor();
+    void OnOpenLabelEditorFile();
+    void OnOpenCaptureFile();
+    void OnVideoTapeSetDefaultOrder();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnColumnclickTapeList(NMHDR* pNMHDR, LRESULT* pResult);
+
+    // When a command is enabled. Each command names one rule; the update handlers evaluate it.
+    enum class Rule {
+        always,
+        tapeRows,                 // the tape list has a row
+        storedSelTape,            // the stored nSelTape is a row
+        selTape,                  // a tape row is selected (re-read)
+        selTapeLabelFile,         // ... and its column 14 is not empty
+        storedSelTapeLabelFile,   // the stored nSelTape is a row whose column 14 is not empty
+        selContents,              // a content row is selected (re-read)
+        selContentsCaptureFile,   // ... and its column 12 is not empty
+        orderChanged,
+        canUndo,
+        canRedo,
+    };
+    struct UpdateRule {
+        UINT nID;
+        Rule rule;
+    };
+    static const std::vector<UpdateRule>& UpdateRules();
+    // Evaluates a rule as the update handlers do (the re-reading ones update the selection).
+    BOOL IsEnabled(Rule rule);
+
+    int nSelTape = 0;
+    int nSelContents = 0;
+    CIntArray arFindTape;
+    CIntArray arFindTapeWork;
+    CIntArray arFindContents;
+    CListCtrl* listTape = nullptr;
+    int nSortColumn = 0;
+    CListCtrl* listContents = nullptr;
+    CStaticFrame* staticBar = nullptr;
+    CBrush brushGray;
+    CBrush brushBlack;
+    BOOL bOrderChanged = FALSE;
+    CImageList imageListContents;
+    CString strRecTimeStd, strRecTime3x, strRecTime5x;
+    CString strNotWatched;
+    CString strNotCaptured;
+
+    // The one step of undo and redo; its bCanUndo and bCanRedo enable the two commands.
     CCorvaneUndo undo{[this]() -> CCorvaneDoc& { return *GetDocument(); }};
+
+private:
+    class TapeSource;
+    class ContentsSource;
+    struct TapeRow {
+        int nTape;
+        int nNumber;  // column 0: the display position when filled; it stays through sorts
+        bool bFound;
+    };
+
+    void OnItemchangedTapeList(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnContextMenu(wxContextMenuEvent& e);
+    void BindCommands();
+    void InsertColumns();
+    void FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows);
+    CMemoCtrl* Memo() const;
+    enum class Listing { all, tapeList, selectedTape };
+    void OutputListing(Listing listing, int kind);
+
+    std::vector<TapeRow> m_tapeRows;
+    std::vector<int> m_contentsRows;        // the content of each contents-list row
+    std::vector<char> m_contentsFound;      // per contents-list row: shown red
+    TapeSource* m_pTapeSource;
+    ContentsSource* m_pContentsSource;
+    bool m_bQuiet = false;  // selection changes of our own that must not refill
 };

@@ -20,49 +20,101 @@ std::vector<char> Marks(const CCorvaneDoc& doc, const CIntArray& found) {
 
 }  // namespace
 
+CString CCatalogueRows::TapeCell(const CCorvaneDoc& doc, int i, int rowNumber, int column) {
+    switch (column) {
+    case 0: return Number(rowNumber);
+    case 1: return doc.arTapeManageNo.GetAt(i);
+    case 2: return doc.arTapeTitle.GetAt(i);
+    case 3: return doc.arTapeRating.GetAt(i);
+    case 4: return doc.arTapeGenre.GetAt(i);
+    case 5: return Number(doc.arTapeUseTime[i]);
+    // Remaining minutes wrap like the 32-bit values they come from.
+    case 6:
+        return Number(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
+                                       static_cast<unsigned>(doc.arTapeUseTime[i])));
+    case 7: return Number(doc.arTapeRecTime[i]);
+    case 8: return doc.arTapeRecMode.GetAt(i);
+    case 9: return doc.arTapeKind.GetAt(i);
+    case 10: return doc.arTapeGrade.GetAt(i);
+    case 11: return doc.arTapeMaker.GetAt(i);
+    case 12: return doc.arTapeProduct.GetAt(i);
+    case 13: return doc.arTapeDate.GetAt(i);
+    case 14: return doc.arTapeLabelFile.GetAt(i);
+    case 15: return Number(doc.arTapeContentsCount[i]);
+    case 16: return doc.arTapeRemarks.GetAt(i);
+    default: return CString();
+    }
+}
+
+CString CCatalogueRows::ContentsCell(const CCorvaneDoc& doc, int j, int position, int column) {
+    switch (column) {
+    case 0: return Number(position);
+    case 1: return doc.arContentsName.GetAt(j);
+    case 2: return doc.arContentsRating.GetAt(j);
+    case 3: return doc.arContentsGenre.GetAt(j);
+    case 4: return Number(doc.arContentsTime[j]);
+    case 5: return doc.arContentsRecMode.GetAt(j);
+    case 6: return doc.arContentsRecMode2.GetAt(j);
+    case 7: return doc.arContentsSource.GetAt(j);
+    case 8: return doc.arContentsAudio.GetAt(j);
+    case 9: return doc.arContentsDate.GetAt(j);
+    case 10: return doc.arContentsWatch.GetAt(j);
+    case 11: return doc.arContentsCapture.GetAt(j);
+    case 12: return doc.arContentsCaptureFile.GetAt(j);
+    case 13: return doc.arContentsRemarks.GetAt(j);
+    default: return CString();
+    }
+}
+
 CListRow CCatalogueRows::TapeCells(const CCorvaneDoc& doc, int i, int rowNumber) {
     CListRow row;
     row.vec().reserve(kTapeColumns);
-    row.Add(Number(rowNumber));
-    row.Add(doc.arTapeManageNo.GetAt(i));
-    row.Add(doc.arTapeTitle.GetAt(i));
-    row.Add(doc.arTapeRating.GetAt(i));
-    row.Add(doc.arTapeGenre.GetAt(i));
-    row.Add(Number(doc.arTapeUseTime[i]));
-    // Remaining minutes wrap like the 32-bit values they come from.
-    row.Add(Number(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
-                                    static_cast<unsigned>(doc.arTapeUseTime[i]))));
-    row.Add(Number(doc.arTapeRecTime[i]));
-    row.Add(doc.arTapeRecMode.GetAt(i));
-    row.Add(doc.arTapeKind.GetAt(i));
-    row.Add(doc.arTapeGrade.GetAt(i));
-    row.Add(doc.arTapeMaker.GetAt(i));
-    row.Add(doc.arTapeProduct.GetAt(i));
-    row.Add(doc.arTapeDate.GetAt(i));
-    row.Add(doc.arTapeLabelFile.GetAt(i));
-    row.Add(Number(doc.arTapeContentsCount[i]));
-    row.Add(doc.arTapeRemarks.GetAt(i));
+    for (int c = 0; c < kTapeColumns; ++c) row.Add(TapeCell(doc, i, rowNumber, c));
     return row;
 }
 
 CListRow CCatalogueRows::ContentsCells(const CCorvaneDoc& doc, int j, int position) {
     CListRow row;
     row.vec().reserve(kContentsColumns);
-    row.Add(Number(position));
-    row.Add(doc.arContentsName.GetAt(j));
-    row.Add(doc.arContentsRating.GetAt(j));
-    row.Add(doc.arContentsGenre.GetAt(j));
-    row.Add(Number(doc.arContentsTime[j]));
-    row.Add(doc.arContentsRecMode.GetAt(j));
-    row.Add(doc.arContentsRecMode2.GetAt(j));
-    row.Add(doc.arContentsSource.GetAt(j));
-    row.Add(doc.arContentsAudio.GetAt(j));
-    row.Add(doc.arContentsDate.GetAt(j));
-    row.Add(doc.arContentsWatch.GetAt(j));
-    row.Add(doc.arContentsCapture.GetAt(j));
-    row.Add(doc.arContentsCaptureFile.GetAt(j));
-    row.Add(doc.arContentsRemarks.GetAt(j));
+    for (int c = 0; c < kContentsColumns; ++c) row.Add(ContentsCell(doc, j, position, c));
     return row;
+}
+
+namespace {
+
+// 指定なし 0, 未 1, 済 2, -1 for any other text.
+int StateIndex(std::string_view text) {
+    static const CString states[] = {CString::FromUtf8("指定なし"), CString::FromUtf8("未"), CString::FromUtf8("済")};
+    for (int i = 0; i < 3; ++i)
+        if (text == states[i].view()) return i;
+    return -1;
+}
+
+}  // namespace
+
+int CCatalogueRows::ContentsImage(const CCorvaneDoc& doc, int j) {
+    const int w = StateIndex(doc.arContentsWatch.View(j));
+    const int k = StateIndex(doc.arContentsCapture.View(j));
+    return w < 0 || k < 0 ? -1 : 3 * w + k;
+}
+
+CCatalogueRows::ContentsStatus CCatalogueRows::CountContents(const CCorvaneDoc& doc, const std::vector<int>& contents) {
+    int notWatched = 0, notCaptured = 0;
+    for (int j : contents) {
+        const int w = StateIndex(doc.arContentsWatch.View(j));
+        if (w == 1) ++notWatched;
+        if (w >= 0 && StateIndex(doc.arContentsCapture.View(j)) == 1) ++notCaptured;
+    }
+    ContentsStatus s;
+    if (notWatched > 0)
+        s.strNotWatched = CString::FromUtf8("未視聴コンテンツが ") + Number(notWatched) + CString::FromUtf8(" あります");
+    else
+        s.strNotWatched = CString::FromUtf8("未視聴コンテンツはありません");
+    if (notCaptured > 0)
+        s.strNotCaptured = CString::FromUtf8("未キャプチャーコンテンツが ") + Number(notCaptured) + CString::FromUtf8(" あります");
+    else
+        s.strNotCaptured = CString::FromUtf8("未キャプチャーコンテンツはありません");
+    return s;
 }
 
 std::vector<CCatalogueRows::TapeRow> CCatalogueRows::FillTapeList(const CCorvaneDoc& doc, const CIntArray& arFindTape) {

@@ -24,6 +24,21 @@ public:
     // The fourteen cells of a contents-list row: the content's position on its tape from 1, then
     // its columns.
     static CListRow ContentsCells(const CCorvaneDoc& doc, int content, int position);
+    // One cell of those rows, for lists that read their cells as they draw them.
+    static CString TapeCell(const CCorvaneDoc& doc, int tape, int rowNumber, int column);
+    static CString ContentsCell(const CCorvaneDoc& doc, int content, int position, int column);
+
+    // The row icon of a content: 3 × watched + captured, each counted 指定なし 0, 未 1, 済 2;
+    // -1 (no icon) when either text is none of those three.
+    static int ContentsImage(const CCorvaneDoc& doc, int content);
+    // The two status texts of the contents list over the contents shown. A content counts as
+    // unwatched when its watched text is 未, and as uncaptured when its captured text is 未 and
+    // its watched text is one of the three known ones.
+    struct ContentsStatus {
+        CString strNotWatched;
+        CString strNotCaptured;
+    };
+    static ContentsStatus CountContents(const CCorvaneDoc& doc, const std::vector<int>& contents);
 
     struct TapeRow {
         int nTape;

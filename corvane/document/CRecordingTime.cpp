@@ -60,19 +60,26 @@ int CRecordingTime::TapeModeIndex(const CString& text) { return ModeIndex(text.v
 
 int CRecordingTime::ContentsModeIndex(const CString& text) { return ModeIndex(text.view(), kContentsModes, -1); }
 
-int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
-    if (tape < 0) return 0;  // no tape selected: nothing to recompute
+std::vector<int> CRecordingTime::ContentsTimesInTapeMode(const CCorvaneDoc& doc, int tape) {
+    std::vector<int> out;
+    if (tape < 0) return out;
     const std::string_view no = doc.arTapeManageNo.View(tape);
     const int e = MainMode(ModeIndex(doc.arTapeRecMode.View(tape), kTapeModes, 0));
-    int used = 0;
     int d = 0;  // mode of the previous content with a known text
     doc.arContentsManageNo.ForEachCell([&](int j, std::string_view link) {
         if (link != no) return;
         const int known = ModeIndex(doc.arContentsRecMode.View(j), kContentsModes, -1);
         if (known >= 0) d = known;
         // Each content on its own: a 5x tape counts a 3x content of 100 minutes as 166.
-        used = Add(used, MultiplyFirst(doc.arContentsTime[j], d, e));
+        out.push_back(MultiplyFirst(doc.arContentsTime[j], d, e));
     });
+    return out;
+}
+
+int CRecordingTime::RecalcUseTime(CCorvaneDoc& doc, int tape) {
+    if (tape < 0) return 0;  // no tape selected: nothing to recompute
+    int used = 0;
+    for (int t : ContentsTimesInTapeMode(doc, tape)) used = Add(used, t);
     doc.arTapeUseTime[tape] = used;
     return used;
 }

@@ -4,6 +4,8 @@
 // or multiply first, per content), and the results differ by a few minutes where the orders
 // differ, so the orders must not be "simplified".
 
+#include <vector>
+
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CString.h"
 
@@ -29,6 +31,9 @@ public:
     // in the mode of the tape's previous content with a known text. Returns the new value; tape
     // -1 (no tape selected) changes nothing.
     static int RecalcUseTime(CCorvaneDoc& doc, int tape);
+    // The minutes of each content of the tape, ascending, converted to the tape's mode as
+    // RecalcUseTime counts them (the usage bar draws them); empty for tape -1.
+    static std::vector<int> ContentsTimesInTapeMode(const CCorvaneDoc& doc, int tape);
 
     // The minutes the tape can still record in standard, 3x and 5x mode ("%d" each, divide
     // first); three empty texts for tape -1 (no tape selected).

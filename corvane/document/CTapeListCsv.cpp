@@ -15,13 +15,23 @@ CString CTapeListCsv::Build(const CListRows& tapeRows) {
         for (int i = 0; i < CCatalogueRows::kTapeColumns; ++i) {
             static const CString none;
             const CString& cell = i < row.GetSize() ? row[i] : none;
-            // ',' is never a trail byte, so a byte search finds only real commas.
-            if (cell.view().find(',') != std::string_view::npos) {
+            // '"', ',', CR and LF are never trail bytes, so byte searches find only real ones.
+            const std::string_view text = cell.view();
+            if (text.find_first_of("\"\r\n") != std::string_view::npos) {
                 out += '"';
-                CTextFile::AppendCrLf(out, cell.view());
+                std::string doubled;
+                for (char c : text) {
+                    doubled += c;
+                    if (c == '"') doubled += '"';
+                }
+                CTextFile::AppendCrLf(out, doubled);
+                out += '"';
+            } else if (text.find(',') != std::string_view::npos) {
+                out += '"';
+                CTextFile::AppendCrLf(out, text);
                 out += '"';
             } else {
-                CTextFile::AppendCrLf(out, cell.view());
+                CTextFile::AppendCrLf(out, text);
             }
             if (i + 1 < CCatalogueRows::kTapeColumns) out += ',';
         }

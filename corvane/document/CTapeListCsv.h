@@ -7,7 +7,8 @@
 
 class CTapeListCsv {
 public:
-    // A cell holding a comma is put between double quotes; nothing else is quoted or escaped,
-    // inner quotes included, so that files read the same as those written before.
+    // A cell holding a double quote or a line break is put between double quotes with its inner
+    // quotes doubled, so that spreadsheets read a memo-like cell back as one; a cell holding a
+    // comma is put between double quotes; every other cell is written as it is.
     static CString Build(const CListRows& tapeRows);
 };

@@ -34,34 +34,46 @@ int CTapeListSort::CompareTapeItems(const CString& t1, const CString& t2, int co
     return descending ? t2.Compare(t1) : t1.Compare(t2);
 }
 
-std::vector<int> CTapeListSort::SortTapeRows(const CListRows& rows, int column, BOOL descending) {
-    static const CString empty;
-    auto cell = [&](std::size_t r) -> const CString& {
-        const CListRow& row = rows[r];
-        return column >= 0 && column < row.GetSize() ? row[column] : empty;
-    };
+namespace {
+
+// Sorts the n rows whose sort-column text is cell(r).
+template <class Cell> std::vector<int> SortBy(std::size_t n, Cell cell, int column, BOOL descending) {
     // Each row's key once, side by side with its row, so that a comparison does not chase the
     // row's cells; ties fall back to the row, which keeps equal rows in their order.
-    std::vector<int> order(rows.size());
+    std::vector<int> order(n);
     if (IsMinutesColumn(column)) {
-        std::vector<std::pair<long long, int>> keys(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r) keys[r] = {LeadingInteger(cell(r)), static_cast<int>(r)};
+        std::vector<std::pair<long long, int>> keys(n);
+        for (std::size_t r = 0; r < n; ++r) keys[r] = {CTapeListSort::LeadingInteger(cell(r)), static_cast<int>(r)};
         std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
             if (a.first != b.first) return descending ? b.first < a.first : a.first < b.first;
             return a.second < b.second;
         });
-        for (std::size_t r = 0; r < rows.size(); ++r) order[r] = keys[r].second;
+        for (std::size_t r = 0; r < n; ++r) order[r] = keys[r].second;
     } else {
-        std::vector<std::pair<std::string_view, int>> keys(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r) keys[r] = {cell(r).view(), static_cast<int>(r)};
+        std::vector<std::pair<std::string_view, int>> keys(n);
+        for (std::size_t r = 0; r < n; ++r) keys[r] = {cell(r).view(), static_cast<int>(r)};
         // string_view compares bytes as unsigned char, as CString does.
         std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
             const int c = descending ? b.first.compare(a.first) : a.first.compare(b.first);
             return c != 0 ? c < 0 : a.second < b.second;
         });
-        for (std::size_t r = 0; r < rows.size(); ++r) order[r] = keys[r].second;
+        for (std::size_t r = 0; r < n; ++r) order[r] = keys[r].second;
     }
     return order;
+}
+
+}  // namespace
+
+std::vector<int> CTapeListSort::SortTapeRows(const CListRows& rows, int column, BOOL descending) {
+    static const CString empty;
+    return SortBy(rows.size(), [&](std::size_t r) -> const CString& {
+        const CListRow& row = rows[r];
+        return column >= 0 && column < row.GetSize() ? row[column] : empty;
+    }, column, descending);
+}
+
+std::vector<int> CTapeListSort::SortTapeKeys(const std::vector<CString>& keys, int column, BOOL descending) {
+    return SortBy(keys.size(), [&](std::size_t r) -> const CString& { return keys[r]; }, column, descending);
 }
 
 std::vector<int> CTapeListSort::OnColumnclick(const CListRows& rows, int column) {
@@ -70,7 +82,13 @@ std::vector<int> CTapeListSort::OnColumnclick(const CListRows& rows, int column)
     return order;
 }
 
-void CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos) {
+std::vector<int> CTapeListSort::OnColumnclick(const std::vector<CString>& keys, int column) {
+    std::vector<int> order = SortTapeKeys(keys, column, bSortDescending);
+    bSortDescending = !bSortDescending;
+    return order;
+}
+
+std::vector<int> CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos) {
     std::vector<int> order;
     {
         const CManageNoIndex tapes(doc.arTapeManageNo);
@@ -85,4 +103,5 @@ void CTapeListSort::SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>
         for (int i : order) moved.Add(std::as_const(column)[i]);
         column = std::move(moved);
     });
+    return order;
 }

@@ -25,12 +25,16 @@ public:
     // Rows that compare equal keep their order.
     static std::vector<int> SortTapeRows(const CListRows& rows, int column, BOOL descending);
 
+    // The same on the texts of the sort column alone, key r being row r's cell.
+    static std::vector<int> SortTapeKeys(const std::vector<CString>& keys, int column, BOOL descending);
+
     // A column-header click: sorts by column in the direction of bSortDescending, then flips it.
     static std::vector<int> OnColumnclick(const CListRows& rows, int column);
+    static std::vector<int> OnColumnclick(const std::vector<CString>& keys, int column);
 
     // Rewrites the eighteen tape columns in the order of the rows' management numbers (column 1
     // of the list, top to bottom), each row taking the first tape with that number; a row whose
     // number names no tape is left out. The content columns stay: contents follow their tape by
-    // the number.
-    static void SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos);
+    // the number. Returns the new order: the former index of each tape, new index by new index.
+    static std::vector<int> SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos);
 };

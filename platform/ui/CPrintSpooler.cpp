@@ -16,14 +16,24 @@ public:
     }
 
     bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) override {
+        return SubmitDocument(printer, title, pdf, CUPS_FORMAT_PDF);
+    }
+
+    bool SubmitText(const std::string& printer, const std::string& title, const std::string& text) override {
+        return SubmitDocument(printer, title, text, CUPS_FORMAT_TEXT);
+    }
+
+private:
+    static bool SubmitDocument(const std::string& printer, const std::string& title, const std::string& data,
+                               const char* format) {
         const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), 0, nullptr);
         if (job == 0) return false;
-        if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) !=
+        if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), job, title.c_str(), format, 1) !=
             HTTP_STATUS_CONTINUE) {
             cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), job, 0);
             return false;
         }
-        const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+        const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.data(), data.size()) == HTTP_STATUS_CONTINUE;
         const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.c_str()) == IPP_STATUS_OK;
         if (!written || !finished) {
             cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.c_str(), job, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // Where a job printed without a dialog goes: the system's print spooler, handed one whole PDF
-// document. The program runs with the one of the print system (libcups); a test installs its own,
+// document or a plain text that the spooler lays out on pages itself. The program runs with the one of the print system (libcups); a test installs its own,
 // which records each job, and puts the previous one back afterwards.
 
 #include <string>
@@ -15,6 +15,8 @@ public:
 
     // Hands the PDF over as one job on printer; false when the spooler did not take it.
     virtual bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) = 0;
+    // Hands UTF-8 text over as one job on printer, as printing a text file from the desktop does.
+    virtual bool SubmitText(const std::string& printer, const std::string& title, const std::string& text) = 0;
 
     // Installs a spooler (nullptr: the print system's) and returns the previous one.
     static CPrintSpooler* Install(CPrintSpooler* spooler);

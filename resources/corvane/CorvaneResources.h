@@ -32,8 +32,44 @@ enum : UINT {
     ID_OPEN_LABEL_FILE = 153,
     ID_OPEN_CAPTURE_FILE = 182,
     ID_SEND_DATA = 152,
+
+    // The catalogue's view: form 101, its shortcut menu 148 and the send-option dialog 217.
+    IDD_CORVANE_FORM = 101,
+    IDR_VIEW_POPUP = 148,
+    IDD_SEND_DATA_OPTION = 217,
+    ID_POPUP_OPEN_LABEL_FILE = 149,
+    ID_POPUP_OPEN_CAPTURE_FILE = 173,
+    ID_POPUP_SEND_DATA = 151,
+    ID_CONTENTS_SET_WATCHED = 175,
+    ID_CONTENTS_SET_NOT_WATCHED = 176,
+    ID_CONTENTS_SET_NOT_CAPTURED = 177,
+    ID_CONTENTS_SET_CAPTURED = 178,
+    IDC_MEMO = 1002,
+    IDC_TAPE_LIST = 1003,
+    IDC_CONTENTS_LIST = 1004,
+    IDC_USAGE_BAR = 1027,
+    IDC_REC_TIME_STD = 1052,
+    IDC_REC_TIME_3X = 1053,
+    IDC_REC_TIME_5X = 1054,
+    IDC_NOT_WATCHED = 1058,
+    IDC_NOT_CAPTURED = 1130,
+    IDC_SEND_TAPE_MANAGE_NO = 1060,
+    IDC_SEND_TAPE_USE_TIME = 1062,
+    IDC_SEND_TAPE_DATE = 1064,
+    IDC_SEND_CONTENTS_TIME = 1066,
+    IDC_SEND_CONTENTS_REC_MODE = 1067,
+    IDC_TITLE_SEPARATE = 1069,
+    IDC_SEND_CONTENTS_DATE = 1140,
+    IDC_CONTENTS_SEPARATE = 1141,
+    IDC_INCLUDE_TITLE_DATA = 1150,
 };
 
 const ResourceSet& Resources();
+
+// The view's form, the send-option dialog and the shortcut menu (ViewForms.cpp).
+std::vector<DialogRes> ViewDialogs();
+std::vector<MenuRes> ViewMenus();
+// The pictures of the contents list's row icons 0 to 8, by image index.
+const char* ContentsIconImage(int index);
 
 }  // namespace corvane

@@ -251,7 +251,13 @@ bool RecordingSpooler::FindPrinter(std::string& name) {
 
 bool RecordingSpooler::Submit(const std::string& printer, const std::string& title, const std::string& pdf) {
     if (bRefuse) return false;
-    jobs.push_back({printer, title, pdf});
+    jobs.push_back({printer, title, pdf, {}});
+    return true;
+}
+
+bool RecordingSpooler::SubmitText(const std::string& printer, const std::string& title, const std::string& text) {
+    if (bRefuse) return false;
+    jobs.push_back({printer, title, {}, text});
     return true;
 }
 

@@ -135,6 +135,7 @@ public:
 
     bool FindPrinter(std::string& name) override;
     bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) override;
+    bool SubmitText(const std::string& printer, const std::string& title, const std::string& text) override;
 
     std::vector<std::string> printers = {"Office"};
     std::string defaultPrinter = "Office";  // empty: none
@@ -142,6 +143,7 @@ public:
 
     struct Job {
         std::string printer, title, pdf;
+        std::string text;  // a text job's UTF-8 text; pdf stays empty
     };
     std::vector<Job> jobs;
 

@@ -118,18 +118,21 @@ TEST(CCatalogueListing, LineFeedsBecomeCrLfAndNothingElseChanges) {
     for (const Row& r : rows) EXPECT_EQ(CTextFile::ToCrLf(CString(r.in)).str(), r.out);
 }
 
-TEST(CTapeListCsv, HeaderAndOneLinePerRowQuotingOnlyCommas) {
+// A cell with a comma is quoted as it is; one with a double quote or a line break is quoted with
+// its inner quotes doubled, so that a spreadsheet reads it back as one cell.
+TEST(CTapeListCsv, HeaderAndOneLinePerRowQuotingCommasQuotesAndLineBreaks) {
     CCorvaneDoc doc;
     Fill(doc);
     doc.arTapeTitle[0] = CString("say \"hi\"");
     doc.arTapeRemarks[0] = CString("x\",y");
+    doc.arTapeRemarks[1] = CString("two\nlines");
     const std::string header =
         "ビデオテープリストNo.,管理No.,タイトル,評価,ジャンル,使用時間（分）,残り時間（分）,録画時間（分）,録画モード,"
         "種類,グレード,メーカー,品名・型番,日付,ラベルエディタファイル,コンテンツ数,備考\n";
     EXPECT_EQ(CTapeListCsv::Build(Rows(doc)).str(),
               File(header +
-                   "1,B-2,\"A,B\",,,104,-4,100,3倍,,,,,2003/05/01,C:\\ラベル\\表.kzl,1,\n"
-                   "2,A-1,say \"hi\",良い,映画,60,60,120,標準,VHS,スタンダード,TDK,T-120,2003/04/05,,2,\"x\",y\"\n"));
+                   "1,B-2,\"A,B\",,,104,-4,100,3倍,,,,,2003/05/01,C:\\ラベル\\表.kzl,1,\"two\nlines\"\n"
+                   "2,A-1,\"say \"\"hi\"\"\",良い,映画,60,60,120,標準,VHS,スタンダード,TDK,T-120,2003/04/05,,2,\"x\"\",y\"\n"));
     EXPECT_EQ(CTapeListCsv::Build({}).str(), File(header));
 }
 
