@@ -94,6 +94,7 @@ CCorvaneView::CCorvaneView(wxWindow* parent)
     }
     if (CMemoCtrl* memo = Memo()) memo->SetEditable(false);
     BindCommands();
+    BindEditCommands();
 }
 
 CCorvaneView::~CCorvaneView() {

@@ -95,6 +95,19 @@ public:
     void OnEditRedo();
     void OnColumnclickTapeList(NMHDR* pNMHDR, LRESULT* pResult);
 
+    // Editing commands (CCorvaneViewEdit.cpp).
+    void OnVideoTapeAdd();
+    void OnVideoTapeDelete();
+    void OnVideoTapeChange();
+    void OnContentsAdd();
+    void OnContentsDelete();
+    void OnContentsChange();
+    void OnContentsNotWatched();
+    void OnContentsWatched();
+    void OnContentsNotCaptured();
+    void OnContentsCaptured();
+    void OnSearchVideoTape();
+
     // When a command is enabled. Each command names one rule; the update handlers evaluate it.
     enum class Rule {
         always,
@@ -150,6 +163,13 @@ private:
     void OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult);
     void OnContextMenu(wxContextMenuEvent& e);
     void BindCommands();
+    void BindEditCommands();
+    // The selection an editing command needs; false, with its message shown, when it is missing.
+    bool NeedTapeRow();
+    bool NeedContentsRow();
+    // After a content command: the tape list in stored order with the tape selected again.
+    void ShowTapeAgain(int tape);
+    void MarkContents(bool bCapture, const char* state);
     void InsertColumns();
     void FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows);
     CMemoCtrl* Memo() const;

@@ -65,8 +65,21 @@ void CCalendarPopup::SetDate(int nYear, int nMonth, int nDay) {
     ShowMonth(nYear, nMonth);
 }
 
+void CCalendarPopup::SetRange(int nFirst, int nLast) {
+    m_nFirst = std::max(nFirst, nFirstYear * 10000 + 101);
+    m_nLast = std::min(nLast, nLastYear * 10000 + 1231);
+    if (GetHandle()) Refresh();
+}
+
+bool CCalendarPopup::InRange(int nYear, int nMonth, int nDay) const {
+    const int day = nYear * 10000 + nMonth * 100 + nDay;
+    return day >= m_nFirst && day <= m_nLast;
+}
+
 void CCalendarPopup::ShowMonth(int nYear, int nMonth) {
-    if (nYear < nFirstYear || nYear > nLastYear || nMonth < 1 || nMonth > 12) return;
+    // A month that straddles an end of the range shows; its days outside are refused.
+    if (nMonth < 1 || nMonth > 12 || nYear * 100 + nMonth < m_nFirst / 100 || nYear * 100 + nMonth > m_nLast / 100)
+        return;
     m_nShownYear = nYear;
     m_nShownMonth = nMonth;
     if (GetHandle()) Refresh();
@@ -144,7 +157,8 @@ void CCalendarPopup::Draw(wxDC& dc) const {
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
             dc.DrawRectangle(r);
         }
-        dc.SetTextForeground(picked ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT) : text);
+        dc.SetTextForeground(picked ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                             : InRange(m_nShownYear, m_nShownMonth, d) ? text : grey);
         centred(wxString::Format("%d", d), r);
     }
 
@@ -210,7 +224,7 @@ void CCalendarPopup::MoveHighlight(int nDays, int nMonths) {
         d -= DaysInMonth(y, m);
         if (++m > 12) m = 1, ++y;
     }
-    if (y < nFirstYear || y > nLastYear) return;
+    if (!InRange(y, m, d)) return;
     m_nHighYear = y;
     m_nHighMonth = m;
     m_nHighDay = d;
@@ -218,6 +232,7 @@ void CCalendarPopup::MoveHighlight(int nDays, int nMonths) {
 }
 
 void CCalendarPopup::Pick(int nYear, int nMonth, int nDay) {
+    if (!InRange(nYear, nMonth, nDay)) return;
     SetDate(nYear, nMonth, nDay);
     // Closed first, so that whatever the parent does on the change (a message box) is not
     // stacked under the calendar.

@@ -17,6 +17,11 @@ public:
     static constexpr int nFirstYear = 1601;
     static constexpr int nLastYear = 9999;
 
+    // Narrows the days that can be picked to first..last (each year * 10000 + month * 100 + day);
+    // days outside show grey, and months wholly outside cannot be shown.
+    void SetRange(int nFirst, int nLast);
+    bool InRange(int nYear, int nMonth, int nDay) const;
+
     // Called with the picked day (year, month 1..12, day) after the calendar has closed.
     std::function<void(int, int, int)> onPick;
 
@@ -55,4 +60,5 @@ private:
     int m_nShownYear = 2000, m_nShownMonth = 1;
     int m_nHighYear = 2000, m_nHighMonth = 1, m_nHighDay = 1;  // the highlighted day
     int m_cellW = 24, m_cellH = 18;
+    int m_nFirst = nFirstYear * 10000 + 101, m_nLast = nLastYear * 10000 + 1231;
 };

@@ -26,7 +26,26 @@ BOOL CDateTimeCtrl::SetTime(const CTime& time) {
     if (!time.IsValid()) return FALSE;
     const int year = time.GetYear();
     if (year < CCalendarPopup::nFirstYear || year > CCalendarPopup::nLastYear) return FALSE;
+    if (!m_pCalendar->InRange(year, time.GetMonth(), time.GetDay())) return FALSE;
     Show(year, time.GetMonth(), time.GetDay());
+    return TRUE;
+}
+
+BOOL CDateTimeCtrl::SetRange(const CTime* pMinRange, const CTime* pMaxRange) {
+    const auto day = [](const CTime* t, int fallback, int& out) {
+        if (!t) {
+            out = fallback;
+            return true;
+        }
+        if (!t->IsValid()) return false;
+        out = t->GetYear() * 10000 + t->GetMonth() * 100 + t->GetDay();
+        return true;
+    };
+    int first = 0, last = 0;
+    if (!day(pMinRange, CCalendarPopup::nFirstYear * 10000 + 101, first) ||
+        !day(pMaxRange, CCalendarPopup::nLastYear * 10000 + 1231, last))
+        return FALSE;
+    m_pCalendar->SetRange(first, last);
     return TRUE;
 }
 

@@ -29,6 +29,10 @@ public:
     BOOL SetTime(const CTime& time);
     // The shown day at 00:00:00 local time.
     void GetTime(CTime& time) const;
+    // The days that can be picked or set: from the local day of *pMinRange to that of
+    // *pMaxRange; a null end keeps the calendar's own. The shown day stays as it is. FALSE when
+    // an end names no day of the calendar.
+    BOOL SetRange(const CTime* pMinRange, const CTime* pMaxRange);
 
     CCalendarPopup* Calendar() const { return m_pCalendar; }
 

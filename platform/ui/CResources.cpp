@@ -179,7 +179,12 @@ wxBitmapBundle IconImage(const IconRes& icon, int size) {
     return GlyphBitmap(wxString::FromUTF8(icon.image), size, size, wxColour(0, 0, 128), *wxWHITE, size / 2);
 }
 
-wxBitmap BitmapImage(const BitmapRes& bitmap) {
+wxBitmap BitmapImage(const BitmapRes& bitmap, int cx, int cy) {
+    if (bitmap.image) {
+        const ImageRes* picture = FindImage(bitmap.image);
+        if (!picture || cx <= 0 || cy <= 0) return wxBitmap();
+        return Picture(*picture, cx, cy).GetBitmap(wxSize(cx, cy));
+    }
     if (bitmap.xpm.empty()) return wxBitmap();
     return wxBitmap(bitmap.xpm.data());
 }

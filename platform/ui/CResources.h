@@ -107,10 +107,12 @@ struct ImageRes {
     const char* svg;
 };
 
-// A picture in XPM form ("w h colours 1", one line per colour, then the rows), as wx reads it.
+// A picture in XPM form ("w h colours 1", one line per colour, then the rows), as wx reads it,
+// or the name of a picture of the set, drawn at the size its dialog template gives it.
 struct BitmapRes {
     UINT id;
     std::vector<const char*> xpm;
+    const char* image = nullptr;
 };
 
 // A mouse cursor: an XPM picture whose colour "None" is transparent, or the name of a picture of
@@ -166,8 +168,9 @@ wxAcceleratorTable BuildAccelerators(const AccelTableRes& table);
 // The image of a toolbar button, size cx × cy at the normal density.
 wxBitmapBundle ToolImage(const char* image, int cx, int cy);
 wxBitmapBundle IconImage(const IconRes& icon, int size);
-// The picture of a bitmap resource; not IsOk() when its XPM text is damaged.
-wxBitmap BitmapImage(const BitmapRes& bitmap);
+// The picture of a bitmap resource; not IsOk() when its XPM text is damaged. A named picture is
+// drawn at cx × cy pixels.
+wxBitmap BitmapImage(const BitmapRes& bitmap, int cx = 0, int cy = 0);
 // The picture of a cursor resource with its hot spot set as wx's cursor options; not IsOk() when
 // its XPM text is damaged.
 wxImage CursorImage(const CursorRes& cursor);

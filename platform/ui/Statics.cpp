@@ -93,7 +93,7 @@ wxWindow* CreateStatic(wxWindow* pParent, const DlgControlRes& c, const wxPoint&
     switch (c.kind) {
     case DlgControlRes::bitmap: {
         const BitmapRes* res = resources::FindBitmap(static_cast<UINT>(std::atoi(c.text ? c.text : "0")));
-        const wxBitmap bmp = res ? resources::BitmapImage(*res) : wxBitmap();
+        const wxBitmap bmp = res ? resources::BitmapImage(*res, size.x, size.y) : wxBitmap();
         return new wxStaticBitmap(pParent, id, bmp.IsOk() ? bmp : wxBitmap(1, 1), pos,
                                   bmp.IsOk() ? bmp.GetSize() : size);
     }

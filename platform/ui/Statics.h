@@ -34,7 +34,8 @@ private:
 };
 
 // The control of a template line of kind bitmap, etchedframe, blackframe or placeholder, at pos
-// and size in pParent's client pixels. A bitmap takes its picture's own size.
+// and size in pParent's client pixels. A bitmap takes its XPM picture's own size; a named picture
+// fills size.
 wxWindow* CreateStatic(wxWindow* pParent, const DlgControlRes& c, const wxPoint& pos, const wxSize& size);
 
 // The window's paint through CDC: onPaint draws on a CDC over wnd's client area in MM_TEXT pixels

@@ -113,6 +113,7 @@ const ResourceSet& Resources() {
         const auto append = [](auto& to, auto from) { to.insert(to.end(), from.begin(), from.end()); };
         append(r.dialogs, ViewDialogs());
         append(r.menus, ViewMenus());
+        AddEditResources(r);
         return r;
     }();
     return set;

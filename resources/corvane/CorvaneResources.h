@@ -33,6 +33,59 @@ enum : UINT {
     ID_OPEN_CAPTURE_FILE = 182,
     ID_SEND_DATA = 152,
 
+    // The tape, content and search dialogs and the memo's menu.
+    IDD_VIDEOTAPE = 130,
+    IDD_CONTENTS = 131,
+    IDD_VIDEOTAPE_SEARCH = 135,
+    IDB_VIDEOTAPE = 183,  // down the tape dialog's left edge
+    IDB_CONTENTS = 212,   // across the content dialog's top
+    IDR_MEMO_MENU = 220,
+    ID_MEMO_UNDO = 216,
+    ID_MEMO_CUT = 221,
+    ID_MEMO_COPY = 211,
+    ID_MEMO_PASTE = 213,
+    ID_MEMO_DELETE = 214,
+    ID_MEMO_SELECT_ALL = 215,
+    IDC_TITLE = 1009,   // the content dialog's name
+    IDC_MINUTES = 1011,
+    IDC_MINUTES_SPIN = 1012,
+    IDC_RATING = 1013,
+    IDC_DATE = 1014,
+    IDC_GENRE = 1016,
+    IDC_REMARKS = 1017,
+    IDC_REC_MODE = 1018,
+    IDC_MANAGE_NO = 1019,
+    IDC_KEY_FIELD1 = 1023,
+    IDC_KEYWORD1 = 1024,
+    IDC_GRADE = 1029,
+    IDC_MAKER = 1030,
+    IDC_PRODUCT = 1031,
+    IDC_REC_MODE2 = 1032,
+    IDC_SOURCE = 1033,
+    IDC_AUDIO = 1034,
+    IDC_KIND = 1035,
+    IDC_AND = 1036,
+    IDC_OR = 1037,
+    IDC_RATING_TARGET = 1038,
+    IDC_GENRE_TARGET = 1039,
+    IDC_MODE_TARGET = 1040,
+    IDC_LABEL_FILE = 1041,
+    IDC_LABEL_FILE_BROWSE = 1042,
+    IDC_TIME_TARGET = 1043,
+    IDC_TIME_COMPARE = 1046,
+    IDC_DATE_TARGET = 1047,
+    IDC_DATE_RELATION = 1048,
+    IDC_CAPTURE_FILE_BROWSE = 1056,
+    IDC_CAPTURE_FILE = 1057,
+    IDC_WATCH = 1105,
+    IDC_STATE = 1106,
+    IDC_CAPTURE = 1107,
+    IDC_KEY_FIELD2 = 1108,
+    IDC_KEYWORD2 = 1109,
+    IDC_KEY_FIELD3 = 1110,
+    IDC_KEYWORD3 = 1111,
+    IDC_STATE_TARGET = 1112,
+
     // The catalogue's view: form 101, its shortcut menu 148 and the send-option dialog 217.
     IDD_CORVANE_FORM = 101,
     IDR_VIEW_POPUP = 148,
@@ -65,6 +118,9 @@ enum : UINT {
 };
 
 const ResourceSet& Resources();
+
+// The editing dialogs' templates, the memo's menu and the dialogs' pictures, added to the set.
+void AddEditResources(ResourceSet& set);
 
 // The view's form, the send-option dialog and the shortcut menu (ViewForms.cpp).
 std::vector<DialogRes> ViewDialogs();

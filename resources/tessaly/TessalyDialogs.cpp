@@ -150,13 +150,13 @@ void OptionKind(Controls& c, int y, const OptionIds& k) {
 
 DialogRes LabelSheetOption() {
     Controls c;
-    OptionKind(c, 4, {"タイトルラベル（背ラベル）", "タイトルラベル番号：", "タイトルラベルの背景色：", IDC_LABEL_NO_TITLE,
-                      IDC_LABEL_NO_TITLE_SPIN, IDC_LABEL_SWATCH_TITLE, IDC_CHANGE_COLOR_TITLE, IDC_LABEL_IMAGE_TITLE,
+    OptionKind(c, 4, {"タイトルラベル（背ラベル）", "タイトルラベル番号：", "タイトルラベルの背景色：", IDC_SHOWN_LABEL_TITLE,
+                      IDC_SHOWN_LABEL_TITLE_SPIN, IDC_LABEL_SWATCH_TITLE, IDC_CHANGE_COLOR_TITLE, IDC_LABEL_IMAGE_TITLE,
                       IDC_OPEN_IMAGE_TITLE, IDC_TRANSPARENCY_TITLE, IDC_TRANSPARENCY_TEXT_TITLE, IDC_FIT_ASPECT_TITLE,
                       IDC_BLEEDX_TITLE, IDC_BLEEDX_TITLE_SPIN, IDC_BLEEDY_TITLE, IDC_BLEEDY_TITLE_SPIN,
                       IDC_PREVIEW_TITLE});
     OptionKind(c, 176, {"コンテンツラベル（腹ラベル）", "コンテンツラベル番号：", "コンテンツラベルの背景色：",
-                        IDC_LABEL_NO_CONTENTS, IDC_LABEL_NO_CONTENTS_SPIN, IDC_LABEL_SWATCH_CONTENTS,
+                        IDC_SHOWN_LABEL_CONTENTS, IDC_SHOWN_LABEL_CONTENTS_SPIN, IDC_LABEL_SWATCH_CONTENTS,
                         IDC_CHANGE_COLOR_CONTENTS, IDC_LABEL_IMAGE_CONTENTS, IDC_OPEN_IMAGE_CONTENTS,
                         IDC_TRANSPARENCY_CONTENTS, IDC_TRANSPARENCY_TEXT_CONTENTS, IDC_FIT_ASPECT_CONTENTS,
                         IDC_BLEEDX_CONTENTS, IDC_BLEEDX_CONTENTS_SPIN, IDC_BLEEDY_CONTENTS, IDC_BLEEDY_CONTENTS_SPIN,

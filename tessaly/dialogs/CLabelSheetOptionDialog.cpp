@@ -27,10 +27,10 @@ CLabelSheetOptionDialog::CLabelSheetOptionDialog(wxWindow* pParent) : CDialog(ID
     for (const auto& b : buttons) Bind(wxEVT_BUTTON, [this, fn = b.fn](wxCommandEvent&) { (this->*fn)(); }, b.id);
     for (int id : {IDC_LABEL_IMAGE_TITLE, IDC_LABEL_IMAGE_CONTENTS})
         Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeImagePath(); }, id);
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeLabelNoTitle(); }, IDC_LABEL_NO_TITLE);
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeLabelNoContents(); }, IDC_LABEL_NO_CONTENTS);
-    Bind(EVT_UDN_DELTAPOS, &CLabelSheetOptionDialog::OnDeltaposLabelNoTitle, this, IDC_LABEL_NO_TITLE_SPIN);
-    Bind(EVT_UDN_DELTAPOS, &CLabelSheetOptionDialog::OnDeltaposLabelNoContents, this, IDC_LABEL_NO_CONTENTS_SPIN);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeLabelNoTitle(); }, IDC_SHOWN_LABEL_TITLE);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangeLabelNoContents(); }, IDC_SHOWN_LABEL_CONTENTS);
+    Bind(EVT_UDN_DELTAPOS, &CLabelSheetOptionDialog::OnDeltaposLabelNoTitle, this, IDC_SHOWN_LABEL_TITLE_SPIN);
+    Bind(EVT_UDN_DELTAPOS, &CLabelSheetOptionDialog::OnDeltaposLabelNoContents, this, IDC_SHOWN_LABEL_CONTENTS_SPIN);
     Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { OnHScroll(); });
 }
 
@@ -38,7 +38,7 @@ CLabelSheetOptionDialog::Kind CLabelSheetOptionDialog::TitleKind() {
     return {nBleedXTitle, nBleedYTitle, strImageTitle, nShownLabelTitle, nLabelCountTitle, clrNoLabelTitle,
             arLabelBGColorTitle, arLabelBGImageTitle, arLabelBleedXTitle, arLabelBleedYTitle, arLabelFitAspectTitle,
             arLabelTransparencyTitle, bFitAspectTitle, nTransparencyTitle, nInitLabelTitle, m_nShownTitle, m_brTitle,
-            IDC_LABEL_NO_TITLE, IDC_LABEL_NO_TITLE_SPIN, IDC_LABEL_SWATCH_TITLE, IDC_CHANGE_COLOR_TITLE,
+            IDC_SHOWN_LABEL_TITLE, IDC_SHOWN_LABEL_TITLE_SPIN, IDC_LABEL_SWATCH_TITLE, IDC_CHANGE_COLOR_TITLE,
             IDC_LABEL_IMAGE_TITLE, IDC_OPEN_IMAGE_TITLE, IDC_TRANSPARENCY_TITLE, IDC_TRANSPARENCY_TEXT_TITLE,
             IDC_FIT_ASPECT_TITLE, IDC_BLEEDX_TITLE, IDC_BLEEDY_TITLE, IDC_PREVIEW_TITLE};
 }
@@ -47,8 +47,8 @@ CLabelSheetOptionDialog::Kind CLabelSheetOptionDialog::ContentsKind() {
     return {nBleedXContents, nBleedYContents, strImageContents, nShownLabelContents, nLabelCountContents,
             clrNoLabelContents, arLabelBGColorContents, arLabelBGImageContents, arLabelBleedXContents,
             arLabelBleedYContents, arLabelFitAspectContents, arLabelTransparencyContents, bFitAspectContents,
-            nTransparencyContents, nInitLabelContents, m_nShownContents, m_brContents, IDC_LABEL_NO_CONTENTS,
-            IDC_LABEL_NO_CONTENTS_SPIN, IDC_LABEL_SWATCH_CONTENTS, IDC_CHANGE_COLOR_CONTENTS,
+            nTransparencyContents, nInitLabelContents, m_nShownContents, m_brContents, IDC_SHOWN_LABEL_CONTENTS,
+            IDC_SHOWN_LABEL_CONTENTS_SPIN, IDC_LABEL_SWATCH_CONTENTS, IDC_CHANGE_COLOR_CONTENTS,
             IDC_LABEL_IMAGE_CONTENTS, IDC_OPEN_IMAGE_CONTENTS, IDC_TRANSPARENCY_CONTENTS,
             IDC_TRANSPARENCY_TEXT_CONTENTS, IDC_FIT_ASPECT_CONTENTS, IDC_BLEEDX_CONTENTS, IDC_BLEEDY_CONTENTS,
             IDC_PREVIEW_CONTENTS};
@@ -62,8 +62,8 @@ void CLabelSheetOptionDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LABEL_IMAGE_CONTENTS, strImageContents);
     DDX_Text(pDX, IDC_BLEEDY_TITLE, nBleedYTitle);
     DDX_Text(pDX, IDC_BLEEDY_CONTENTS, nBleedYContents);
-    DDX_Text(pDX, IDC_LABEL_NO_TITLE, nShownLabelTitle);
-    DDX_Text(pDX, IDC_LABEL_NO_CONTENTS, nShownLabelContents);
+    DDX_Text(pDX, IDC_SHOWN_LABEL_TITLE, nShownLabelTitle);
+    DDX_Text(pDX, IDC_SHOWN_LABEL_CONTENTS, nShownLabelContents);
     DDX_Check(pDX, IDC_FIT_ASPECT_TITLE, bFitAspectTitle);
     DDX_Check(pDX, IDC_FIT_ASPECT_CONTENTS, bFitAspectContents);
     DDX_Slider(pDX, IDC_TRANSPARENCY_TITLE, nTransparencyTitle);

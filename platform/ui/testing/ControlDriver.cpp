@@ -72,7 +72,11 @@ bool PickDate(CDateTimeCtrl& picker, int year, int month, int day) {
         return false;
     }
     Click(calendar, cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
-    return true;
+    CTime picked;
+    picker.GetTime(picked);
+    if (picked.GetYear() == year && picked.GetMonth() == month && picked.GetDay() == day) return true;
+    picker.HidePopup();  // a day outside the picker's range: the click did not take
+    return false;
 }
 
 }  // namespace uitest

@@ -15,7 +15,7 @@ void PressKeyInBuddy(CSpinButtonCtrl& spin, bool up);
 // The thumb dragged to pos: the trackbar moves and its parent hears of it.
 void DragSlider(CSliderCtrl& slider, int pos);
 // The calendar brought to that month and the day clicked; false when the day is not in the
-// calendar (the picker's date then stays).
+// calendar or outside the picker's range (the picker's date then stays).
 bool PickDate(CDateTimeCtrl& picker, int year, int month, int day);
 
 }  // namespace uitest

@@ -187,7 +187,7 @@ struct OptionRun {
 
 // What the title kind's controls show: number, path, bleed X, bleed Y, keep-aspect, transparency.
 std::vector<std::string> TitleShown(CDialog& d) {
-    return {Text(d, IDC_LABEL_NO_TITLE),   Text(d, IDC_LABEL_IMAGE_TITLE),
+    return {Text(d, IDC_SHOWN_LABEL_TITLE),   Text(d, IDC_LABEL_IMAGE_TITLE),
             Text(d, IDC_BLEEDX_TITLE),     Text(d, IDC_BLEEDY_TITLE),
             IsChecked(d, IDC_FIT_ASPECT_TITLE) ? "fit" : "free", Text(d, IDC_TRANSPARENCY_TEXT_TITLE)};
 }
@@ -206,9 +206,9 @@ TEST_F(LabelSheetDialogTest, SteppingTheLabelNumberKeepsTheEditedLabelAndShowsTh
     const int result = Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
         first = TitleShown(d);
         EditTitleLabel(d);
-        uitest::ClickUpDown(Spin(d, IDC_LABEL_NO_TITLE_SPIN), true);
+        uitest::ClickUpDown(Spin(d, IDC_SHOWN_LABEL_TITLE_SPIN), true);
         stepped = TitleShown(d);
-        uitest::ClickUpDown(Spin(d, IDC_LABEL_NO_TITLE_SPIN), true);  // at the last label: stays
+        uitest::ClickUpDown(Spin(d, IDC_SHOWN_LABEL_TITLE_SPIN), true);  // at the last label: stays
         d.PressButton(IDOK);
     });
     ASSERT_EQ(result, IDOK);
@@ -230,9 +230,9 @@ TEST_F(LabelSheetDialogTest, ATypedLabelNumberStoresTheShownLabelAndShowsTheType
     std::vector<std::string> typed, wrong;
     Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
         EditTitleLabel(d);
-        d.SetItemText(IDC_LABEL_NO_TITLE, CString("3"));
+        d.SetItemText(IDC_SHOWN_LABEL_TITLE, CString("3"));
         typed = TitleShown(d);
-        d.SetItemText(IDC_LABEL_NO_TITLE, CString("7"));
+        d.SetItemText(IDC_SHOWN_LABEL_TITLE, CString("7"));
         wrong = TitleShown(d);
         d.PressButton(IDOK);
     });
@@ -249,7 +249,7 @@ TEST_F(LabelSheetDialogTest, TypingOverTheShownNumberShowsTheTypedLabel) {
     std::vector<std::string> typed;
     Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
         d.Show();
-        auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_LABEL_NO_TITLE));
+        auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_SHOWN_LABEL_TITLE));
         edit->SelectAll();
         uitest::TypeText(edit, "3");
         typed = TitleShown(d);
@@ -265,7 +265,7 @@ TEST_F(LabelSheetDialogTest, ABleedOutsideItsRangeStopsTheStepAndOk) {
     bool endedAtOnce = true;
     Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
         d.SetItemText(IDC_BLEEDX_TITLE, CString("101"));
-        uitest::ClickUpDown(Spin(d, IDC_LABEL_NO_TITLE_SPIN), false);
+        uitest::ClickUpDown(Spin(d, IDC_SHOWN_LABEL_TITLE_SPIN), false);
         afterStep = TitleShown(d);
         d.PressButton(IDOK);
         endedAtOnce = d.IsEnded();
@@ -308,8 +308,8 @@ TEST_F(LabelSheetDialogTest, AKindWithoutLabelsIsDisabledWhiteAndLeftAlone) {
     std::vector<bool> enabled;
     COLORREF swatch = 0;
     const int result = Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
-        for (int id : {IDC_LABEL_NO_CONTENTS, IDC_LABEL_NO_CONTENTS_SPIN, IDC_CHANGE_COLOR_CONTENTS,
-                       IDC_OPEN_IMAGE_CONTENTS, IDC_LABEL_IMAGE_CONTENTS, IDC_LABEL_NO_TITLE})
+        for (int id : {IDC_SHOWN_LABEL_CONTENTS, IDC_SHOWN_LABEL_CONTENTS_SPIN, IDC_CHANGE_COLOR_CONTENTS,
+                       IDC_OPEN_IMAGE_CONTENTS, IDC_LABEL_IMAGE_CONTENTS, IDC_SHOWN_LABEL_TITLE})
             enabled.push_back(IsEnabled(d, id));
         const CPoint c = ItemRectOf(d, IDC_LABEL_SWATCH_CONTENTS).CenterPoint();
         swatch = PaintImage(d)->GetPixel(c.x, c.y);
@@ -327,7 +327,7 @@ TEST_F(LabelSheetDialogTest, StandardModeFixesTheShownLabels) {
     r.dlg.nInitLabelTitle = r.dlg.nInitLabelContents = 0;
     std::vector<bool> enabled;
     Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
-        for (int id : {IDC_LABEL_NO_TITLE, IDC_LABEL_NO_TITLE_SPIN, IDC_LABEL_NO_CONTENTS, IDC_LABEL_NO_CONTENTS_SPIN,
+        for (int id : {IDC_SHOWN_LABEL_TITLE, IDC_SHOWN_LABEL_TITLE_SPIN, IDC_SHOWN_LABEL_CONTENTS, IDC_SHOWN_LABEL_CONTENTS_SPIN,
                        IDC_CHANGE_COLOR_TITLE})
             enabled.push_back(IsEnabled(d, id));
     });

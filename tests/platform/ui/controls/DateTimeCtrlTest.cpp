@@ -134,6 +134,34 @@ TEST_F(ControlsTest, ADateTheCalendarCannotShowIsRefusedAndTheShownDayStays) {
     });
 }
 
+TEST_F(ControlsTest, ARangeRefusesDaysOutsideItBothSetAndPicked) {
+    ControlsDlg dlg;
+    Run(dlg, [](ControlsDlg& d) {
+        const CTime first(1970, 1, 1, 0, 0, 0), last(3000, 12, 31, 0, 0, 0);
+        ASSERT_TRUE(d.Date().SetTime(CTime(2024, 5, 17, 0, 0, 0)));
+        ASSERT_TRUE(d.Date().SetRange(&first, &last));
+        EXPECT_EQ(Shown(d.Date()), "2024/05/17") << "the shown day stays";
+        EXPECT_FALSE(d.Date().SetTime(CTime(1969, 12, 31, 0, 0, 0)));
+        EXPECT_FALSE(d.Date().SetTime(CTime(3001, 1, 1, 0, 0, 0)));
+        EXPECT_EQ(Shown(d.Date()), "2024/05/17");
+        EXPECT_TRUE(d.Date().SetTime(CTime(3000, 12, 31, 0, 0, 0)));
+        EXPECT_FALSE(uitest::PickDate(d.Date(), 3001, 1, 1)) << "the month cannot be shown";
+        EXPECT_TRUE(uitest::PickDate(d.Date(), 1970, 1, 1));
+        EXPECT_FALSE(uitest::PickDate(d.Date(), 1969, 12, 31));
+        EXPECT_EQ(Shown(d.Date()), "1970/01/01");
+        ASSERT_EQ(d.dateChanges.size(), 1u) << "only the day in range was picked";
+
+        // A month that straddles an end shows, and its days beyond the end stay refused.
+        const CTime mid(2024, 6, 15, 0, 0, 0);
+        ASSERT_TRUE(d.Date().SetRange(&first, &mid));
+        EXPECT_TRUE(uitest::PickDate(d.Date(), 2024, 6, 15));
+        EXPECT_FALSE(uitest::PickDate(d.Date(), 2024, 6, 16));
+        EXPECT_EQ(Shown(d.Date()), "2024/06/15");
+        const CTime none(2024, 2, 30, 0, 0, 0);
+        EXPECT_FALSE(d.Date().SetRange(&none, nullptr)) << "an end that names no day is refused";
+    });
+}
+
 TEST_F(ControlsTest, APickedDayReachesTheParentWithThePickersNewValue) {
     ControlsDlg dlg;
     Run(dlg, [](ControlsDlg& d) {

@@ -27,7 +27,9 @@ const ResourceSet& Resources() {
         // Four stripes of four pixels: red, green, blue, black.
         .bitmaps = {{IDB_STRIPES,
                      {"16 4 4 1", "r c #FF0000", "g c #00FF00", "b c #0000FF", "k c #000000",
-                      "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk"}}},
+                      "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk", "rrrrggggbbbbkkkk"}},
+                    // The left half red, the right half blue, at whatever size it is drawn.
+                    {IDB_PICTURE, {}, "halves"}},
         // A pencil's tip at the lower left.
         .cursors = {{IDC_PENCIL, 2, 13,
                      {"16 16 2 1", ". c None", "# c #000000",
@@ -35,6 +37,9 @@ const ResourceSet& Resources() {
                       "..........#..#..", ".........#..#...", "........#..#....", ".......#..#.....",
                       "......#..#......", ".....#..#.......", "....#..#........", "...#..#.........",
                       "..###.#.........", "..####..........", "..##............", "................"}}},
+        .images = {{"halves", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" viewBox=\"0 0 20 10\">"
+                              "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                              "<rect x=\"10\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>"}},
     };
     return set;
 }

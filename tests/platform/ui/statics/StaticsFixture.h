@@ -13,6 +13,7 @@ inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDD_SWATCHES = 158;
 inline constexpr UINT IDR_CONTEXT = 148;
 inline constexpr UINT IDB_STRIPES = 183;
+inline constexpr UINT IDB_PICTURE = 212;
 inline constexpr UINT IDC_PENCIL = 347;
 inline constexpr UINT ID_COPY_AREA = 204;
 inline constexpr UINT ID_PASTE_AREA = 151;

@@ -204,5 +204,18 @@ TEST_F(StaticsTest, BitmapStaticShowsItsResourceAtItsOwnSize) {
     EXPECT_EQ(at(15, 0), RGB(0, 0, 0));
 }
 
+TEST_F(StaticsTest, ANamedPictureIsDrawnAtTheSizeItIsGiven) {
+    const BitmapRes* res = resources::FindBitmap(IDB_PICTURE);
+    ASSERT_NE(res, nullptr);
+    const wxImage img = resources::BitmapImage(*res, 40, 20).ConvertToImage();
+    ASSERT_TRUE(img.IsOk());
+    EXPECT_EQ(img.GetSize(), wxSize(40, 20));
+    EXPECT_EQ(RGB(img.GetRed(5, 10), img.GetGreen(5, 10), img.GetBlue(5, 10)), RGB(255, 0, 0));
+    EXPECT_EQ(RGB(img.GetRed(35, 10), img.GetGreen(35, 10), img.GetBlue(35, 10)), RGB(0, 0, 255));
+    EXPECT_FALSE(resources::BitmapImage(*res, 0, 0).IsOk()) << "a picture needs a size";
+    const BitmapRes missing{1, {}, "no such picture"};
+    EXPECT_FALSE(resources::BitmapImage(missing, 40, 20).IsOk());
+}
+
 }  // namespace
 }  // namespace statics

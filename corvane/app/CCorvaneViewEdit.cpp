@@ -1,0 +1,255 @@
+// The view's editing commands: add, change and delete of tapes and contents, the four marks of a
+// content, and the search. Each checks the selection it needs, runs its dialog, writes the undo
+// snapshot only once the change is certain, changes the catalogue, refreshes the lists and marks
+// the catalogue modified.
+
+#include "corvane/app/CContentsDlg.h"
+#include "corvane/app/CCorvaneView.h"
+#include "corvane/app/CVideoTapeDlg.h"
+#include "corvane/app/CVideoTapeSearchDialog.h"
+#include "corvane/document/CCatalogueEdit.h"
+#include "corvane/document/CCatalogueRows.h"
+#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/document/CCorvaneDoc.h"
+#include "corvane/document/CRecordingTime.h"
+#include "corvane/document/CStoredDate.h"
+#include "platform/ui/CmdMap.h"
+#include "platform/ui/Cursors.h"
+#include "resources/corvane/CorvaneResources.h"
+
+using namespace corvane;
+
+namespace {
+
+CString StoredDate(const CTime& t) { return CStoredDate::Format(t.GetYear(), t.GetMonth(), t.GetDay()); }
+
+// The day a dialog opens on; a stored text that is no date leaves all three 0, so the dialog
+// shows today, and the record keeps its text unless the user presses OK.
+template <class Dlg>
+void ShowDate(Dlg& dlg, const CString& stored) {
+    CStoredDate::Read(stored, dlg.nYear, dlg.nMonth, dlg.nDay);
+}
+
+template <class Dlg>
+CTapeFields TapeFields(const Dlg& dlg) {
+    CTapeFields f;
+    f.strManageNo = dlg.strManageNo;
+    f.strTitle = dlg.strTitle;
+    f.strRating = dlg.strRating;
+    f.strGenre = dlg.strGenre;
+    f.strDate = StoredDate(dlg.timeDate);
+    f.strRemarks = dlg.strRemarks;
+    f.strRecMode = dlg.strRecMode;
+    f.strKind = dlg.strKind;
+    f.strGrade = dlg.strGrade;
+    f.strMaker = dlg.strMaker;
+    f.strProduct = dlg.strProduct;
+    f.strLabelFile = dlg.strLabelFile;
+    f.nRecTime = dlg.nRecTime;
+    return f;
+}
+
+CContentsFields ContentsFields(const CContentsDlg& dlg) {
+    CContentsFields f;
+    f.strName = dlg.strName;
+    f.strRating = dlg.strRating;
+    f.strGenre = dlg.strGenre;
+    f.strDate = StoredDate(dlg.timeDate);
+    f.strRemarks = dlg.strRemarks;
+    f.strRecMode = dlg.strRecMode;
+    f.strMemo = dlg.strMemo;
+    f.strRecMode2 = dlg.strRecMode2;
+    f.strSource = dlg.strSource;
+    f.strAudio = dlg.strAudio;
+    f.strWatch = dlg.strWatch;
+    f.strCapture = dlg.strCapture;
+    f.strCaptureFile = dlg.strCaptureFile;
+    f.nTime = dlg.nTime;
+    return f;
+}
+
+void FillContentsDlg(CContentsDlg& dlg, const CCorvaneDoc& doc, int tape) {
+    dlg.nTapeRemain = doc.arTapeRecTime[tape] - doc.arTapeUseTime[tape];
+    dlg.nTapeMode = CRecordingTime::TapeModeIndex(doc.arTapeRecMode.GetAt(tape));
+}
+
+}  // namespace
+
+void CCorvaneView::BindEditCommands() {
+    OnCommand(*this, ID_VIDEOTAPE_ADD, this, &CCorvaneView::OnVideoTapeAdd);
+    OnCommand(*this, ID_VIDEOTAPE_DELETE, this, &CCorvaneView::OnVideoTapeDelete);
+    OnCommand(*this, ID_VIDEOTAPE_CHANGE, this, &CCorvaneView::OnVideoTapeChange);
+    OnCommand(*this, ID_CONTENTS_ADD, this, &CCorvaneView::OnContentsAdd);
+    OnCommand(*this, ID_CONTENTS_DELETE, this, &CCorvaneView::OnContentsDelete);
+    OnCommand(*this, ID_CONTENTS_CHANGE, this, &CCorvaneView::OnContentsChange);
+    OnCommand(*this, ID_CONTENTS_SET_NOT_WATCHED, this, &CCorvaneView::OnContentsNotWatched);
+    OnCommand(*this, ID_CONTENTS_SET_WATCHED, this, &CCorvaneView::OnContentsWatched);
+    OnCommand(*this, ID_CONTENTS_SET_NOT_CAPTURED, this, &CCorvaneView::OnContentsNotCaptured);
+    OnCommand(*this, ID_CONTENTS_SET_CAPTURED, this, &CCorvaneView::OnContentsCaptured);
+    OnCommand(*this, ID_VIDEOTAPE_SEARCH, this, &CCorvaneView::OnSearchVideoTape);
+}
+
+bool CCorvaneView::NeedTapeRow() {
+    if (ReadSelTape() >= 0 && TapeOfRow(nSelTape) >= 0) return true;
+    AfxMessageBox(CString::FromUtf8("ビデオテープを選択してください。"), MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CCorvaneView::NeedContentsRow() {
+    if (ReadSelContents() >= 0) return true;
+    AfxMessageBox(CString::FromUtf8("コンテンツを選択してください。"), MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CCorvaneView::ShowTapeAgain(int tape) {
+    // After the refill the rows stand in stored order: the tape's row is its index.
+    FillTapeList();
+    SelectTapeRow(tape);
+    SelectContentsRow(-1);
+    FillContentsList();
+    InvalidateBar();
+    GetDocument()->SetModifiedFlag(TRUE);
+}
+
+void CCorvaneView::OnVideoTapeAdd() {
+    CCorvaneDoc* doc = GetDocument();
+    CVideoTapeDlg dlg(this);
+    dlg.pDoc = doc;
+    dlg.nEditIndex = -1;
+    dlg.nUseTime = 0;
+    dlg.nStartMode = 0;
+    if (dlg.DoModal() != IDOK) return;
+    undo.SaveUndoSnapshot();
+    // A new row at the bottom, so a sorted or found-first order stays as it is.
+    AppendTapeRow(CCatalogueEdit::AddTape(*doc, TapeFields(dlg)));
+    InvalidateBar();
+    doc->SetModifiedFlag(TRUE);
+}
+
+void CCorvaneView::OnVideoTapeDelete() {
+    if (!NeedTapeRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    undo.SaveUndoSnapshot();
+    CCatalogueEdit::DeleteTape(*doc, TapeOfRow(nSelTape), {&arFindTape, &arFindContents});
+    FillTapeList();
+    InvalidateBar();
+    doc->SetModifiedFlag(TRUE);
+}
+
+void CCorvaneView::OnVideoTapeChange() {
+    if (!NeedTapeRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    const int tape = TapeOfRow(nSelTape);
+    const CTapeFields was = CCatalogueEdit::TapeFields(*doc, tape);
+    CVideoTapeDlg dlg(this);
+    dlg.pDoc = doc;
+    dlg.nEditIndex = tape;
+    dlg.strManageNo = was.strManageNo;
+    dlg.strTitle = was.strTitle;
+    dlg.strRating = was.strRating;
+    dlg.nRecTime = was.nRecTime;
+    ShowDate(dlg, was.strDate);
+    dlg.strRemarks = was.strRemarks;
+    dlg.strRecMode = was.strRecMode;
+    dlg.strKind = was.strKind;
+    dlg.strGrade = was.strGrade;
+    dlg.strMaker = was.strMaker;
+    dlg.strProduct = was.strProduct;
+    dlg.strGenre = was.strGenre;
+    dlg.strLabelFile = was.strLabelFile;
+    dlg.nStartMode = CRecordingTime::TapeModeIndex(was.strRecMode);
+    dlg.nUseTime = doc->arTapeUseTime[tape];
+    // Collected before the dialog: these follow the tape to its new number.
+    const std::vector<int> contents = CCatalogueRows::ContentsOfTape(*doc, tape);
+    if (dlg.DoModal() != IDOK) return;
+    undo.SaveUndoSnapshot();
+    CCatalogueEdit::ChangeTape(*doc, tape, TapeFields(dlg), contents);
+    // The row keeps its number and its place; its cells are read from the tape.
+    RedrawTapeRow(nSelTape);
+    UpdateRecordableTime();
+    InvalidateBar();
+    doc->SetModifiedFlag(TRUE);
+}
+
+void CCorvaneView::OnContentsAdd() {
+    if (!NeedTapeRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    const int tape = TapeOfRow(nSelTape);
+    CContentsDlg dlg(this);
+    FillContentsDlg(dlg, *doc, tape);
+    if (dlg.DoModal() != IDOK) return;
+    undo.SaveUndoSnapshot();
+    CCatalogueEdit::AddContents(*doc, tape, ContentsFields(dlg));
+    ShowTapeAgain(tape);
+}
+
+void CCorvaneView::OnContentsDelete() {
+    if (!NeedContentsRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    undo.SaveUndoSnapshot();
+    const int tape = TapeOfRow(ReadSelTape());
+    const int content = ContentOfRow(nSelContents);
+    if (tape < 0) return;
+    if (content >= 0) CCatalogueEdit::DeleteContents(*doc, tape, content, {&arFindTape, &arFindContents});
+    ShowTapeAgain(tape);
+}
+
+void CCorvaneView::OnContentsChange() {
+    if (!NeedTapeRow() || !NeedContentsRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    const int tape = TapeOfRow(nSelTape);
+    const int content = ContentOfRow(nSelContents);
+    if (content < 0) return;  // the row names no content of the tape
+    const CContentsFields was = CCatalogueEdit::ContentsFields(*doc, content);
+    CContentsDlg dlg(this);
+    FillContentsDlg(dlg, *doc, tape);
+    dlg.strName = was.strName;
+    dlg.strRating = was.strRating;
+    dlg.strGenre = was.strGenre;
+    dlg.nTime = was.nTime;
+    dlg.strRecMode = was.strRecMode;
+    ShowDate(dlg, was.strDate);
+    dlg.strRemarks = was.strRemarks;
+    dlg.strMemo = was.strMemo;
+    dlg.strRecMode2 = was.strRecMode2;
+    dlg.strSource = was.strSource;
+    dlg.strAudio = was.strAudio;
+    dlg.strWatch = was.strWatch;
+    dlg.strCapture = was.strCapture;
+    dlg.strCaptureFile = was.strCaptureFile;
+    if (dlg.DoModal() != IDOK) return;
+    undo.SaveUndoSnapshot();
+    CCatalogueEdit::ChangeContents(*doc, tape, content, ContentsFields(dlg));
+    ShowTapeAgain(tape);
+}
+
+void CCorvaneView::MarkContents(bool bCapture, const char* state) {
+    if (!NeedContentsRow()) return;
+    CCorvaneDoc* doc = GetDocument();
+    undo.SaveUndoSnapshot();
+    ReadSelTape();
+    const int content = ContentOfRow(nSelContents);
+    if (content >= 0) (bCapture ? doc->arContentsCapture : doc->arContentsWatch).SetAt(content, CString::FromUtf8(state));
+    // The tape list stays; the contents list shows the new icon and state.
+    FillContentsList();
+    InvalidateBar();
+    doc->SetModifiedFlag(TRUE);
+}
+
+void CCorvaneView::OnContentsNotWatched() { MarkContents(false, "未"); }
+void CCorvaneView::OnContentsWatched() { MarkContents(false, "済"); }
+void CCorvaneView::OnContentsNotCaptured() { MarkContents(true, "未"); }
+void CCorvaneView::OnContentsCaptured() { MarkContents(true, "済"); }
+
+void CCorvaneView::OnSearchVideoTape() {
+    CVideoTapeSearchDialog dlg(this);
+    if (dlg.DoModal() != IDOK) return;
+    CWaitCursor wait;
+    CCatalogueSearch search(*GetDocument());
+    search.Run(dlg.Conditions());
+    arFindTape = search.arFindTape;
+    arFindTapeWork = search.arFindTapeWork;
+    arFindContents = search.arFindContents;
+    FillTapeListFoundFirst();
+    bOrderChanged = TRUE;
+}
