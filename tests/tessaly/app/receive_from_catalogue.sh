@@ -29,6 +29,15 @@ wait_window() {
     sleep 0.1
   done
 }
+# A visible dialog of the program (a window transient for another), or nothing after 10 s.
+wait_transient() {
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+      xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return; }
+    done
+    sleep 0.1
+  done
+}
 press() {  # window, keys...
   local w=$1
   shift
@@ -58,14 +67,7 @@ done
 press "$main" alt+t
 sleep 0.5
 xdotool key Up Return
-asked=
-for _ in $(seq 1 50); do
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && asked=$w
-  done
-  [ -n "$asked" ] && break
-  sleep 0.1
-done
+asked=$(wait_transient)
 [ -n "$asked" ] || fail "the receive did not ask before replacing the texts"
 press "$asked" Return
 for _ in $(seq 1 50); do
@@ -75,9 +77,15 @@ done
 [ -e KZRTmp.dat ] && fail "the transfer file is still there after the receive"
 
 # Save the sheet and read its texts back.
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$asked" || break
+  sleep 0.1
+done
 press "$main" ctrl+s
-sleep 1.5
-xdotool key ctrl+a
+saveas=$(wait_transient)
+[ -n "$saveas" ] || fail "Save did not open the file dialog"
+sleep 0.5
+press "$saveas" ctrl+a
 xdotool type --delay 20 "$work/out.kzl"
 xdotool key Return
 for _ in $(seq 1 50); do

@@ -207,12 +207,16 @@ TEST_F(SheetCommandsTest, ACommandWithNothingToActOnChangesNothing) {
     EXPECT_FALSE(doc->bCanUndo);
 }
 
-TEST_F(SheetCommandsTest, CopyTakesNoUndoStepAndMarksNothing) {
+// The copy itself marks nothing; the label text pane's refill on the hint marks the document,
+// as every refill of that pane does.
+TEST_F(SheetCommandsTest, CopyTakesNoUndoStepAndTellsTheOtherViews) {
     doc->nSelContents = doc->nPickContents = 3;
+    const std::string before = Bytes();
     Send(ID_AREA_COPY);
     EXPECT_TRUE(view->st.bCopyContentsArea);
     EXPECT_EQ(doc->nSelContents, -1);
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(other.nTold, 1);
+    EXPECT_TRUE(Bytes() == before);
     EXPECT_FALSE(doc->bCanUndo);
     const CPoint pt = view->st.ptPaste;
     view->st.ptPaste = CPoint(-1, 1);
