@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# What every road test does with the programs' windows: its own display under a real window
+# manager, finding a program's windows by title, waiting for its dialogs, and pressing keys.
+# Sourced by the road scripts; $work is the test's scratch folder, removed at exit.
+set -u
+work=$(mktemp -d)
+road_pids=()
+road_cleanup() {
+  for p in "${road_pids[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "${road_wm:-}" ] && kill "$road_wm" 2>/dev/null
+  [ -n "${road_xvfb:-}" ] && kill "$road_xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap road_cleanup EXIT
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+
+# Fails the road with a message and a screenshot of the display in /tmp/<road>_fail.png.
+fail() {
+  echo "$*"
+  import -window root "/tmp/$(basename "$0" .sh)_fail.png" 2>/dev/null
+  exit 1
+}
+
+# A display of the road's own (no other test takes its keys), with openbox on it.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  road_xvfb=$!
+  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "no display"
+  export DISPLAY=:$(cat "$work/display")
+  openbox >/dev/null 2>&1 &
+  road_wm=$!
+  sleep 1
+}
+
+# Starts a program in the background (arguments as given) and records it for clean-up; its pid
+# is in $started.
+start() {
+  "$@" >>"$work/programs.log" 2>&1 &
+  started=$!
+  road_pids+=("$started")
+}
+
+# The visible top-level window of the program class $1 (its executable's name) titled $2.
+window() {
+  for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ]; then
+      echo "$w"
+      return
+    fi
+  done
+}
+# As window, waiting up to 20 s.
+wait_window() {
+  local w
+  for _ in $(seq 1 200); do
+    w=$(window "$1" "$2")
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.1
+  done
+}
+# A visible dialog (a window transient for another) of the program class $1, waiting up to 10 s.
+wait_dialog() {
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+      xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return; }
+    done
+    sleep 0.1
+  done
+}
+# Waits until the window $1 is no longer shown; fails after 10 s.
+wait_gone() {
+  for _ in $(seq 1 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "window $1 stayed open"
+}
+# Focuses the window $1 and presses the keys that follow.
+press() {
+  local w=$1
+  shift
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool key --delay 60 "$@"
+}
+# Types text into the focused control.
+type_text() { xdotool type --delay 20 "$1"; }
+# Waits up to 10 s for a file to exist with content; fails with $2.
+wait_file() {
+  for _ in $(seq 1 100); do
+    [ -s "$1" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "$2"
+}
+# Waits up to 10 s for the process $1 to end.
+wait_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "process $1 did not end"
+}
