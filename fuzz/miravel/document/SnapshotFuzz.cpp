@@ -23,13 +23,24 @@ std::string Bytes(CLabelSheetTemplate& t) {
     return file.Data();
 }
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-snapshot-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+// One folder for the whole run, removed at exit (kept in a plain buffer, which outlives every
+// static destructor).
+char folderName[4096];
+
+void RemoveFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folderName, ec);
+}
+
+std::filesystem::path Folder() {
+    if (!folderName[0]) {
+        const std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-snapshot-XXXXXX").string();
+        if (pattern.size() >= sizeof folderName) std::abort();
+        pattern.copy(folderName, pattern.size());
+        if (!mkdtemp(folderName)) std::abort();
+        std::atexit(RemoveFolder);
+    }
+    return folderName;
 }
 
 }  // namespace
