@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Paths.h"
-#include "platform/ui/CPrintSpooler.h"
+#include "platform/print/CPrintSpooler.h"
 #include "platform/ui/Shell.h"
 
 namespace fs = std::filesystem;

@@ -80,8 +80,9 @@ int CWinApp::Run(int argc, char** argv) {
     // A print verb that goes well shows nothing: it need not start the toolkit at all.
     CCommandLineInfo verb;
     ParseCommandLine(verb);
-    if ((verb.m_nShellCommand == CCommandLineInfo::FilePrint || verb.m_nShellCommand == CCommandLineInfo::FilePrintTo) &&
-        PrintFileWithoutToolkit(*this, verb))
+    if (PrintFileWithoutToolkit(verb, [this](const CString& path, CPrintPages& pages) {
+            return DrawFileForPrinting(path, pages);
+        }))
         return 0;
     auto* wxapp = new CWxApp;
     wxApp::SetInstance(wxapp);
@@ -195,25 +196,7 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     RegisterShellFileType(type);
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
-    info.m_nShellCommand = CCommandLineInfo::FileNew;
-    bool print = false, printTo = false;
-    std::vector<std::string> rest;
-    for (size_t i = 1; i < m_args.size(); ++i) {
-        const std::string& a = m_args[i];
-        if (a == "--print" || a == "-p")
-            print = true;
-        else if (a == "--print-to" || a == "-pt")
-            printTo = true;
-        else
-            rest.push_back(a);
-    }
-    if (rest.empty()) return;
-    info.m_strFileName = FromFsPath(std::filesystem::path(rest[0]));
-    info.m_nShellCommand = printTo ? CCommandLineInfo::FilePrintTo : print ? CCommandLineInfo::FilePrint
-                                                                        : CCommandLineInfo::FileOpen;
-    if (printTo && rest.size() > 1) info.m_strPrinterName = FromFsPath(std::filesystem::path(rest[1]));
-}
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const { ParseShellCommand(m_args, info); }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     BOOL ok = FALSE;

@@ -10,18 +10,11 @@
 
 #include <wx/event.h>
 
+#include "platform/print/PrintVerb.h"
 #include "platform/ui/CSingleDocTemplate.h"
 
 class wxFileHistory;
 class wxMenu;
-class CPrintPages;
-
-class CCommandLineInfo {
-public:
-    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileNothing } m_nShellCommand = FileNew;
-    CString m_strFileName;
-    CString m_strPrinterName;
-};
 
 class CWinApp : public wxEvtHandler {
 public:

@@ -62,13 +62,7 @@ int CTessalyApp::ExitInstance() {
 }
 
 BOOL CTessalyApp::DrawFileForPrinting(const CString& path, CPrintPages& pages) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
-    CTessalyDoc doc;
-    if (!ReadDocumentFile(doc, file)) return FALSE;
-    CTessalyViewState st;
-    CSheetPainter::PrintPage(pages.NextPage(), doc, st);
-    return TRUE;
+    return CSheetPainter::PrintFile(path, pages);
 }
 
 void CTessalyApp::OnAppAbout() {

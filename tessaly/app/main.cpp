@@ -1,3 +1,6 @@
-#include "platform/ui/CWinApp.h"
+// A print verb of the shell prints without loading the toolkit; every other start runs in the
+// window module, which holds the application.
+#include "platform/print/PrintVerb.h"
+#include "tessaly/view/CSheetPainter.h"
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv) { return RunWithPrintVerb(argc, argv, &CSheetPainter::PrintFile, "tessaly-ui.so"); }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/base/CFile.h"
 #include "platform/base/Cp932.h"
 #include "platform/gdi/CPicture.h"
 
@@ -598,4 +599,14 @@ std::unique_ptr<CDC> CSheetPainter::CreateClientDC(cairo_t* crBackBuffer, const 
     OnPrepareDC(*dc, doc, st);
     dc->SetChangeListener(std::move(onChanged));
     return dc;
+}
+
+BOOL CSheetPainter::PrintFile(const CString& path, CPrintPages& pages) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    CTessalyDoc doc;
+    if (!ReadDocumentFile(doc, file)) return FALSE;
+    CTessalyViewState st;
+    PrintPage(pages.NextPage(), doc, st);
+    return TRUE;
 }

@@ -9,5 +9,5 @@ add_library(tessaly_view_draw STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AreaAttributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetCommandRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemplateApplication.cpp)
-target_link_libraries(tessaly_view_draw PUBLIC platform_gdi tessaly_document)
+target_link_libraries(tessaly_view_draw PUBLIC platform_print tessaly_document)
 ostrela_warnings(tessaly_view_draw)

@@ -22,7 +22,8 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"platform/base", {}},
     {"platform/gdi", {"platform/base"}},
     {"platform/ui/core", {"platform/base"}},
-    {"platform/ui", {"platform/gdi", "platform/ui/core"}},
+    {"platform/print", {"platform/gdi"}},
+    {"platform/ui", {"platform/print", "platform/ui/core"}},
     {"shared", {"platform/base"}},
     {"shared/ui", {"shared", "platform/ui"}},
     {"tessaly/document", {"shared", "platform/ui/core"}},
@@ -43,7 +44,7 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
 };
 
 // Layers that need no display: wx only for its base library (events, strings), if at all.
-const std::set<std::string> kNoGui = {"platform/base", "platform/gdi", "platform/ui/core", "shared",
+const std::set<std::string> kNoGui = {"platform/base", "platform/gdi", "platform/print", "platform/ui/core", "shared",
                                       "tessaly/document", "corvane/document", "miravel/document"};
 const std::set<std::string> kWxBase = {"wx/event.h", "wx/string.h", "wx/defs.h", "wx/object.h", "wx/arrstr.h"};
 

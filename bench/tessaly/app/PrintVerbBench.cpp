@@ -3,9 +3,8 @@
 // process of its own, timed from its start to its end, its peak memory taken from the kernel.
 // Goals: the verb within 1.2 × the drawing alone ("x_drawing"), below 60 MiB ("peak_MiB").
 //
-// The verb runs in tessaly_print_verbs, the program with a spooler that keeps the job instead of
-// talking to a print server. Needs a display: run it as
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tessaly/app/bench_tessaly_app
+// The verb runs in tessaly_print_front, Tessaly's own main with a spooler that keeps the job
+// instead of talking to a print server. Needs no display.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -144,7 +143,7 @@ void BM_PrintVerb(benchmark::State& state) {
     double drawing = 0, total = 0, peak = 0, drawingPeak = 0;
     for (auto _ : state) {
         const Outcome o =
-            RunProcess({PRINT_VERBS_PROGRAM, (Folder() / "out").string(), "Office", "--print", SheetFile()});
+            RunProcess({PRINT_FRONT_PROGRAM, (Folder() / "out").string(), "--print", SheetFile()});
         if (o.rc != 0) state.SkipWithError("the print verb failed");
         state.SetIterationTime(o.seconds);
         total += o.seconds;

@@ -14,7 +14,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CPrintSpooler.h"
+#include "platform/print/CPrintSpooler.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CUiDriver.h"
 #include "platform/ui/ContextMenu.h"

@@ -10,7 +10,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CPrintSpooler.h"
+#include "platform/print/CPrintSpooler.h"
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/DirectPrint.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/CPrintSpooler.h"
+#include "platform/print/CPrintSpooler.h"
 
 #include <cups/cups.h>
 

@@ -1,0 +1,80 @@
+#include "platform/print/PrintVerb.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/Paths.h"
+#include "platform/print/CPrintSpooler.h"
+#include "platform/print/PrintPages.h"
+
+namespace fs = std::filesystem;
+
+void ParseShellCommand(const std::vector<std::string>& args, CCommandLineInfo& info) {
+    info.m_nShellCommand = CCommandLineInfo::FileNew;
+    bool print = false, printTo = false;
+    std::vector<std::string> rest;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--print" || a == "-p")
+            print = true;
+        else if (a == "--print-to" || a == "-pt")
+            printTo = true;
+        else
+            rest.push_back(a);
+    }
+    if (rest.empty()) return;
+    info.m_strFileName = FromFsPath(fs::path(rest[0]));
+    info.m_nShellCommand = printTo ? CCommandLineInfo::FilePrintTo : print ? CCommandLineInfo::FilePrint
+                                                                        : CCommandLineInfo::FileOpen;
+    if (printTo && rest.size() > 1) info.m_strPrinterName = FromFsPath(fs::path(rest[1]));
+}
+
+BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& draw) {
+    if (info.m_nShellCommand != CCommandLineInfo::FilePrint && info.m_nShellCommand != CCommandLineInfo::FilePrintTo)
+        return FALSE;
+    std::string printer = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName.ToUtf8() : std::string();
+    CPrintSpooler& spooler = CPrintSpooler::Current();
+    if (!spooler.FindPrinter(printer)) return FALSE;
+    CPdfPages pages;
+    if (!draw(info.m_strFileName, pages)) return FALSE;
+    // The document's title, as the view's job would have it.
+    const CString title = FromFsPath(ToFsPath(info.m_strFileName).filename());
+    return spooler.Submit(printer, title.ToUtf8(), pages.Finish()) ? TRUE : FALSE;
+}
+
+namespace {
+
+// The window module beside the executable (a build tree), else where the install puts it.
+fs::path ModulePath(const char* moduleName) {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return moduleName;
+    const fs::path beside = exe.parent_path() / moduleName;
+    if (fs::is_regular_file(beside, ec)) return beside;
+    return exe.parent_path().parent_path() / "lib" / "ostrela" / moduleName;
+}
+
+}  // namespace
+
+int RunWithPrintVerb(int argc, char** argv, const DrawFileFn& draw, const char* moduleName) {
+    CCommandLineInfo verb;
+    ParseShellCommand(std::vector<std::string>(argv, argv + argc), verb);
+    if (PrintFileWithoutToolkit(verb, draw)) return 0;
+    const fs::path module = ModulePath(moduleName);
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return 127;
+    }
+    using MainFn = int (*)(int, char**);
+    auto* run = reinterpret_cast<MainFn>(dlsym(handle, "OstrelaMain"));
+    if (!run) {
+        std::fprintf(stderr, "%s: no OstrelaMain\n", module.c_str());
+        return 127;
+    }
+    // The module stays loaded until the process ends: its objects' destructors run at exit.
+    return run(argc, argv);
+}
