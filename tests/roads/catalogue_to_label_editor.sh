@@ -14,7 +14,7 @@ source "$(dirname "$0")/roads.sh"
 # The catalogue's third tape, "テープ2" (T1002), with the contents ニュース (30 minutes) and 映画
 # (90), sent with its management number and the contents' minutes.
 "$fixture" "$work" 2 bSendTapeManageNo bSendContentsTime || fail "the fixture was not written"
-home=$work/home
+home=$(readlink -f "$work")/home
 mkdir -p "$home"
 printf 'left over from an earlier run' >"$home/KZRTmp.dat"
 start_display

@@ -7,7 +7,7 @@ tessaly=$1
 miravel=$3
 source "$(dirname "$0")/roads.sh"
 
-home=$work/home
+home=$(readlink -f "$work")/home
 mkdir -p "$home"
 start_display
 cd "$home"
