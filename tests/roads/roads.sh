@@ -102,3 +102,39 @@ wait_exit() {
   done
   fail "process $1 did not end"
 }
+
+# The title of the window $1.
+window_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+# The process that owns the window $1.
+window_pid() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
+# The parent of the process $1.
+parent_pid() { awk '{print $4}' "/proc/$1/stat" 2>/dev/null; }
+# Records a process that a program started (not the road) for clean-up.
+adopt() { [ -n "$1" ] && road_pids+=("$1"); }
+# Presses the keys that follow on the window $1 until it is gone, three times at most: a dialog
+# that shows while its program is still busy may miss the first press.
+dismiss() {
+  local w=$1
+  shift
+  for _ in 1 2 3; do
+    press "$w" "$@"
+    for _ in $(seq 1 20); do
+      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  fail "window $w stayed open"
+}
+# Waits up to 10 s for the file $1 to be gone; fails with $2.
+wait_no_file() {
+  for _ in $(seq 1 100); do
+    [ -e "$1" ] || return 0
+    sleep 0.1
+  done
+  fail "$2"
+}
+# Fails when the programs the road started (and those they started in turn) printed a toolkit
+# warning or an error on the way.
+no_warnings() {
+  ! grep -E 'Gtk-|GLib-|Gdk-|Pango-|[Ee]rror' "$work/programs.log" || fail "the programs printed warnings"
+}

@@ -1,10 +1,12 @@
-// Writes the catalogue of the real-process send test and the transfer file that sending one of
-// its tapes with every option off must give, through the program's own writers:
-//   corvane_send_fixture <folder> <tape>
+// Writes the catalogue of the real-process send tests and the transfer file that sending one of
+// its tapes must give, through the program's own writers:
+//   corvane_send_fixture <folder> <tape> [option...]
 // makes <folder>/catalogue.kzr (1 000 tapes, the chosen one with two contents) and
-// <folder>/expected.dat.
+// <folder>/expected.dat, sent with the named options of the option dialog checked (their member
+// names, bSendTapeManageNo and so on) and every other one off.
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "corvane/document/CCatalogueRows.h"
@@ -15,10 +17,36 @@
 #include "shared/CTransferFile.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
 
+namespace {
+BOOL* OptionNamed(CSendDataOptions& o, const char* name) {
+    const struct {
+        const char* name;
+        BOOL CSendDataOptions::*member;
+    } table[] = {{"bSendTapeManageNo", &CSendDataOptions::bSendTapeManageNo},
+                 {"bSendTapeUseTime", &CSendDataOptions::bSendTapeUseTime},
+                 {"bSendTapeDate", &CSendDataOptions::bSendTapeDate},
+                 {"bSendContentsTime", &CSendDataOptions::bSendContentsTime},
+                 {"bSendContentsRecMode", &CSendDataOptions::bSendContentsRecMode},
+                 {"bSendContentsDate", &CSendDataOptions::bSendContentsDate},
+                 {"bTitleSeparate", &CSendDataOptions::bTitleSeparate},
+                 {"bContentsSeparate", &CSendDataOptions::bContentsSeparate},
+                 {"bIncludeTitleData", &CSendDataOptions::bIncludeTitleData}};
+    for (const auto& row : table)
+        if (std::strcmp(row.name, name) == 0) return &(o.*row.member);
+    return nullptr;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc < 3) return 2;
     const std::string dir = argv[1];
     const int chosen = std::atoi(argv[2]);
+    CSendDataOptions options;
+    for (int i = 3; i < argc; ++i) {
+        BOOL* option = OptionNamed(options, argv[i]);
+        if (!option) return 2;
+        *option = TRUE;
+    }
     CCorvaneDoc doc;
     for (int i = 0; i < 1000; ++i) {
         const std::string no = "T" + std::to_string(1000 + i);
@@ -41,6 +69,6 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < of.size(); ++k)
         contents.push_back(CCatalogueRows::ContentsCells(doc, of[k], static_cast<int>(k) + 1));
     CStringArray title, content;
-    CTransferData::Build(CSendDataOptions{}, CCatalogueRows::TapeCells(doc, chosen, chosen + 1), contents, title, content);
+    CTransferData::Build(options, CCatalogueRows::TapeCells(doc, chosen, chosen + 1), contents, title, content);
     return CTransferFile::Write(CString((dir + "/expected.dat").c_str()), title, content) == CTransferFile::written ? 0 : 1;
 }
