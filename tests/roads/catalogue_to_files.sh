@@ -96,7 +96,7 @@ dialog=$(wait_dialog corvane)
 [ -n "$dialog" ] || fail "no save dialog"
 answer_file_dialog "$dialog" "$work/tapes"
 wait_file "$work/tapes.csv" "no CSV file"
-python3 - "$work/tapes.csv" "$work/expected_cells.txt" <<'EOF' || fail "the CSV file differs"
+"$road_python" - "$work/tapes.csv" "$work/expected_cells.txt" <<'EOF' || fail "the CSV file differs"
 import csv, io, sys
 raw = open(sys.argv[1], "rb").read()
 assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n"), "lines end in CR LF"

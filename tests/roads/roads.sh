@@ -104,11 +104,6 @@ wait_exit() {
 }
 # The pid of the process that owns the window $1.
 window_pid() { xprop -id "$1" _NET_WM_PID 2>/dev/null | awk '{print $3}'; }
-# Focuses the window $1 and types the text $2 into its focused control.
-type_into() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
-  type_text "$2"
-}
 # Waits up to 10 s for the file $1 to be gone; fails with $2.
 wait_no_file() {
   for _ in $(seq 1 100); do
@@ -133,11 +128,15 @@ answer_file_dialog() {
   done
   fail "the file dialog $1 stayed open"
 }
+# The system's python3, which the packages install; a python3 first on the PATH may start slowly
+# through a version manager's shim.
+road_python=/usr/bin/python3
+[ -x "$road_python" ] || road_python=python3
 # The first screen row, from the top, whose pixel in the screen column $1 has the colour $2
 # (rrggbb); empty when there is none. For finding what only the picture shows, such as the
 # highlighted row of a list.
 screen_y_of() {
-  import -window root -depth 8 ppm:- 2>/dev/null | python3 -c '
+  import -window root -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
 import sys
 data = sys.stdin.buffer.read()
 magic, size, maxval, pixels = data.split(b"\n", 3)
