@@ -90,12 +90,18 @@ listing AllVideoTapeList.txt expected_all.txt
 press "$main" alt+f t s
 listing VideoTape.txt expected_selected.txt
 
-# The CSV file, named without its extension in the save dialog.
+# The CSV file, named without its extension in the save dialog, over a longer file of that name:
+# the program asks before it replaces it, and nothing of the old file stays.
+for i in $(seq 1 200); do echo "old line $i,,,,,,,,,,,,,,,,"; done >"$work/old.csv"
+cp "$work/old.csv" "$work/tapes.csv"
 press "$main" alt+f c
 dialog=$(wait_dialog corvane)
 [ -n "$dialog" ] || fail "no save dialog"
 answer_file_dialog "$dialog" "$work/tapes"
-wait_file "$work/tapes.csv" "no CSV file"
+question=$(wait_dialog corvane)
+[ -n "$question" ] || fail "no question before replacing tapes.csv"
+press "$question" alt+y
+wait_file_replaced "$work/tapes.csv" "$work/old.csv" "tapes.csv was not replaced"
 "$road_python" - "$work/tapes.csv" "$work/expected_cells.txt" <<'EOF' || fail "the CSV file differs"
 import csv, io, sys
 raw = open(sys.argv[1], "rb").read()

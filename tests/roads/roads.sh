@@ -161,3 +161,11 @@ wait_popup() {
 window_origin() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
 }
+# Waits up to 10 s for the file $1 to hold something other than the copy $2; fails with $3.
+wait_file_replaced() {
+  for _ in $(seq 1 100); do
+    [ -s "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "$3"
+}
