@@ -8,6 +8,7 @@ here=$(dirname "$0")
 . "$here/roads.sh"
 corvane=$1 fixture=$2
 
+command -v xdg-open >/dev/null || fail "no xdg-open: scripts/install-deps.sh installs it"
 # The desktop of xdg-utils' generic mode, whose text editor is ours.
 unset DE KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID MATE_DESKTOP_SESSION_ID DESKTOP_SESSION BROWSER
 export XDG_CURRENT_DESKTOP=X-Generic
