@@ -5,8 +5,9 @@
 # a CSV file through the save dialog; every file is checked against the catalogue's own writers.
 #   catalogue_to_files.sh <corvane> <corvane_send_fixture> <label file to link>
 here=$(dirname "$0")
+# shellcheck source=tests/roads/roads.sh
 . "$here/roads.sh"
-corvane=$1 fixture=$2
+corvane=$1 fixture=$2 original=$3
 
 command -v xdg-open >/dev/null || fail "no xdg-open: scripts/install-deps.sh installs it"
 # The desktop of xdg-utils' generic mode, whose text editor is ours.
@@ -34,7 +35,7 @@ printf '[Default Applications]\ntext/plain=road-editor.desktop\n' >"$XDG_CONFIG_
 
 # A name with a blank and 表, whose second code page 932 byte is 0x5C.
 label="$work/ラベル 表.kzl"
-cp "$3" "$label"
+cp "$original" "$label"
 "$fixture" "$work" files "$label" || fail "fixture not written"
 
 start_display
@@ -48,8 +49,25 @@ main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　デー�
 # stands on its first row, so one Down selects the second tape, the one linked to the label file.
 press "$main" Tab Tab Tab Tab Tab Down
 
-# A right click on the highlighted row, and the first command of its pop-up menu: open the
-# tape's label file.
+# The label file opens in a Tessaly of its own, titled with it and started in the catalogue's
+# start-up directory, where a tape sent later waits for it. A freshly opened label file counts as
+# changed: closing asks whether to save, the user says no, and the file is as it was.
+label_file_opens() {
+  local window pid question
+  window=$(wait_window tessaly "ラベル 表.kzl - ビデオテープ Ostrela　ラベルエディタ")
+  [ -n "$window" ] || fail "the label file did not open in Tessaly ($1)"
+  pid=$(window_pid "$window")
+  road_pids+=("$pid")
+  [ "$(readlink "/proc/$pid/cwd")" = "$work" ] || fail "Tessaly runs in $(readlink "/proc/$pid/cwd")"
+  press "$window" alt+F4
+  question=$(wait_dialog tessaly)
+  [ -n "$question" ] || fail "no question on closing Tessaly"
+  press "$question" alt+n
+  wait_exit "$pid"
+  cmp -s "$original" "$label" || fail "opening the label file changed it ($1)"
+}
+
+# A right click on the highlighted row, and the first command of its pop-up menu.
 for _ in $(seq 1 50); do
   row_y=$(screen_y_of 20 3584e4)
   [ -n "$row_y" ] && break
@@ -61,20 +79,10 @@ popup=$(wait_popup corvane)
 [ -n "$popup" ] || fail "no pop-up menu"
 read -r popup_x popup_y <<<"$(window_origin "$popup")"
 xdotool mousemove $((popup_x + 60)) $((popup_y + 14)) click 1
-label_window=$(wait_window tessaly "ラベル 表.kzl - ビデオテープ Ostrela　ラベルエディタ")
-[ -n "$label_window" ] || fail "the label file did not open in Tessaly"
-tessaly_pid=$(window_pid "$label_window")
-road_pids+=("$tessaly_pid")
-# Started in the catalogue's start-up directory, where a tape sent later would wait for it.
-[ "$(readlink "/proc/$tessaly_pid/cwd")" = "$work" ] || fail "Tessaly runs in $(readlink "/proc/$tessaly_pid/cwd")"
-# A freshly opened label file counts as changed: closing asks whether to save, and the user
-# says no.
-press "$label_window" alt+F4
-question=$(wait_dialog tessaly)
-[ -n "$question" ] || fail "no question on closing Tessaly"
-press "$question" alt+n
-wait_exit "$tessaly_pid"
-cmp -s "$3" "$label" || fail "opening the label file changed it"
+label_file_opens "pop-up menu"
+# The Edit menu's command.
+press "$main" alt+e l
+label_file_opens "Edit menu"
 
 # Text output of all tapes, then of the selected one. Each listing is written in code page 932
 # in the start-up directory, the editor gets a UTF-8 copy of it, and the file in the start-up
