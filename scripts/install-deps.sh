@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libfontconfig-dev libcups2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
-  xvfb xauth xdotool x11-utils poppler-utils openbox wmctrl imagemagick
+  xvfb xauth xdotool x11-utils poppler-utils openbox wmctrl imagemagick xdg-utils file python3
   locales wx3.2-i18n
   clang
 )

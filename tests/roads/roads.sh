@@ -138,3 +138,60 @@ wait_no_file() {
 no_warnings() {
   ! grep -E 'Gtk-|GLib-|Gdk-|Pango-|[Ee]rror' "$work/programs.log" || fail "the programs printed warnings"
 }
+# Types the path $2 into the name field of the GTK file dialog $1 and presses Return until the
+# dialog goes: the chooser drops a Return that comes while it still completes the typed folder.
+# Fails when it stays open.
+answer_file_dialog() {
+  press "$1" ctrl+a
+  type_text "$2"
+  for _ in 1 2 3 4 5; do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    xdotool key Return
+    for _ in $(seq 1 20); do
+      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+      sleep 0.1
+    done
+  done
+  fail "the file dialog $1 stayed open"
+}
+# The system's python3, which the packages install; a python3 first on the PATH may start slowly
+# through a version manager's shim.
+road_python=/usr/bin/python3
+[ -x "$road_python" ] || road_python=python3
+# The first screen row, from the top, whose pixel in the screen column $1 has the colour $2
+# (rrggbb); empty when there is none. For finding what only the picture shows, such as the
+# highlighted row of a list.
+screen_y_of() {
+  import -window root -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
+import sys
+data = sys.stdin.buffer.read()
+magic, size, maxval, pixels = data.split(b"\n", 3)
+width, height = map(int, size.split())
+x, colour = int(sys.argv[1]), bytes.fromhex(sys.argv[2])
+for y in range(height):
+    if pixels[(y * width + x) * 3:(y * width + x) * 3 + 3] == colour:
+        print(y)
+        break
+' "$1" "$2"
+}
+# A visible pop-up menu of the program class $1, waiting up to 10 s.
+wait_popup() {
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && { echo "$w"; return; }
+    done
+    sleep 0.1
+  done
+}
+# The screen position "x y" of the window $1's top left corner.
+window_origin() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# Waits up to 10 s for the file $1 to hold something other than the copy $2; fails with $3.
+wait_file_replaced() {
+  for _ in $(seq 1 100); do
+    [ -s "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  fail "$3"
+}
