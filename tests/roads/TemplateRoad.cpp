@@ -7,7 +7,8 @@
 //                                                carries it; prints each difference, exits 1
 // Changes, one a line: "sheet <width> <height>", "margins title|contents <top> <bottom> <left>
 // <right>", "label title|contents <x> <y> <width> <height>" and "text ..." alike (positive y down
-// from the sheet's top, as the pages show them), "vertical|frame|round|lines title|contents".
+// from the sheet's top, as the pages show them), "line title|contents <x1> <y1> <x2> <y2>",
+// "vertical|frame|round|lines title|contents".
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -100,6 +101,13 @@ bool Change(CLabelSheetTemplate& t, const std::string& line) {
         CRectArray& ar = what == "label" ? (title ? t.arLabelRectTitle : t.arLabelRectContents)
                                          : (title ? t.arTextRectTitle : t.arTextRectContents);
         ar.Add(CRect(x, -y, x + w, -y - h));
+        return true;
+    }
+    if (what == "line") {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!(in >> x1 >> y1 >> x2 >> y2)) return false;
+        (title ? t.arStartPointTitle : t.arStartPointContents).Add(CPoint(x1, -y1));
+        (title ? t.arEndPointTitle : t.arEndPointContents).Add(CPoint(x2, -y2));
         return true;
     }
     BOOL* flag = what == "vertical" ? (title ? &t.bVerticalTitle : &t.bVerticalContents)

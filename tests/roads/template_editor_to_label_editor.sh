@@ -24,6 +24,11 @@ label contents 200 1000 800 700
 text title 300 200 500 120
 text contents 400 1200 300 100
 text contents 400 1400 300 100
+line title 200 300 1400 300
+vertical title
+frame title
+round title
+lines contents
 EOF
 "$road" write want.kzt <changes || fail "the template model did not write the expected template"
 
@@ -34,13 +39,34 @@ field() {  # tabs value: Tab on, then replace the field's text
 }
 # A click at (x, y) of the main window's client area.
 click() { xdotool mousemove --window "$mainwin" "$1" "$2" click 1; }
+# Waits up to 10 s until the sheet view shows a sheet of width $1 by height $2 (0.1 mm): the
+# white rectangle right of the form, below the title bar, whose text is white too. Its left,
+# top and width in screen pixels go to sx, sy and sw.
+sheet_box() {
+  local top bw bh
+  top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
+  for _ in $(seq 1 50); do
+    import -window root "$work/screen.png"
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+400+$top" +repage -fill black +opaque white -trim info:- |
+      sed -E 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/')
+    if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
+      sx=$((sx + 400)) sy=$((sy + top)) sw=$bw
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "the sheet view does not show a sheet of $1 x $2"
+}
 
 # ---- The template editor ----
 start "$miravel"
 miravel_pid=$started
 mainwin=$(wait_window miravel "無題 - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
 [ -n "$mainwin" ] || fail "the template editor showed no main window"
-press "$mainwin" Tab  # the property sheet has the focus; its first field is the sheet height
+# Once the new A4 sheet is drawn, the property sheet has the focus; its first field is the
+# sheet height.
+sheet_box 2100 2970
+press "$mainwin" Tab
 
 # The label sheet page, title labels chosen: 縦, 横, (kind list, its button), 上, 下, 左, 右,
 # X, Y, 高さ, 幅, then 追加.
@@ -73,9 +99,9 @@ field 1 700
 field 1 800
 tab 1
 xdotool key space
-sleep 0.3
 # 更新 under the sheet: only the Apply button puts the page into the template.
 click 340 968
+sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
 press "$mainwin" alt+e
@@ -85,28 +111,20 @@ sleep 0.3
 xdotool key t
 sleep 0.3
 
-# The text area page's tab, clicked again once it is shown, so that the tabs have the focus:
-# 3 tabs on to the kind list (past the two check boxes), 2 more to X.
-text_page() {
-  click 167 66
+# A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it.
+page() {
+  click "$1" 66
   sleep 0.3
-  click 167 66
+  click "$1" 66
   sleep 0.3
 }
+# The text area page: 3 tabs on to the kind list (past the two check boxes), 2 more to X.
+text_page() { page 167; }
 text_page
 field 7 120
 field 1 500
 click 212 36
 
-# The sheet: the white A4-scaled rectangle right of the form (the sheet is 2000 x 2800 now).
-# Below the title bar, whose text is white too.
-import -window root screen.png
-top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
-read -r sx sy sw < <(convert screen.png -crop "+400+$top" +repage -fill black +opaque white -trim info:- |
-  sed -E 's/.* ([0-9]+)x[0-9]+ [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\2 \3 \1/')
-[ -n "${sw:-}" ] || fail "no sheet in the sheet view"
-sx=$((sx + 400))
-sy=$((sy + top))
 # A click on the sheet point (x, y) in 0.1 mm, y down; the grid takes it to the nearest 10 mm.
 sheet_click() {
   xdotool mousemove $((sx + $1 * sw / 2000)) $((sy + $2 * sw / 2000))
@@ -125,6 +143,26 @@ field 1 300
 sheet_click 397 1203
 sheet_click 402 1396
 
+# A ruled line across the first title label, drawn with the pencil.
+click 262 36
+xdotool mousemove $((sx + 196 * sw / 2000)) $((sy + 303 * sw / 2000)) mousedown 1
+for x in 400 700 1000 1300 1398; do
+  sleep 0.05
+  xdotool mousemove $((sx + x * sw / 2000)) $((sy + 298 * sw / 2000))
+done
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+
+# The switches, which the sheet's edits above would have reset on the pages: title areas
+# vertical; on the print options page the title frames printed with round corners (the
+# content corners stay disabled while their frames are not printed) and the content lines.
+text_page
+xdotool key Tab space
+page 327
+xdotool key Tab space Tab space Tab Tab Tab space
+click 340 968
+
 # Save As, typing the path.
 press "$mainwin" ctrl+s
 saveas=$(wait_dialog miravel)
@@ -134,6 +172,9 @@ press "$saveas" ctrl+a
 type_text "$work/road-sheet.kzt"
 xdotool key Return
 wait_file "$work/road-sheet.kzt" "the template editor did not save the template"
+# The title follows once the document is written and closed.
+[ -n "$(wait_window miravel "road-sheet.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")" ] ||
+  fail "the template editor's title does not name the saved template"
 cmp want.kzt road-sheet.kzt ||
   fail "the saved template is not what the template model writes:
 $(diff <("$road" show want.kzt) <("$road" show road-sheet.kzt))"
@@ -178,6 +219,8 @@ press "$saveas" ctrl+a
 type_text "$work/sheet.kzl"
 xdotool key Return
 wait_file "$work/sheet.kzl" "the label editor did not save the sheet"
+[ -n "$(wait_window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベルエディタ")" ] ||
+  fail "the label editor's title does not name the saved sheet"
 "$road" check "road-sheet.kzt" sheet.kzl road-sheet || fail "the saved label sheet does not carry the template"
 
 press "$mainwin" alt+f
