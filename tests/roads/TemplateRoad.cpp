@@ -173,7 +173,9 @@ struct Kind {
     const CStringArray& arText;
     const CIntArray& arLabelNo;
     const CIntArray& arLabelRows;
+    const CLogFontArray& arFont;
     int nCurLabel;
+    BOOL bVertical;
 };
 
 int Check(const char* kzt, const char* kzl, const char* name) {
@@ -211,9 +213,10 @@ int Check(const char* kzt, const char* kzl, const char* name) {
 
     // In standard mode the current label's areas are the template's default areas, one text each.
     const Kind kinds[2] = {{"title", t.arLabelRectTitle, t.arTextRectTitle, doc.arTextRectLabelNoTitle, doc.arTextTitle,
-                            doc.arLabelNoTitle, doc.arLabelRowsTitle, doc.nCurLabelTitle},
+                            doc.arLabelNoTitle, doc.arLabelRowsTitle, doc.arFontTitle, doc.nCurLabelTitle, t.bVerticalTitle},
                            {"content", t.arLabelRectContents, t.arTextRectContents, doc.arTextRectLabelNoContents,
-                            doc.arTextContents, doc.arLabelNoContents, doc.arLabelRowsContents, doc.nCurLabelContents}};
+                            doc.arTextContents, doc.arLabelNoContents, doc.arLabelRowsContents, doc.arFontContents, doc.nCurLabelContents,
+                            t.bVerticalContents}};
     const CRectArray* docAreas[2] = {&doc.arTextRectTitle, &doc.arTextRectContents};
     for (int k = 0; k < 2; ++k) {
         const Kind& kind = kinds[k];
@@ -221,6 +224,11 @@ int Check(const char* kzt, const char* kzl, const char* name) {
         Same("the current " + n + " label", kind.nCurLabel, kind.arLabelRect.GetSize() > 0 ? 1 : 0);
         Same("the per-label arrays of the " + n + " labels", static_cast<int>(kind.arLabelRows.GetSize()),
              static_cast<int>(kind.arLabelRect.GetSize()));
+        // Vertical writing turns every font of the kind.
+        const LONG nAngle = kind.bVertical ? 900 : 0;
+        for (int i = 0; i < kind.arFont.GetSize(); ++i)
+            if (kind.arFont[i].lfEscapement != nAngle || kind.arFont[i].lfOrientation != nAngle)
+                Differs(n + " font " + std::to_string(i) + " is not turned to " + std::to_string(nAngle));
         if (kind.arTextRect.GetSize() == 0) {
             Differs("the template has no " + n + " areas to compare");
             continue;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The template road as a user drives it: in the template editor the sheet, margins and label
 # frames are typed on the label sheet page and applied, default text areas are added with clicks
-# in the add-area tool mode on the 10 mm grid, and the template is saved with Save As; its file
+# in the add-area tool mode on the 10 mm grid, a ruled line is drawn with the pencil, the layout
+# and print switches are ticked and applied, and the template is saved with Save As; its file
 # must be exactly what the template model writes for those values. The label editor then opens
 # it with its template dialog, takes the default areas, and saves the label sheet, which must
-# carry the template's sheet, labels, margins and areas.
+# carry the template's sheet, labels, areas, ruled lines, switches and name (the label file
+# holds no margins).
 #   template_editor_to_label_editor.sh <tessaly> <corvane> <miravel> <template_road>
 source "$(dirname "$0")/roads.sh"
 tessaly=$1
