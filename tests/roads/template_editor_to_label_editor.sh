@@ -32,7 +32,7 @@ frame title
 round title
 lines contents
 EOF
-"$road" write want.kzt <changes || fail "the template model did not write the expected template"
+"$road" write want.template <changes || fail "the template model did not write the expected template"
 
 # Tab steps over the fields of a page; the field reached has its text selected.
 tab() { xdotool key $(printf 'Tab %.0s' $(seq 1 "$1")); }
@@ -49,8 +49,8 @@ sheet_box() {
   top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
   for _ in $(seq 1 50); do
     import -window root "$work/screen.png"
-    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+400+$top" +repage -fill black +opaque white -trim info:- |
-      sed -E 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/')
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+400+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
+      sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
     if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
       sx=$((sx + 400)) sy=$((sy + top)) sw=$bw
       return 0
@@ -58,6 +58,28 @@ sheet_box() {
     sleep 0.2
   done
   fail "the sheet view does not show a sheet of $1 x $2"
+}
+
+# Waits up to 10 s, choosing the last entry of the file list each time, until the template
+# dialog $1 previews a sheet of width $2 by height $3 (0.1 mm): white from the top left corner
+# of the grey preview, on the scale of an A4 sheet that fills the preview.
+preview_shows() {
+  local gw gh gx gy ww wh wx wy
+  for _ in $(seq 1 40); do
+    xdotool key End
+    sleep 0.2
+    import -window "$1" "$work/dialog.png"
+    # The grey of the preview, without the specks of that grey in the dialog's text.
+    read -r gw gh gx gy < <(convert "$work/dialog.png" -fill black +opaque 'rgb(128,128,128)' -morphology Open Square:2 \
+      -trim info:- 2>/dev/null | sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
+    [ -n "${gy:-}" ] || continue
+    read -r ww wh wx wy < <(convert "$work/dialog.png" -crop "${gw}x$gh+$gx+$gy" +repage -fill black +opaque white \
+      -trim info:- 2>/dev/null | sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
+    [ -n "${wy:-}" ] && [ "$wx" -le 2 ] && [ "$wy" -le 2 ] &&
+      [ $(((ww * 2100 - gw * $2) / 2100)) -ge -2 ] && [ $(((ww * 2100 - gw * $2) / 2100)) -le 2 ] &&
+      [ $(((wh * 2970 - gh * $3) / 2970)) -ge -2 ] && [ $(((wh * 2970 - gh * $3) / 2970)) -le 2 ] && return 0
+  done
+  fail "the template dialog does not preview a sheet of $2 x $3 (grey ${gw:-?}x${gh:-?}, white ${ww:-?}x${wh:-?})"
 }
 
 # ---- The template editor ----
@@ -177,9 +199,9 @@ wait_file "$work/road-sheet.kzt" "the template editor did not save the template"
 # The title follows once the document is written and closed.
 [ -n "$(wait_window miravel "road-sheet.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")" ] ||
   fail "the template editor's title does not name the saved template"
-cmp want.kzt road-sheet.kzt ||
+cmp want.template road-sheet.kzt ||
   fail "the saved template is not what the template model writes:
-$(diff <("$road" show want.kzt) <("$road" show road-sheet.kzt))"
+$(diff <("$road" show want.template) <("$road" show road-sheet.kzt))"
 
 press "$mainwin" alt+f
 sleep 0.3
@@ -203,8 +225,12 @@ xdotool key t
 dialog=$(wait_window tessaly "テンプレートファイルを開く")
 [ -n "$dialog" ] || fail "the open-template command showed no template dialog"
 sleep 0.3
+# Into the folder, then the last of its entries, folders first: the one template there (the
+# expected file has another extension). Its preview is the check that the dialog read it.
 press "$dialog" ctrl+l
-type_text "$work/road-sheet.kzt"
+type_text "$work/"
+xdotool key Return
+preview_shows "$dialog" 2000 2800
 xdotool key Return
 wait_gone "$dialog"
 # The template brings default areas: the question whether to take them, answered Yes.
