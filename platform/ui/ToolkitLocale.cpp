@@ -33,6 +33,9 @@ bool UseJapaneseToolkitTexts() {
     }
     ::setenv("LC_MESSAGES", ja, 1);
     ::setenv("LANGUAGE", "ja", 1);
+    // wx keeps GTK from setting the locale at its start, so GTK's own texts follow the C
+    // library's message locale only when it is set here.
+    std::setlocale(LC_MESSAGES, ja);
     return true;
 }
 

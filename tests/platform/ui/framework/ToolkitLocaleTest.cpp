@@ -20,8 +20,8 @@ bool HasJapanese(const char* s) {
     return false;
 }
 
-// What the toolkit does at its start, after our set-up, in a user's C locale: its own texts come
-// out Japanese and the other categories stay the user's.
+// A user's C locale, our set-up, then the toolkit's start, which sets no locale (wx keeps GTK
+// from doing so): GTK's own texts come out Japanese and the other categories stay the user's.
 void StartAsTheToolkitDoesUnder(const char* lcAll, const char* lang) {
     if (lcAll) ::setenv("LC_ALL", lcAll, 1);
     else ::unsetenv("LC_ALL");
@@ -30,7 +30,6 @@ void StartAsTheToolkitDoesUnder(const char* lcAll, const char* lang) {
     ::unsetenv("LC_MESSAGES");
     ::unsetenv("LC_CTYPE");
     if (!UseJapaneseToolkitTexts()) std::_Exit(3);
-    std::setlocale(LC_ALL, "");
     ::bind_textdomain_codeset("gtk30", "UTF-8");
     const char* cancel = ::dgettext("gtk30", "_Cancel");
     if (!HasJapanese(cancel)) std::_Exit(4);
