@@ -9,12 +9,12 @@
 #include <wx/window.h>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/TrackerHandles.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CFrameWnd.h"
 
 namespace {
 
-constexpr int kHandleSize = 7;  // device pixels; odd, so that a side handle sits on the middle
 
 // Logical units become the device's pixels, from the device's origin.
 void DeviceUnits(CDC& dc) {
@@ -108,34 +108,21 @@ private:
 
 }  // namespace
 
-CRectTracker::CRectTracker() : m_nHandleSize(kHandleSize) {}
+CRectTracker::CRectTracker() : m_nHandleSize(kTrackerHandleSize) {}
 
-CRectTracker::CRectTracker(const RECT* lpSrcRect, UINT nStyle) : m_nStyle(nStyle), m_rect(*lpSrcRect), m_nHandleSize(kHandleSize) {}
+CRectTracker::CRectTracker(const RECT* lpSrcRect, UINT nStyle) : m_nStyle(nStyle), m_rect(*lpSrcRect), m_nHandleSize(kTrackerHandleSize) {}
 
 CRectTracker::~CRectTracker() = default;
 
 int CRectTracker::GetHandleSize(const RECT* lpRect) const {
     if (!lpRect) return m_nHandleSize;
-    const CRect r = Normalized(*lpRect);
-    return std::min(m_nHandleSize, static_cast<int>(std::min(r.Width(), r.Height()) / 3));
+    return TrackerHandleSize(Normalized(*lpRect), m_nHandleSize);
 }
 
 UINT CRectTracker::GetHandleMask() const { return 0xFF; }
 
 CRect CRectTracker::HandleRect(const CRect& r, int nHandle) const {
-    const int h = GetHandleSize(&r);
-    const LONG cx = r.left + r.Width() / 2 - h / 2, cy = r.top + r.Height() / 2 - h / 2;
-    switch (nHandle) {
-    case hitTopLeft: return CRect(r.left, r.top, r.left + h, r.top + h);
-    case hitTopRight: return CRect(r.right - h, r.top, r.right, r.top + h);
-    case hitBottomRight: return CRect(r.right - h, r.bottom - h, r.right, r.bottom);
-    case hitBottomLeft: return CRect(r.left, r.bottom - h, r.left + h, r.bottom);
-    case hitTop: return CRect(cx, r.top, cx + h, r.top + h);
-    case hitRight: return CRect(r.right - h, cy, r.right, cy + h);
-    case hitBottom: return CRect(cx, r.bottom - h, cx + h, r.bottom);
-    case hitLeft: return CRect(r.left, cy, r.left + h, cy + h);
-    default: return CRect();
-    }
+    return TrackerHandleRect(r, nHandle, GetHandleSize(&r));
 }
 
 void CRectTracker::GetTrueRect(RECT* lpTrueRect) const { *lpTrueRect = Normalized(m_rect); }

@@ -5,6 +5,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/Cp932.h"
 #include "platform/gdi/CPicture.h"
+#include "platform/gdi/TrackerHandles.h"
 
 namespace {
 
@@ -199,7 +200,6 @@ void CurrentLabels(CDC& dc, SheetKind (&kinds)[2]) {
 // The tracker of the picked area, drawn in device units: a dotted outline and, with the
 // resize-inside style, its eight handles inside the rectangle.
 void DrawTracker(CDC& dc, const CRect& rcDevice, int nStyle) {
-    constexpr int kHandle = 7;
     const int saved = dc.SaveDC();
     dc.SetMapMode(MM_TEXT);
     dc.SetViewportOrg(0, 0);
@@ -209,15 +209,14 @@ void DrawTracker(CDC& dc, const CRect& rcDevice, int nStyle) {
     dc.SelectStockObject(NULL_BRUSH);
     dc.Rectangle(&rcDevice);
     if (nStyle & 8) {
-        const CRect& r = rcDevice;
-        const int xs[3] = {r.left, (r.left + r.right - kHandle) / 2, r.right - kHandle};
-        const int ys[3] = {r.top, (r.top + r.bottom - kHandle) / 2, r.bottom - kHandle};
-        for (int yi = 0; yi < 3; ++yi)
-            for (int xi = 0; xi < 3; ++xi) {
-                if (xi == 1 && yi == 1) continue;
-                const RECT h{xs[xi], ys[yi], xs[xi] + kHandle, ys[yi] + kHandle};
-                dc.FillSolidRect(&h, RGB(0, 0, 0));
-            }
+        // Where the tracker grabs them: smaller handles on a small rectangle.
+        CRect r = rcDevice;
+        r.NormalizeRect();
+        const int size = TrackerHandleSize(r);
+        for (int i = 0; i < 8; ++i) {
+            const CRect h = TrackerHandleRect(r, i, size);
+            dc.FillSolidRect(&h, RGB(0, 0, 0));
+        }
     }
     dc.RestoreDC(saved);
 }

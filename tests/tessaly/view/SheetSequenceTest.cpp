@@ -359,6 +359,31 @@ TEST(Selection, PickedAreaHidesASelectedRuledLine) {
     EXPECT_TRUE(st.rcTracker.IsRectEmpty());
 }
 
+// A small picked area gets handles it can hold, the size the tracker grabs them at: squares of a
+// third of its short side, none reaching outside it and no two overlapping.
+TEST(Selection, SmallPickedAreaGetsSmallerHandlesInsideIt) {
+    auto doc = NewDoc();
+    doc->arTextRectTitle[0] = CRect(100, -100, 400, -140);
+    doc->nPickTitle = 0;
+    CTessalyViewState st;
+    const Drawn d = Draw(*doc, st, FALSE);
+    const CRect r = st.rcTracker;
+    ASSERT_LT(r.Height(), 21) << "the area must be small on the screen for this test";
+    const auto handles = d.dc->Calls("FillSolidRect");
+    ASSERT_EQ(handles.size(), 8u);
+    for (size_t i = 0; i < handles.size(); ++i) {
+        CRect h = handles[i].rc;
+        EXPECT_EQ(h.Width(), r.Height() / 3);
+        EXPECT_EQ(h.Height(), r.Height() / 3);
+        CRect inside;
+        EXPECT_TRUE(inside.IntersectRect(h, r) && inside == h) << "handle " << i << " reaches outside";
+        for (size_t j = 0; j < i; ++j) {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(h, handles[j].rc)) << "handles " << i << " and " << j << " overlap";
+        }
+    }
+}
+
 TEST(Preview, CurrentLabelRedEvenWithFramePrintingOff) {
     auto doc = NewDoc();
     doc->bPrintFrameTitle = doc->bPrintFrameContents = 0;
