@@ -230,6 +230,13 @@ sleep 0.3
 press "$dialog" ctrl+l
 type_text "$work/"
 xdotool key Return
+# The location's completion list may still be open and take the keys: a click into the empty
+# part of the file list closes it, a second one gives the list the focus.
+sleep 0.5
+for _ in 1 2; do
+  xdotool mousemove --window "$dialog" 345 290 click 1
+  sleep 0.4
+done
 preview_shows "$dialog" 2000 2800
 xdotool key Return
 wait_gone "$dialog"
