@@ -64,9 +64,7 @@ wait_no_file "$home/KZRTmp.dat" "the transfer file is still there after the rece
 press "$editor" ctrl+s
 saveas=$(wait_dialog tessaly)
 [ -n "$saveas" ] || fail "Save did not open the file dialog"
-press "$saveas" ctrl+a
-type_text "$work/sheet.kzl"
-xdotool key Return
+answer_file_dialog "$saveas" "$work/sheet.kzl"
 wait_file "$work/sheet.kzl" "the sheet was not saved"
 got=$("$texts" "$work/sheet.kzl") || fail "the saved sheet does not read"
 # The title label 1 takes the tape's one string; the content label 1 its two and, laid out in

@@ -192,9 +192,7 @@ press "$mainwin" ctrl+s
 saveas=$(wait_dialog miravel)
 [ -n "$saveas" ] || fail "Save did not open the file dialog of the template editor"
 sleep 0.3
-press "$saveas" ctrl+a
-type_text "$work/road-sheet.kzt"
-xdotool key Return
+answer_file_dialog "$saveas" "$work/road-sheet.kzt"
 wait_file "$work/road-sheet.kzt" "the template editor did not save the template"
 # The title follows once the document is written and closed.
 [ -n "$(wait_window miravel "road-sheet.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")" ] ||
@@ -250,9 +248,7 @@ press "$mainwin" ctrl+s
 saveas=$(wait_dialog tessaly)
 [ -n "$saveas" ] || fail "Save did not open the file dialog of the label editor"
 sleep 0.3
-press "$saveas" ctrl+a
-type_text "$work/sheet.kzl"
-xdotool key Return
+answer_file_dialog "$saveas" "$work/sheet.kzl"
 wait_file "$work/sheet.kzl" "the label editor did not save the sheet"
 [ -n "$(wait_window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベルエディタ")" ] ||
   fail "the label editor's title does not name the saved sheet"

@@ -103,9 +103,7 @@ xdotool key a
 saveas=$(wait_dialog miravel)
 [ -n "$saveas" ] || fail "Save As did not open the file dialog"
 sleep 0.5
-press "$saveas" ctrl+a
-type_text "$work/clicks.kzt"
-xdotool key Return
+answer_file_dialog "$saveas" "$work/clicks.kzt"
 wait_file clicks.kzt "the template was not saved"
 
 got=$("$rects" clicks.kzt) || fail "the saved template does not read"

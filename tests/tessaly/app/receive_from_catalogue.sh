@@ -44,9 +44,7 @@ press "$main" ctrl+s
 saveas=$(wait_dialog tessaly)
 [ -n "$saveas" ] || fail "Save did not open the file dialog"
 sleep 0.5
-press "$saveas" ctrl+a
-type_text "$work/out.kzl"
-xdotool key Return
+answer_file_dialog "$saveas" "$work/out.kzl"
 wait_file out.kzl "the sheet was not saved"
 got=$("$texts" out.kzl) || fail "the saved sheet does not read"
 want=$(printf 'T 1 ソ表の記録　VT-7　90分\nC 1 第1話\nC 1 第2話\nC 1 \nC 1 \nC 1 ')
