@@ -162,52 +162,44 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
         }
         case ID_KEISENN_ADJUST: {
             CLabelKeisennDialog dlg;
-            dlg.arStartPointTitle = doc.arStartPointTitle;
-            dlg.arEndPointTitle = doc.arEndPointTitle;
-            dlg.arStartPointContents = doc.arStartPointContents;
-            dlg.arEndPointContents = doc.arEndPointContents;
-            dlg.nKeisennThicknessTitle = doc.nKeisennThicknessTitle;
-            dlg.nKeisennThicknessContents = doc.nKeisennThicknessContents;
-            dlg.clrKeisennTitle = doc.clrKeisennTitle;
-            dlg.clrKeisennContents = doc.clrKeisennContents;
+            // The dialog's copies of the ruled lines, each with the document's.
+            auto forEach = [&](auto&& f) {
+                f(dlg.arStartPointTitle, doc.arStartPointTitle);
+                f(dlg.arEndPointTitle, doc.arEndPointTitle);
+                f(dlg.arStartPointContents, doc.arStartPointContents);
+                f(dlg.arEndPointContents, doc.arEndPointContents);
+                f(dlg.nKeisennThicknessTitle, doc.nKeisennThicknessTitle);
+                f(dlg.nKeisennThicknessContents, doc.nKeisennThicknessContents);
+                f(dlg.clrKeisennTitle, doc.clrKeisennTitle);
+                f(dlg.clrKeisennContents, doc.clrKeisennContents);
+            };
+            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
             dlg.nSelKeisennTitle = doc.nSelKeisennTitle;
             dlg.nSelKeisennContents = doc.nSelKeisennContents;
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc& d) {
-                d.arStartPointTitle = dlg.arStartPointTitle;
-                d.arEndPointTitle = dlg.arEndPointTitle;
-                d.arStartPointContents = dlg.arStartPointContents;
-                d.arEndPointContents = dlg.arEndPointContents;
-                d.nKeisennThicknessTitle = dlg.nKeisennThicknessTitle;
-                d.nKeisennThicknessContents = dlg.nKeisennThicknessContents;
-                d.clrKeisennTitle = dlg.clrKeisennTitle;
-                d.clrKeisennContents = dlg.clrKeisennContents;
-            });
+            EditSheet(false, [&](CTessalyDoc&) { forEach([](const auto& mine, auto& theirs) { theirs = mine; }); });
             return;
         }
         case ID_SETTING_PRINT: {
             CPrintSettingDialog dlg;
-            dlg.nPosX = doc.nPosX;
-            dlg.nPosY = doc.nPosY;
-            dlg.bPrintFrameTitle = doc.bPrintFrameTitle;
-            dlg.bPrintFrameContents = doc.bPrintFrameContents;
-            dlg.bRoundCornerTitle = doc.bRoundCornerTitle;
-            dlg.bRoundCornerContents = doc.bRoundCornerContents;
-            dlg.bPrintKeisennTitle = doc.bPrintKeisennTitle;
-            dlg.bPrintKeisennContents = doc.bPrintKeisennContents;
+            // The dialog's copies of the print settings, each with the document's.
+            auto forEach = [&](auto&& f) {
+                f(dlg.nPosX, doc.nPosX);
+                f(dlg.nPosY, doc.nPosY);
+                f(dlg.bPrintFrameTitle, doc.bPrintFrameTitle);
+                f(dlg.bPrintFrameContents, doc.bPrintFrameContents);
+                f(dlg.bRoundCornerTitle, doc.bRoundCornerTitle);
+                f(dlg.bRoundCornerContents, doc.bRoundCornerContents);
+                f(dlg.bPrintKeisennTitle, doc.bPrintKeisennTitle);
+                f(dlg.bPrintKeisennContents, doc.bPrintKeisennContents);
+            };
+            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
             if (dlg.DoModal() != IDOK) return;
             EditSheet(false, [&](CTessalyDoc& d) {
-                d.nPosX = dlg.nPosX;
-                d.nPosY = dlg.nPosY;
+                forEach([](const auto& mine, auto& theirs) { theirs = mine; });
                 // The offset belongs to the printer, not the file: new documents read it back.
                 CProfile::App().WriteProfileInt("QMOX", "PosX", d.nPosX);
                 CProfile::App().WriteProfileInt("QMOX", "PosY", d.nPosY);
-                d.bPrintFrameTitle = dlg.bPrintFrameTitle;
-                d.bPrintFrameContents = dlg.bPrintFrameContents;
-                d.bRoundCornerTitle = dlg.bRoundCornerTitle;
-                d.bRoundCornerContents = dlg.bRoundCornerContents;
-                d.bPrintKeisennTitle = dlg.bPrintKeisennTitle;
-                d.bPrintKeisennContents = dlg.bPrintKeisennContents;
             });
             return;
         }

@@ -20,7 +20,7 @@ shot() { import -window root -depth 8 rgb:"$work/screen.rgb"; }
 # The sheet: the white run right of the form, ended by the grey desk, along the screen's middle
 # row; its height follows from the sheet's 2100 × 2970 (0.1 mm). Prints "left top width".
 shot
-read -r sx sy sw < <(python3 - "$work/screen.rgb" <<'PY'
+read -r sx sy sw < <("$road_python" - "$work/screen.rgb" <<'PY'
 import sys
 W, H = 1280, 1024
 data = open(sys.argv[1], 'rb').read()
@@ -67,7 +67,7 @@ sleep 0.5
 # The text area tool: the ninth button of the toolbars' row (new, open, save, two zooms, about,
 # then the seven tools), found as the ninth cluster of coloured columns.
 shot
-tool=$(python3 - "$work/screen.rgb" <<'PY'
+tool=$("$road_python" - "$work/screen.rgb" <<'PY'
 import sys
 W = 1280
 data = open(sys.argv[1], 'rb').read()
