@@ -1,5 +1,7 @@
 #include "corvane/document/CCatalogueListing.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,9 +16,9 @@ namespace {
 // 評価 in the tape block is an ASCII one. The text is built in its file form as it goes, so a
 // listing of a million contents is not copied again to turn its line feeds into CR LF.
 struct Pieces {
-    std::vector<std::string> text;
+    std::vector<CString> text;
     explicit Pieces(std::initializer_list<const char*> utf8) {
-        for (const char* p : utf8) text.push_back(CTextFile::ToCrLf(CString::FromUtf8(p)).str());
+        for (const char* p : utf8) text.push_back(CTextFile::ToCrLf(CString::FromUtf8(p)));
     }
 };
 
@@ -36,21 +38,21 @@ const Pieces& ContentsBlock() {
 }
 
 // A block from its cells, given by cell(i) for i from 0 to one less than the pieces.
-template <class Cell> void Block(std::string& out, const Pieces& p, std::size_t cells, Cell cell) {
+template <class Cell> void Block(CString& out, const Pieces& p, std::size_t cells, Cell cell) {
     for (std::size_t i = 0; i < p.text.size(); ++i) {
         out += p.text[i];
         if (i < cells) CTextFile::AppendCrLf(out, cell(i));
     }
 }
 
-void Block(std::string& out, const Pieces& p, const CListRow& cells) {
+void Block(CString& out, const Pieces& p, const CListRow& cells) {
     Block(out, p, static_cast<std::size_t>(cells.GetSize()),
           [&](std::size_t i) { return cells[static_cast<int>(i)].view(); });
 }
 
 // The content block of content j at position p on its tape with the cells the contents list
 // shows (its first and fifth cells are "%d" numbers), without building the row.
-void ContentsBlock(std::string& out, const CCorvaneDoc& doc, int j, int position) {
+void ContentsBlock(CString& out, const CCorvaneDoc& doc, int j, int position) {
     char number[2][16];
     const auto format = [](char* buf, int v) {
         return std::string_view(buf, static_cast<std::size_t>(std::snprintf(buf, 16, "%d", v)));
@@ -66,10 +68,16 @@ void ContentsBlock(std::string& out, const CCorvaneDoc& doc, int j, int position
     Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns, [&](std::size_t i) { return text[i]; });
 }
 
-void DoubleRule(std::string& out) { out.append(100, '=') += "\r\n"; }
-void SingleRule(std::string& out) { out.append(100, '-') += "\r\n"; }
+void DoubleRule(CString& out) {
+    static const CString rule = CString('=', 100) + "\r\n";
+    out += rule;
+}
+void SingleRule(CString& out) {
+    static const CString rule = CString('-', 100) + "\r\n";
+    out += rule;
+}
 
-void Memo(std::string& out, std::string_view memo) {
+void Memo(CString& out, std::string_view memo) {
     CTextFile::AppendCrLf(out, memo);
     out += "\r\n";
 }
@@ -78,9 +86,10 @@ void Memo(std::string& out, std::string_view memo) {
 
 CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows) {
     const CManageNoIndex contentsByNo(doc.arContentsManageNo);
-    std::string out;
+    CString out;
     // Room for the usual sizes of blocks; pages not written cost nothing.
-    out.reserve(tapeRows.size() * 640 + static_cast<std::size_t>(doc.GetContentsCount()) * 512);
+    out.Preallocate(static_cast<int>(std::min<std::size_t>(
+        tapeRows.size() * 640 + static_cast<std::size_t>(doc.GetContentsCount()) * 512, INT_MAX)));
     DoubleRule(out);
     for (const CListRow& row : tapeRows) {
         Block(out, TapeBlock(), row);
@@ -92,22 +101,22 @@ CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tap
         }
         DoubleRule(out);
     }
-    return CString(std::move(out));
+    return out;
 }
 
 CString CCatalogueListing::TapeListOnly(const CListRows& tapeRows) {
-    std::string out;
-    out.reserve(tapeRows.size() * 640);
+    CString out;
+    out.Preallocate(static_cast<int>(std::min<std::size_t>(tapeRows.size() * 640, INT_MAX)));
     DoubleRule(out);
     for (const CListRow& row : tapeRows) {
         Block(out, TapeBlock(), row);
         DoubleRule(out);
     }
-    return CString(std::move(out));
+    return out;
 }
 
 CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& tapeRow, const CListRows& contentsRows) {
-    std::string out;
+    CString out;
     DoubleRule(out);
     Block(out, TapeBlock(), tapeRow);
     const std::vector<int> contents =
@@ -119,5 +128,5 @@ CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& 
         // rather than another content's.
         Memo(out, r < contents.size() ? doc.arContentsMemo.View(contents[r]) : std::string_view());
     }
-    return CString(std::move(out));
+    return out;
 }

@@ -1,5 +1,6 @@
 #include "corvane/document/CTapeListCsv.h"
 
+#include <algorithm>
 #include <string>
 
 #include "corvane/document/CTextFile.h"
@@ -9,8 +10,8 @@ CString CTapeListCsv::Build(const CListRows& tapeRows) {
     static const CString header = CString::FromUtf8(
         "ビデオテープリストNo.,管理No.,タイトル,評価,ジャンル,使用時間（分）,残り時間（分）,録画時間（分）,"
         "録画モード,種類,グレード,メーカー,品名・型番,日付,ラベルエディタファイル,コンテンツ数,備考\n");
-    std::string out = CTextFile::ToCrLf(header).str();
-    out.reserve(out.size() + tapeRows.size() * 256);
+    CString out = CTextFile::ToCrLf(header);
+    out.Preallocate(out.GetLength() + static_cast<int>(std::min<std::size_t>(tapeRows.size(), 1u << 20) * 256));
     for (const CListRow& row : tapeRows) {
         for (int i = 0; i < CCatalogueRows::kTapeColumns; ++i) {
             static const CString none;
@@ -37,5 +38,5 @@ CString CTapeListCsv::Build(const CListRows& tapeRows) {
         }
         out += "\r\n";
     }
-    return CString(std::move(out));
+    return out;
 }

@@ -6,24 +6,24 @@
 
 #include "platform/base/CFile.h"
 
-void CTextFile::AppendCrLf(std::string& out, std::string_view text) {
+void CTextFile::AppendCrLf(CString& out, std::string_view text) {
     for (;;) {
         const std::size_t lf = text.find('\n');
         if (lf == std::string_view::npos) {
-            out += text;
+            out.Append(text);
             return;
         }
-        out += text.substr(0, lf);
+        out.Append(text.substr(0, lf));
         out += "\r\n";
         text.remove_prefix(lf + 1);
     }
 }
 
 CString CTextFile::ToCrLf(const CString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.GetLength()) + static_cast<std::size_t>(text.GetLength()) / 16);
+    CString out;
+    out.Preallocate(text.GetLength() + text.GetLength() / 16);
     AppendCrLf(out, text.view());
-    return CString(std::move(out));
+    return out;
 }
 
 CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {

@@ -13,7 +13,7 @@ public:
     // 0x0A is never part of a two-byte character, so the bytes can be rewritten here.
     static CString ToCrLf(const CString& text);
     // The same, appended to out.
-    static void AppendCrLf(std::string& out, std::string_view text);
+    static void AppendCrLf(CString& out, std::string_view text);
 
     enum Result { written, notCreated, writeFailed };
     // Creates or replaces the file at path and writes text (already in its file form).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/CArchive.h"
@@ -46,6 +47,51 @@ TEST(HostileFile, AHugeStringArrayIsRefusedWithinAFewTimesTheFileInMemory) {
         EXPECT_EQ(o.end, readpeak::Outcome::refused) << c.why;
         if (readpeak::kPeakIsTheReaders) {
             EXPECT_LE(o.peakBytes, 2 * bytes.size() + (16u << 20)) << c.why;
+        }
+    }
+}
+
+// The same arrays in a whole file: nothing to refuse, so every empty string is built. A string
+// object is what such a file costs in memory, so the bound is its size per file byte.
+TEST(HostileFile, AWholeFileOfEmptyStringsReadsWithinEightTimesItsSize) {
+    constexpr int kStrings = 4 << 20;
+    CLabelSheetTemplate t;
+    for (int i = 0; i < kStrings; ++i) t.arReserved3Str.Add(CString());
+    CStringArray title, contents;
+    for (int i = 0; i < kStrings; ++i) title.Add(CString());
+    contents.Add("\x95\x5C");
+    struct Case {
+        const char* why;
+        bool transfer;
+    };
+    for (const Case& c : {Case{"template", false}, Case{"transfer file", true}}) {
+        CMemFile stored;
+        {
+            CArchive ar(&stored, CArchive::store);
+            if (c.transfer) {
+                title.Serialize(ar);
+                contents.Serialize(ar);
+            } else {
+                t.Serialize(ar);
+            }
+            ar.Close();
+        }
+        const std::string bytes = stored.Data();
+        const readpeak::Outcome o = readpeak::Measure([&] {
+            CMemFile file(bytes);
+            if (c.transfer) {
+                CStringArray backTitle, backContents;
+                if (!CTransferFile::Read(file, backTitle, backContents) || backTitle.GetSize() != kStrings)
+                    throw std::runtime_error("not all of it read");
+            } else {
+                CLabelSheetTemplate back;
+                if (!back.Read(file) || back.arReserved3Str.GetSize() != kStrings)
+                    throw std::runtime_error("not all of it read");
+            }
+        });
+        EXPECT_EQ(o.end, readpeak::Outcome::accepted) << c.why;
+        if (readpeak::kPeakIsTheReaders) {
+            EXPECT_LE(o.peakBytes, 8 * bytes.size() + (16u << 20)) << c.why;
         }
     }
 }

@@ -97,4 +97,42 @@ TEST(CString, FormatUsesPrintfSemantics) {
     EXPECT_EQ(s, CString("\x95\x5C" "12"));
 }
 
+TEST(CString, KeepsItsBytesAcrossTheShortAndLongForms) {
+    // Lengths on both sides of the in-place form's six bytes, built each way a string is made.
+    for (const int n : {0, 1, 5, 6, 7, 8, 31, 200}) {
+        std::string bytes;
+        for (int i = 0; i < n; ++i) bytes += static_cast<char>(i % 3 == 2 ? 0 : 0x81 + i);
+        const CString made(bytes.data(), n);
+        CString appended;
+        for (char ch : bytes) appended += ch;
+        CString copied = made;
+        CString moved = std::move(copied);
+        for (const CString* s : {&made, static_cast<const CString*>(&appended), static_cast<const CString*>(&moved)}) {
+            EXPECT_EQ(s->GetLength(), n) << n;
+            EXPECT_EQ(s->view(), bytes) << n;
+            EXPECT_EQ(s->GetString()[n], '\0') << n;
+        }
+        // A change to one copy leaves the other as it was.
+        CString changed = made;
+        if (n > 0) changed.SetAt(n - 1, 'x');
+        changed += "tail";
+        EXPECT_EQ(made.view(), bytes) << n;
+        EXPECT_EQ(changed.Left(n + 4).Right(4), CString("tail")) << n;
+        changed.Empty();
+        EXPECT_EQ(changed, CString()) << n;
+    }
+}
+
+TEST(CString, AppendingItselfCrossesIntoTheLongForm) {
+    CString s("\x95\x5C\x95");
+    s += s;  // six bytes: still in place
+    EXPECT_EQ(s, CString("\x95\x5C\x95\x95\x5C\x95"));
+    s += s;  // twelve: the bytes move to a block of their own while being read
+    EXPECT_EQ(s, CString("\x95\x5C\x95\x95\x5C\x95\x95\x5C\x95\x95\x5C\x95"));
+    s = s.Mid(3);
+    s += s.GetString();
+    EXPECT_EQ(s.GetLength(), 18);
+    EXPECT_EQ(s.Find(CString("\x95\x95")), 2);
+}
+
 }  // namespace
