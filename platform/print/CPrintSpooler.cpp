@@ -15,6 +15,20 @@ public:
         return true;
     }
 
+    CSize DefaultPaper(const std::string& printer) override {
+        CSize paper = kA4Paper;
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+        if (!dest) return paper;
+        if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            cups_size_t size;
+            if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0)
+                paper = CSize(size.width, size.length);
+            cupsFreeDestInfo(info);
+        }
+        cupsFreeDests(1, dest);
+        return paper;
+    }
+
     bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) override {
         return SubmitDocument(printer, title, pdf, CUPS_FORMAT_PDF);
     }

@@ -1,16 +1,25 @@
 #include "platform/print/PrintPages.h"
 
-CPdfPages::CPdfPages() : surface_(&pdf_, kPrintPage, kPrintDpi) {}
+#include <cmath>
+
+CSize PrintPagePixels(CSize paper) {
+    const auto pixels = [](int hundredthsMm) {
+        return static_cast<int>(std::lround(hundredthsMm * static_cast<double>(kPrintDpi) / 2540.0));
+    };
+    return CSize(pixels(paper.cx), pixels(paper.cy));
+}
+
+CPdfPages::CPdfPages(CSize paper) : page_(PrintPagePixels(paper)), surface_(&pdf_, page_, kPrintDpi) {}
 
 CDC& CPdfPages::NextPage() {
     EndPage();
     if (pages_++ > 0) surface_.NextPage();
-    return dc_.emplace(surface_.GetContext(), kPrintPage, kPrintDpi, kPrintDpi, TRUE);
+    return dc_.emplace(surface_.GetContext(), page_, kPrintDpi, kPrintDpi, TRUE);
 }
 
 CDC& CPdfPages::ThisPage() {
     EndPage();
-    return dc_.emplace(surface_.GetContext(), kPrintPage, kPrintDpi, kPrintDpi, TRUE);
+    return dc_.emplace(surface_.GetContext(), page_, kPrintDpi, kPrintDpi, TRUE);
 }
 
 std::string CPdfPages::Finish() {

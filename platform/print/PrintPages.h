@@ -9,16 +9,19 @@
 #include "platform/gdi/CSurface.h"
 #include "platform/print/PrintVerb.h"
 
-// A4 in device pixels at 600 dpi: the paper of every sheet the programs print. The page's pixel
-// (0, 0) is the paper's top-left corner.
+// Pages are drawn at 600 dpi; a page's pixel (0, 0) is the paper's top-left corner.
 inline constexpr int kPrintDpi = 600;
-inline const CSize kPrintPage(4961, 7016);
+
+// A paper in 0.01 mm as device pixels at kPrintDpi, rounded: A4 is 4961 x 7016.
+CSize PrintPagePixels(CSize paper);
 
 // Each page's DC goes before the next page starts, leaving no clip behind on the surface's
 // context, which outlives them.
 class CPdfPages final : public CPrintPages {
 public:
-    CPdfPages();
+    // Every page the size of paper (0.01 mm).
+    explicit CPdfPages(CSize paper);
+    CSize PageSize() const { return page_; }
     CDC& NextPage() override;
     // A DC on the page in hand that starts no page: a view's calls before and after the pages.
     CDC& ThisPage();
@@ -26,6 +29,7 @@ public:
 
 private:
     void EndPage();
+    CSize page_;
     std::string pdf_;
     CPdfSurface surface_;
     std::optional<CDC> dc_;

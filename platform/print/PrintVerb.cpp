@@ -38,7 +38,7 @@ BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& dra
     std::string printer = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName.ToUtf8() : std::string();
     CPrintSpooler& spooler = CPrintSpooler::Current();
     if (!spooler.FindPrinter(printer)) return FALSE;
-    CPdfPages pages;
+    CPdfPages pages(spooler.DefaultPaper(printer));
     if (!draw(info.m_strFileName, pages)) return FALSE;
     // The document's title, as the view's job would have it.
     const CString title = FromFsPath(ToFsPath(info.m_strFileName).filename());

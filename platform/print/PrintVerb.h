@@ -23,7 +23,7 @@ public:
 // args as main has them, the program's own name first: "[--print|-p|--print-to|-pt] FILE [PRINTER]".
 void ParseShellCommand(const std::vector<std::string>& args, CCommandLineInfo& info);
 
-// The pages of a job printed without a view: A4 at a printer's resolution, the pixel (0, 0) of a
+// The pages of a job printed without a view: the printer's default paper at 600 dpi, the pixel (0, 0) of a
 // page the paper's top-left corner.
 class CPrintPages {
 public:

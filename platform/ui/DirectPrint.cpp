@@ -28,13 +28,13 @@ BOOL Print(CView& view, const CString& title, const CString& strPrinter) {
                       MB_ICONEXCLAMATION);
         return FALSE;
     }
+    CPdfPages pages(spooler.DefaultPaper(printer));
     CPrintInfo info;
     info.m_bDirect = TRUE;
-    info.m_rectDraw = CRect(0, 0, kPrintPage.cx, kPrintPage.cy);
+    info.m_rectDraw = CRect(0, 0, pages.PageSize().cx, pages.PageSize().cy);
     info.m_nDpiX = info.m_nDpiY = kPrintDpi;
     if (!view.OnPreparePrinting(&info)) return FALSE;
 
-    CPdfPages pages;
     view.OnBeginPrinting(&pages.ThisPage(), &info);
     for (UINT page = info.GetMinPage(); page <= info.GetMaxPage(); ++page) {
         CDC& dc = pages.NextPage();

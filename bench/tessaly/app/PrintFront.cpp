@@ -17,6 +17,7 @@ public:
         if (name.empty()) name = "Office";
         return name == "Office";
     }
+    CSize DefaultPaper(const std::string&) override { return kA4Paper; }
     bool Submit(const std::string&, const std::string&, const std::string& pdf) override {
         return static_cast<bool>(std::ofstream(folder_ + "/job.pdf", std::ios::binary) << pdf);
     }

@@ -134,12 +134,14 @@ public:
     ~RecordingSpooler() override { CPrintSpooler::Install(previous_); }
 
     bool FindPrinter(std::string& name) override;
+    CSize DefaultPaper(const std::string&) override { return paper; }
     bool Submit(const std::string& printer, const std::string& title, const std::string& pdf) override;
     bool SubmitText(const std::string& printer, const std::string& title, const std::string& text) override;
 
     std::vector<std::string> printers = {"Office"};
     std::string defaultPrinter = "Office";  // empty: none
     bool bRefuse = false;                   // the spooler takes no job
+    CSize paper = kA4Paper;                 // every printer's default paper, 0.01 mm
 
     struct Job {
         std::string printer, title, pdf;

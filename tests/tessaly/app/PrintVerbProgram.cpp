@@ -3,9 +3,11 @@
 // the program, and what would have gone to a printer or a person is written into a folder for the
 // test that started this process.
 //   tessaly_print_verbs OUT PRINTERS [tessaly's arguments...]
-// PRINTERS: the printers' names separated by commas, the first the default; "-" for none.
+// PRINTERS: the printers' names separated by commas, the first the default; "-" for none. An
+// "@WIDTHxHEIGHT" after them is their default paper in 0.01 mm (else A4).
 // Writes OUT/messages.txt (each message box's text on a line), OUT/jobs.txt ("printer<TAB>title"
 // on a line for each job) and OUT/job-N.pdf.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,8 +23,13 @@ int main(int argc, char** argv) {
     uitest::RecordingSpooler spooler;
     spooler.printers.clear();
     spooler.defaultPrinter.clear();
-    if (std::string(argv[2]) != "-") {
-        std::istringstream names(argv[2]);
+    std::string printers = argv[2];
+    if (const std::size_t at = printers.find('@'); at != std::string::npos) {
+        std::sscanf(printers.c_str() + at + 1, "%dx%d", &spooler.paper.cx, &spooler.paper.cy);
+        printers.erase(at);
+    }
+    if (printers != "-") {
+        std::istringstream names(printers);
         for (std::string name; std::getline(names, name, ',');) spooler.printers.push_back(name);
         spooler.defaultPrinter = spooler.printers.front();
     }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,22 @@ int PdfPages(const fs::path& pdf) {
     return pages;
 }
 
+// The first page's size in points, "W x H", by pdfinfo; empty when it cannot tell.
+std::string PdfPageSize(const fs::path& pdf) {
+    std::string size;
+    if (FILE* out = ::popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r")) {
+        char line[256];
+        double w = 0, h = 0;
+        while (std::fgets(line, sizeof line, out))
+            if (std::sscanf(line, "Page size: %lf x %lf", &w, &h) == 2) {
+                size = std::to_string(std::lround(w)) + " x " + std::to_string(std::lround(h));
+                break;
+            }
+        ::pclose(out);
+    }
+    return size;
+}
+
 bool DarkNear(const CImageSurface& img, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx) {
         const COLORREF c = img.GetPixel(x + dx, y);
@@ -113,8 +130,11 @@ TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
         bool bSuccess;
         std::string jobOn;    // empty: no job
         std::string message;  // what the one message box says (its end); empty: none
+        int paperPoints[2] = {595, 842};  // the page the job's PDF has: the printer's paper
     } cases[] = {
         {"print on the default printer", "Office,Label", {"--print", "good.kzl"}, true, "Office", ""},
+        {"print on a printer that takes Letter", "Office@21590x27940", {"--print", "good.kzl"}, true, "Office", "",
+         {612, 792}},
         {"print-to on the printer it names", "Office,Label", {"--print-to", "good.kzl", "Label"}, true, "Label", ""},
         {"a file that is not there", "Office", {"--print", "missing.kzl"}, false, "", "missing.kzl を開けません。"},
         {"a file that is not a label file", "Office", {"--print", "bad.kzl"}, false, "",
@@ -145,6 +165,8 @@ TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
         // One page; title label 1's frame 20 mm from the paper's left edge, 149 mm wide.
         const fs::path pdf = r.out / "job-0.pdf";
         EXPECT_EQ(PdfPages(pdf), 1) << k.reason;
+        EXPECT_EQ(PdfPageSize(pdf), std::to_string(k.paperPoints[0]) + " x " + std::to_string(k.paperPoints[1]))
+            << k.reason;
         const std::string png = (r.out / "page").string();
         ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
         auto img = CImageSurface::ReadPng(png + ".png");

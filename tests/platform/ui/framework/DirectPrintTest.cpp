@@ -61,26 +61,38 @@ protected:
     uitest::RecordingSpooler spooler;
 };
 
-TEST_F(DirectPrintTest, EveryPageGoesIntoOnePdfJobOnTheDefaultPrinter) {
-    Pages view;
-    EXPECT_TRUE(PrintDirect(view, CString::FromUtf8("ラベル")));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"prepare direct", "begin", "page 1", "draw", "page 2", "draw",
-                                                    "page 3", "draw", "end"}));
-    ASSERT_EQ(spooler.jobs.size(), 1u);
-    EXPECT_EQ(spooler.jobs[0].printer, "Office");
-    EXPECT_EQ(spooler.jobs[0].title, "ラベル");
-    EXPECT_TRUE(driver.messages.empty());
-    int pages = 0;
-    auto last = LastPage(spooler.jobs[0].pdf, pages);
-    ASSERT_TRUE(last) << "pdftoppm could not read the job";
-    EXPECT_EQ(pages, 3);
-    // A4 at 100 dpi, poppler rounding the last pixel up
-    EXPECT_NEAR(last->GetSize().cx, 827, 1);
-    EXPECT_NEAR(last->GetSize().cy, 1169, 1);
-    // The page's origin is the paper's top-left corner.
-    EXPECT_EQ(GetRValue(last->GetPixel(60, 60)), 0);     // 15 mm in: inside the square
-    EXPECT_EQ(GetRValue(last->GetPixel(30, 60)), 255);   // 7.6 mm: left of it
-    EXPECT_EQ(GetRValue(last->GetPixel(60, 85)), 255);   // 21.6 mm: below it
+TEST_F(DirectPrintTest, EveryPageGoesIntoOnePdfJobOnTheDefaultPrintersPaper) {
+    struct Case {
+        const char* paper;
+        CSize hundredthsMm;
+        CSize at100Dpi;  // poppler rounds the last pixel up
+    } cases[] = {
+        {"A4", CPrintSpooler::kA4Paper, {827, 1169}},
+        {"Letter", {21590, 27940}, {850, 1100}},
+    };
+    for (const Case& c : cases) {
+        spooler.paper = c.hundredthsMm;
+        spooler.jobs.clear();
+        Pages view;
+        EXPECT_TRUE(PrintDirect(view, CString::FromUtf8("ラベル"))) << c.paper;
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"prepare direct", "begin", "page 1", "draw", "page 2", "draw",
+                                                        "page 3", "draw", "end"}));
+        ASSERT_EQ(spooler.jobs.size(), 1u) << c.paper;
+        EXPECT_EQ(spooler.jobs[0].printer, "Office");
+        EXPECT_EQ(spooler.jobs[0].title, "ラベル");
+        EXPECT_TRUE(driver.messages.empty());
+        int pages = 0;
+        auto last = LastPage(spooler.jobs[0].pdf, pages);
+        ASSERT_TRUE(last) << "pdftoppm could not read the job";
+        EXPECT_EQ(pages, 3);
+        EXPECT_NEAR(last->GetSize().cx, c.at100Dpi.cx, 1) << c.paper;
+        EXPECT_NEAR(last->GetSize().cy, c.at100Dpi.cy, 1) << c.paper;
+        // The page's origin is the paper's top-left corner, at full scale on any paper.
+        EXPECT_EQ(GetRValue(last->GetPixel(60, 60)), 0) << c.paper;     // 15 mm in: inside the square
+        EXPECT_EQ(GetRValue(last->GetPixel(30, 60)), 255) << c.paper;   // 7.6 mm: left of it
+        EXPECT_EQ(GetRValue(last->GetPixel(60, 85)), 255) << c.paper;   // 21.6 mm: below it
+        EXPECT_EQ(GetRValue(last->GetPixel(75, 60)), 0) << c.paper;     // 19 mm: still inside, unscaled
+    }
 }
 
 TEST_F(DirectPrintTest, ThePrinterOfAPrintToVerbOrTheDefaultOrAMessage) {
