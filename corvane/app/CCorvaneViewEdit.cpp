@@ -30,41 +30,21 @@ void ShowDate(Dlg& dlg, const CString& stored) {
     CStoredDate::Read(stored, dlg.nYear, dlg.nMonth, dlg.nDay);
 }
 
-template <class Dlg>
-CTapeFields TapeFields(const Dlg& dlg) {
+// What the dialog shows of a record, and the record it gives back.
+const auto kShow = [](const auto& field, auto& shown) { shown = field; };
+const auto kTake = [](auto& field, const auto& shown) { field = shown; };
+
+CTapeFields TapeFields(const CVideoTapeDlg& dlg) {
     CTapeFields f;
-    f.strManageNo = dlg.strManageNo;
-    f.strTitle = dlg.strTitle;
-    f.strRating = dlg.strRating;
-    f.strGenre = dlg.strGenre;
+    ForEachTapeFieldButDate(f, dlg, kTake);
     f.strDate = StoredDate(dlg.timeDate);
-    f.strRemarks = dlg.strRemarks;
-    f.strRecMode = dlg.strRecMode;
-    f.strKind = dlg.strKind;
-    f.strGrade = dlg.strGrade;
-    f.strMaker = dlg.strMaker;
-    f.strProduct = dlg.strProduct;
-    f.strLabelFile = dlg.strLabelFile;
-    f.nRecTime = dlg.nRecTime;
     return f;
 }
 
 CContentsFields ContentsFields(const CContentsDlg& dlg) {
     CContentsFields f;
-    f.strName = dlg.strName;
-    f.strRating = dlg.strRating;
-    f.strGenre = dlg.strGenre;
+    ForEachContentsFieldButDate(f, dlg, kTake);
     f.strDate = StoredDate(dlg.timeDate);
-    f.strRemarks = dlg.strRemarks;
-    f.strRecMode = dlg.strRecMode;
-    f.strMemo = dlg.strMemo;
-    f.strRecMode2 = dlg.strRecMode2;
-    f.strSource = dlg.strSource;
-    f.strAudio = dlg.strAudio;
-    f.strWatch = dlg.strWatch;
-    f.strCapture = dlg.strCapture;
-    f.strCaptureFile = dlg.strCaptureFile;
-    f.nTime = dlg.nTime;
     return f;
 }
 
@@ -144,19 +124,8 @@ void CCorvaneView::OnVideoTapeChange() {
     CVideoTapeDlg dlg(this);
     dlg.pDoc = doc;
     dlg.nEditIndex = tape;
-    dlg.strManageNo = was.strManageNo;
-    dlg.strTitle = was.strTitle;
-    dlg.strRating = was.strRating;
-    dlg.nRecTime = was.nRecTime;
+    ForEachTapeFieldButDate(was, dlg, kShow);
     ShowDate(dlg, was.strDate);
-    dlg.strRemarks = was.strRemarks;
-    dlg.strRecMode = was.strRecMode;
-    dlg.strKind = was.strKind;
-    dlg.strGrade = was.strGrade;
-    dlg.strMaker = was.strMaker;
-    dlg.strProduct = was.strProduct;
-    dlg.strGenre = was.strGenre;
-    dlg.strLabelFile = was.strLabelFile;
     dlg.nStartMode = CRecordingTime::TapeModeIndex(was.strRecMode);
     dlg.nUseTime = doc->arTapeUseTime[tape];
     // Collected before the dialog: these follow the tape to its new number.
@@ -203,20 +172,8 @@ void CCorvaneView::OnContentsChange() {
     const CContentsFields was = CCatalogueEdit::ContentsFields(*doc, content);
     CContentsDlg dlg(this);
     FillContentsDlg(dlg, *doc, tape);
-    dlg.strName = was.strName;
-    dlg.strRating = was.strRating;
-    dlg.strGenre = was.strGenre;
-    dlg.nTime = was.nTime;
-    dlg.strRecMode = was.strRecMode;
+    ForEachContentsFieldButDate(was, dlg, kShow);
     ShowDate(dlg, was.strDate);
-    dlg.strRemarks = was.strRemarks;
-    dlg.strMemo = was.strMemo;
-    dlg.strRecMode2 = was.strRecMode2;
-    dlg.strSource = was.strSource;
-    dlg.strAudio = was.strAudio;
-    dlg.strWatch = was.strWatch;
-    dlg.strCapture = was.strCapture;
-    dlg.strCaptureFile = was.strCaptureFile;
     if (dlg.DoModal() != IDOK) return;
     undo.SaveUndoSnapshot();
     CCatalogueEdit::ChangeContents(*doc, tape, content, ContentsFields(dlg));

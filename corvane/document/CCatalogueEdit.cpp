@@ -13,38 +13,57 @@ struct RemoveRecord {
     template <class Column> void operator()(Column& column) const { column.RemoveAt(i); }
 };
 
-void SetTape(CCorvaneDoc& doc, int i, const CTapeFields& f) {
-    doc.arTapeManageNo.SetAt(i, f.strManageNo);
-    doc.arTapeTitle.SetAt(i, f.strTitle);
-    doc.arTapeRating.SetAt(i, f.strRating);
-    doc.arTapeRecTime.SetAt(i, f.nRecTime);
-    doc.arTapeDate.SetAt(i, f.strDate);
-    doc.arTapeRemarks.SetAt(i, f.strRemarks);
-    doc.arTapeRecMode.SetAt(i, f.strRecMode);
-    doc.arTapeKind.SetAt(i, f.strKind);
-    doc.arTapeGrade.SetAt(i, f.strGrade);
-    doc.arTapeMaker.SetAt(i, f.strMaker);
-    doc.arTapeProduct.SetAt(i, f.strProduct);
-    doc.arTapeGenre.SetAt(i, f.strGenre);
-    doc.arTapeLabelFile.SetAt(i, f.strLabelFile);
+// Each field of a record beside its column: the one list that reading a record and writing it
+// both walk.
+template <class Doc, class Fields, class Visit> void TapeColumns(Doc& doc, Fields& f, Visit visit) {
+    visit(doc.arTapeManageNo, f.strManageNo);
+    visit(doc.arTapeTitle, f.strTitle);
+    visit(doc.arTapeRating, f.strRating);
+    visit(doc.arTapeRecTime, f.nRecTime);
+    visit(doc.arTapeDate, f.strDate);
+    visit(doc.arTapeRemarks, f.strRemarks);
+    visit(doc.arTapeRecMode, f.strRecMode);
+    visit(doc.arTapeKind, f.strKind);
+    visit(doc.arTapeGrade, f.strGrade);
+    visit(doc.arTapeMaker, f.strMaker);
+    visit(doc.arTapeProduct, f.strProduct);
+    visit(doc.arTapeGenre, f.strGenre);
+    visit(doc.arTapeLabelFile, f.strLabelFile);
 }
 
-void SetContents(CCorvaneDoc& doc, int j, const CContentsFields& f) {
-    doc.arContentsName.SetAt(j, f.strName);
-    doc.arContentsRating.SetAt(j, f.strRating);
-    doc.arContentsGenre.SetAt(j, f.strGenre);
-    doc.arContentsTime.SetAt(j, f.nTime);
-    doc.arContentsDate.SetAt(j, f.strDate);
-    doc.arContentsRemarks.SetAt(j, f.strRemarks);
-    doc.arContentsRecMode.SetAt(j, f.strRecMode);
-    doc.arContentsMemo.SetAt(j, f.strMemo);
-    doc.arContentsRecMode2.SetAt(j, f.strRecMode2);
-    doc.arContentsSource.SetAt(j, f.strSource);
-    doc.arContentsAudio.SetAt(j, f.strAudio);
-    doc.arContentsWatch.SetAt(j, f.strWatch);
-    doc.arContentsCapture.SetAt(j, f.strCapture);
-    doc.arContentsCaptureFile.SetAt(j, f.strCaptureFile);
+template <class Doc, class Fields, class Visit> void ContentsColumns(Doc& doc, Fields& f, Visit visit) {
+    visit(doc.arContentsName, f.strName);
+    visit(doc.arContentsRating, f.strRating);
+    visit(doc.arContentsGenre, f.strGenre);
+    visit(doc.arContentsTime, f.nTime);
+    visit(doc.arContentsDate, f.strDate);
+    visit(doc.arContentsRemarks, f.strRemarks);
+    visit(doc.arContentsRecMode, f.strRecMode);
+    visit(doc.arContentsMemo, f.strMemo);
+    visit(doc.arContentsRecMode2, f.strRecMode2);
+    visit(doc.arContentsSource, f.strSource);
+    visit(doc.arContentsAudio, f.strAudio);
+    visit(doc.arContentsWatch, f.strWatch);
+    visit(doc.arContentsCapture, f.strCapture);
+    visit(doc.arContentsCaptureFile, f.strCaptureFile);
 }
+
+struct ReadAt {
+    int i;
+    template <class Column, class Field> void operator()(const Column& column, Field& field) const {
+        field = column.GetAt(i);
+    }
+};
+
+struct WriteAt {
+    int i;
+    template <class Column, class Field> void operator()(Column& column, const Field& field) const {
+        column.SetAt(i, field);
+    }
+};
+
+void SetTape(CCorvaneDoc& doc, int i, const CTapeFields& f) { TapeColumns(doc, f, WriteAt{i}); }
+void SetContents(CCorvaneDoc& doc, int j, const CContentsFields& f) { ContentsColumns(doc, f, WriteAt{j}); }
 
 // One empty element more in every column of a kind: the new record's place.
 struct AppendEmpty {
@@ -56,38 +75,13 @@ struct AppendEmpty {
 
 CTapeFields CCatalogueEdit::TapeFields(const CCorvaneDoc& doc, int i) {
     CTapeFields f;
-    f.strManageNo = doc.arTapeManageNo.GetAt(i);
-    f.strTitle = doc.arTapeTitle.GetAt(i);
-    f.strRating = doc.arTapeRating.GetAt(i);
-    f.strGenre = doc.arTapeGenre.GetAt(i);
-    f.strDate = doc.arTapeDate.GetAt(i);
-    f.strRemarks = doc.arTapeRemarks.GetAt(i);
-    f.strRecMode = doc.arTapeRecMode.GetAt(i);
-    f.strKind = doc.arTapeKind.GetAt(i);
-    f.strGrade = doc.arTapeGrade.GetAt(i);
-    f.strMaker = doc.arTapeMaker.GetAt(i);
-    f.strProduct = doc.arTapeProduct.GetAt(i);
-    f.strLabelFile = doc.arTapeLabelFile.GetAt(i);
-    f.nRecTime = doc.arTapeRecTime[i];
+    TapeColumns(doc, f, ReadAt{i});
     return f;
 }
 
 CContentsFields CCatalogueEdit::ContentsFields(const CCorvaneDoc& doc, int j) {
     CContentsFields f;
-    f.strName = doc.arContentsName.GetAt(j);
-    f.strRating = doc.arContentsRating.GetAt(j);
-    f.strGenre = doc.arContentsGenre.GetAt(j);
-    f.strDate = doc.arContentsDate.GetAt(j);
-    f.strRemarks = doc.arContentsRemarks.GetAt(j);
-    f.strRecMode = doc.arContentsRecMode.GetAt(j);
-    f.strMemo = doc.arContentsMemo.GetAt(j);
-    f.strRecMode2 = doc.arContentsRecMode2.GetAt(j);
-    f.strSource = doc.arContentsSource.GetAt(j);
-    f.strAudio = doc.arContentsAudio.GetAt(j);
-    f.strWatch = doc.arContentsWatch.GetAt(j);
-    f.strCapture = doc.arContentsCapture.GetAt(j);
-    f.strCaptureFile = doc.arContentsCaptureFile.GetAt(j);
-    f.nTime = doc.arContentsTime[j];
+    ContentsColumns(doc, f, ReadAt{j});
     return f;
 }
 

@@ -18,12 +18,45 @@ struct CTapeFields {
     int nRecTime = 0;
 };
 
+// Each field of a tape but its date beside the member of the same name in b (a dialog keeps
+// them so); the date is a text here and a day in a dialog.
+template <class Fields, class B, class Visit> void ForEachTapeFieldButDate(Fields& f, B& b, Visit visit) {
+    visit(f.strManageNo, b.strManageNo);
+    visit(f.strTitle, b.strTitle);
+    visit(f.strRating, b.strRating);
+    visit(f.nRecTime, b.nRecTime);
+    visit(f.strRemarks, b.strRemarks);
+    visit(f.strRecMode, b.strRecMode);
+    visit(f.strKind, b.strKind);
+    visit(f.strGrade, b.strGrade);
+    visit(f.strMaker, b.strMaker);
+    visit(f.strProduct, b.strProduct);
+    visit(f.strGenre, b.strGenre);
+    visit(f.strLabelFile, b.strLabelFile);
+}
+
 // A content as the content dialog edits it: every content column but its link.
 struct CContentsFields {
     CString strName, strRating, strGenre, strDate, strRemarks, strRecMode, strMemo;
     CString strRecMode2, strSource, strAudio, strWatch, strCapture, strCaptureFile;
     int nTime = 0;
 };
+
+template <class Fields, class B, class Visit> void ForEachContentsFieldButDate(Fields& f, B& b, Visit visit) {
+    visit(f.strName, b.strName);
+    visit(f.strRating, b.strRating);
+    visit(f.strGenre, b.strGenre);
+    visit(f.nTime, b.nTime);
+    visit(f.strRecMode, b.strRecMode);
+    visit(f.strRemarks, b.strRemarks);
+    visit(f.strMemo, b.strMemo);
+    visit(f.strRecMode2, b.strRecMode2);
+    visit(f.strSource, b.strSource);
+    visit(f.strAudio, b.strAudio);
+    visit(f.strWatch, b.strWatch);
+    visit(f.strCapture, b.strCapture);
+    visit(f.strCaptureFile, b.strCaptureFile);
+}
 
 // The view's found sets of the last search, as document indexes; either may be null.
 struct CFoundSets {
