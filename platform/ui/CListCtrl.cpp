@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include "platform/ui/Afx.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CResources.h"
@@ -63,6 +65,10 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, wxWindow* pParentWnd, UI
     if (!wxListCtrl::Create(pParentWnd, static_cast<int>(nID), wxPoint(rect.left, rect.top),
                             wxSize(rect.right - rect.left, rect.bottom - rect.top), WxStyle(dwStyle)))
         return FALSE;
+    // GTK's overlay scrollbars fade in and out on their own clock, and every frame of that
+    // repaints all the rows wx draws itself: a list at rest would cost a core while the pointer
+    // is over it. Classic scrollbars change only on a scroll.
+    if (GTK_IS_SCROLLED_WINDOW(m_widget)) gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_widget), FALSE);
     m_pWatch = new InputWatch(this);
     MainWindow()->PushEventHandler(m_pWatch);
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) {

@@ -1,7 +1,8 @@
 // The catalogue's tape list at the size of a large collection: 100 000 rows of 17 columns in the
 // owner-data list, filled and drawn, then scrolled a page at a time, in a window of a usual
 // screen's size. Goals: the fill with its first screenful within 50 ms, a scroll step within
-// 16 ms, and no memory for the rows beyond the program's own data.
+// 16 ms, no memory for the rows beyond the program's own data, and a list the pointer rests on
+// within 50 ms of processor time in a second, with nothing repainted.
 //
 // Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/platform/ui/bench_platform_ui
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -105,12 +107,17 @@ struct Window {
         // A scroll repaints the rows, not the header: the rows are wx's larger child window.
         for (wxWindow* child : list->GetChildren())
             if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+        rows->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
     }
     Tapes tapes;
     wxFrame* frame;
     TimedList* list;
     wxWindow* rows = nullptr;
     cairo_surface_t* surface;
+    long paints = 0;  // paints of the row window that the main loop ran
 };
 
 Window& TheWindow() {
@@ -180,6 +187,62 @@ void BM_ScrollOneRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
+
+// The pointer moved into the list and left there for a second while the main loop runs, as a
+// user's hand does: what the list costs at rest. GTK's scrollbars animate on their own clock, so
+// this runs the real loop, not a forced paint; the figures are the process's processor time and
+// the row window's paints and cells drawn in that second.
+void BM_PointerEntersList(benchmark::State& state) {
+    Window& w = TheWindow();
+    w.list->SetItemCount(kRows);
+    w.list->Update();
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    const wxPoint outside = w.frame->ClientToScreen(wxPoint(w.frame->GetClientSize().x + 30, 100));
+    const wxSize size = w.rows->GetSize();
+    auto runFor = [](int ms) {
+        bool done = false;
+        g_timeout_add(static_cast<guint>(ms), [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        }, &done);
+        while (!done) g_main_context_iteration(nullptr, TRUE);
+        wxTheApp->ProcessPendingEvents();
+    };
+    auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double cpu = 0;
+    long cells = 0, painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gdk_device_warp(pointer, screen, outside.x, outside.y);
+        runFor(1500);  // whatever the last move started has settled
+        w.paints = 0;
+        w.tapes.reads = 0;
+        const double before = cpuSeconds();
+        state.ResumeTiming();
+        // In over the rows and across them, as a hand comes to rest; the second counts from there.
+        for (int step = 0; step < 5; ++step) {
+            const wxPoint at = w.rows->ClientToScreen(wxPoint(size.x / 2 + 20 * step, size.y / 2));
+            gdk_device_warp(pointer, screen, at.x, at.y);
+            runFor(20);
+        }
+        runFor(1000);
+        state.PauseTiming();
+        cpu = cpuSeconds() - before;
+        cells = w.tapes.reads;
+        painted = w.paints;
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = cpu * 1000;
+    state.counters["paints"] = static_cast<double>(painted);
+    state.counters["cells_drawn"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_PointerEntersList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same rows kept by the list, filled as the fill routines do: one InsertItem, sixteen
 // SetItemText and one SetItemData per row. This is the price of not using the owner-data mode.

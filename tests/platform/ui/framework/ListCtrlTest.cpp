@@ -528,6 +528,54 @@ TEST_F(ListCtrlTest, AVirtualListOf100000RowsReadsOnlyTheRowsItShows) {
     EXPECT_EQ(list->GetSelectedCount(), 0u) << "rows past the end take their selection with them";
 }
 
+// GTK's overlay scrollbars fade in when the pointer comes over a list and each frame of the fade
+// repainted every row: a list at rest cost a third of a core. Nothing changes, nothing is drawn.
+TEST_F(ListCtrlTest, APointerRestingOnTheListRepaintsNothing) {
+    list = new CListCtrl;
+    ASSERT_TRUE(list->Create(kSingle | LVS_OWNERDATA, RECT{0, 0, 600, 400}, panel, IDC_LIST));
+    for (int c = 0; c < 17; ++c) list->InsertColumn(c, CString(("c" + std::to_string(c)).c_str()), LVCFMT_LEFT, 40);
+    Catalogue data;
+    list->SetSource(&data);
+    list->SetItemCount(100000);
+    list->Update();
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : list->GetChildren())
+        if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+    ASSERT_NE(rows, nullptr);
+    int paints = 0;
+    rows->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    // Runs the main loop as the program does, for a while of GTK's frame clock.
+    auto runFor = [](guint ms) {
+        bool done = false;
+        g_timeout_add(ms, [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        }, &done);
+        while (!done) g_main_context_iteration(nullptr, TRUE);
+        uitest::RunPendingEvents();
+    };
+    // The list fills 600 × 400 of the frame's 700 × 500: the corner lies beside it.
+    const wxPoint outside = frame->ClientToScreen(wxPoint(680, 480));
+    gdk_device_warp(pointer, screen, outside.x, outside.y);
+    runFor(800);  // the first paint and whatever the window's showing started
+    paints = 0;
+    // In over the rows and across them, as a hand comes to rest.
+    wxPoint inside;
+    for (int step = 0; step < 5; ++step) {
+        inside = rows->ClientToScreen(wxPoint(rows->GetSize().x / 2 + 20 * step, rows->GetSize().y / 2));
+        gdk_device_warp(pointer, screen, inside.x, inside.y);
+        runFor(20);
+    }
+    runFor(800);
+    EXPECT_EQ(paints, 0) << "paints of the rows while nothing changed";
+}
+
 TEST_F(ListCtrlTest, ADialogTemplateLineMakesAList) {
     const ResourceSet set = {.strings = {}, .menus = {}, .accelerators = {}, .toolbars = {},
                              .dialogs = {{200, "一覧", 200, 120,
