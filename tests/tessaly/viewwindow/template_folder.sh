@@ -38,22 +38,12 @@ for _ in $(seq 1 100); do
 done
 [ -n "$mainwin" ] || fail "the label sheet of the other folder did not open"
 
-# ファイル(&F) > テンプレートを開く(&T), then the template's bare name in the chooser's location.
+# ファイル(&F) > テンプレートを開く(&T), then the template's bare name typed into the chooser.
 press "$mainwin" alt+f t
 dialog=$(wait_window tessaly "テンプレートファイルを開く")
 [ -n "$dialog" ] || fail "the open-template command showed no template dialog"
-press "$dialog" ctrl+l
-type_text "startup-sheet.kzt"
-for _ in 1 2 3 4 5; do
-  xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break
-  xdotool key Return
-  for _ in $(seq 1 20); do
-    xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || break 2
-    sleep 0.1
-  done
-done
-xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable &&
-  fail "the template dialog did not find startup-sheet.kzt: it is not in the start-up directory"
+# Where the dialog does not look in the start-up directory, the name is not found there.
+answer_file_dialog "$dialog" "startup-sheet.kzt"
 # The template brings default areas: the question whether to take them, answered Yes.
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "the label editor did not ask whether to take the template's areas"
