@@ -114,6 +114,10 @@ CString CFileDialog::InitialPath() const {
     return FromFsPath(ToFsPath(LastFolder()) / name);
 }
 
+void CFileDialog::SetCurrentFolder(const CString& folder) {
+    if (!folder.IsEmpty()) LastFolder() = folder;
+}
+
 void CFileDialog::RememberFolder(const CString& path) {
     const std::filesystem::path folder = ToFsPath(path).parent_path();
     if (!folder.empty()) LastFolder() = FromFsPath(folder);

@@ -39,6 +39,10 @@ public:
     // What the picker is opened with: open or save, the filter in wx form, the title.
     FileRequest Request() const;
 
+    // Makes folder the one the next dialog opens in, as making it the current directory does
+    // where the dialogs open in the current directory. An empty folder changes nothing.
+    static void SetCurrentFolder(const CString& folder);
+
 protected:
     // The initial name with the folder of the run's last chosen file in front when it names no
     // folder of its own: each dialog opens where the last one ended, as the system's dialogs do

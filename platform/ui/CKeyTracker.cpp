@@ -1,6 +1,40 @@
 #include "platform/ui/CKeyTracker.h"
 
+#include <utility>
+
+#include <wx/utils.h>
 #include <wx/window.h>
+
+namespace {
+
+KeyStateSource& Source() {
+    static KeyStateSource source;
+    return source;
+}
+
+// wx asks the server's keymap (XQueryKeymap on X11), not the focused window's events.
+bool KeyboardHolds(int nVirtKey) {
+    const bool bKeypad = !wxGetKeyState(WXK_NUMLOCK);
+    auto held = [&](wxKeyCode key, wxKeyCode keypad) { return wxGetKeyState(key) || (bKeypad && wxGetKeyState(keypad)); };
+    switch (nVirtKey) {
+    case VK_HOME: return held(WXK_HOME, WXK_NUMPAD_HOME);
+    case VK_LEFT: return held(WXK_LEFT, WXK_NUMPAD_LEFT);
+    case VK_END: return held(WXK_END, WXK_NUMPAD_END);
+    case VK_RIGHT: return held(WXK_RIGHT, WXK_NUMPAD_RIGHT);
+    case VK_CONTROL: return wxGetKeyState(WXK_CONTROL);
+    case VK_SHIFT: return wxGetKeyState(WXK_SHIFT);
+    default: return false;
+    }
+}
+
+}  // namespace
+
+short GetAsyncKeyState(int nVirtKey) {
+    const bool bHeld = Source() ? Source()(nVirtKey) : KeyboardHolds(nVirtKey);
+    return bHeld ? static_cast<short>(0x8000) : 0;
+}
+
+KeyStateSource InstallKeyStateSource(KeyStateSource source) { return std::exchange(Source(), std::move(source)); }
 
 CKeyTracker::CKeyTracker(wxWindow& wnd) : m_wnd(wnd) {
     Bind(wxEVT_KEY_DOWN, &CKeyTracker::OnKey, this);
@@ -17,23 +51,17 @@ CKeyTracker::~CKeyTracker() { m_wnd.RemoveEventHandler(this); }
 
 BOOL CKeyTracker::IsKeyDown(int nVirtKey) const {
     switch (nVirtKey) {
-    case VK_HOME: return m_bHome;
-    case VK_LEFT: return m_bLeft;
-    case VK_END: return m_bEnd;
-    case VK_RIGHT: return m_bRight;
     case VK_CONTROL: return m_bCtrl;
     case VK_SHIFT: return m_bShift;
-    default: return FALSE;
+    // A record of the view's own key events would miss a key pressed while another window had
+    // the focus, and one whose release went elsewhere.
+    default: return (GetAsyncKeyState(nVirtKey) & 0x8000) != 0;
     }
 }
 
 void CKeyTracker::OnKey(wxKeyEvent& e) {
     const bool down = e.GetEventType() == wxEVT_KEY_DOWN;
     switch (e.GetKeyCode()) {
-    case WXK_HOME: case WXK_NUMPAD_HOME: m_bHome = down; break;
-    case WXK_LEFT: case WXK_NUMPAD_LEFT: m_bLeft = down; break;
-    case WXK_END: case WXK_NUMPAD_END: m_bEnd = down; break;
-    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: m_bRight = down; break;
     case WXK_CONTROL: m_bCtrl = down; break;
     case WXK_SHIFT: m_bShift = down; break;
     default:
@@ -54,7 +82,6 @@ void CKeyTracker::OnMouse(wxMouseEvent& e) {
 }
 
 void CKeyTracker::OnKillFocus(wxFocusEvent& e) {
-    m_bHome = m_bLeft = m_bEnd = m_bRight = false;
     m_bCtrl = m_bShift = false;
     e.Skip();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Which keys are held at the moment of a mouse press, as the views ask: Home, Left, End and Right
-// (the window system answers no such question for them), Ctrl and Shift. A view installs one as a
-// member: it follows the view's key presses and releases, forgets the four keys when the view
-// loses the focus (their releases then go elsewhere), takes Ctrl and Shift from each mouse event
-// too, and gives the view the focus on a click so that the keys reach it.
+// as the keyboard holds them now, whichever window has the focus and wherever their presses
+// went; Ctrl and Shift as the view's events report them. A view installs one as a member: it
+// takes Ctrl and Shift from each key and mouse event and gives the view the focus on a click.
+
+#include <functional>
 
 #include <wx/event.h>
 
@@ -19,6 +20,17 @@ enum : int {
     VK_LEFT = 0x25,
     VK_RIGHT = 0x27,
 };
+
+// The keyboard's state of nVirtKey (one of the VK_ keys above) at this moment, as the display's
+// server knows it: the high bit is set while the key is held. The keypad's keys count while Num
+// Lock is off, as they then type the same keys. Other keys read 0.
+short GetAsyncKeyState(int nVirtKey);
+
+// Tests on a display that other tests share cannot hold real keys: an installed source answers
+// in place of the keyboard (true while the key is held). Returns the previous source; an empty
+// one gives the keyboard back.
+using KeyStateSource = std::function<bool(int nVirtKey)>;
+KeyStateSource InstallKeyStateSource(KeyStateSource source);
 
 class CKeyTracker : public wxEvtHandler {
 public:
@@ -36,6 +48,5 @@ private:
     void OnKillFocus(wxFocusEvent& e);
 
     wxWindow& m_wnd;
-    bool m_bHome = false, m_bLeft = false, m_bEnd = false, m_bRight = false;
     bool m_bCtrl = false, m_bShift = false;
 };

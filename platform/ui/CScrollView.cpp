@@ -11,6 +11,16 @@ namespace {
 // The screen's resolution as the DCs of views see it.
 constexpr int kScreenDpi = 96;
 
+bool IsMovingKey(int nKeyCode) {
+    switch (nKeyCode) {
+    case WXK_HOME: case WXK_END: case WXK_LEFT: case WXK_RIGHT: case WXK_UP: case WXK_DOWN:
+    case WXK_PAGEUP: case WXK_PAGEDOWN:
+    case WXK_NUMPAD_HOME: case WXK_NUMPAD_END: case WXK_NUMPAD_LEFT: case WXK_NUMPAD_RIGHT:
+    case WXK_NUMPAD_UP: case WXK_NUMPAD_DOWN: case WXK_NUMPAD_PAGEUP: case WXK_NUMPAD_PAGEDOWN: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 CScrollView::CScrollView(wxWindow* parent) : CViewWnd<wxScrolledCanvas>(parent) {
@@ -19,6 +29,13 @@ CScrollView::CScrollView(wxWindow* parent) : CViewWnd<wxScrolledCanvas>(parent) 
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         Invalidate();
         e.Skip();  // the scrolled window adjusts its bars
+    });
+    // The view takes the keys that would move something itself and does nothing with them: they
+    // are held to pick with the mouse, and GTK's scrolled window would scroll the picture under
+    // the pointer on Home, End and the page keys, and its window would move the focus to
+    // another pane on an arrow.
+    Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+        if (!IsMovingKey(e.GetKeyCode())) e.Skip();
     });
 }
 

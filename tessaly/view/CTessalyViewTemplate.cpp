@@ -20,6 +20,10 @@ const char kUseTextRects[] = "ラベルシートテンプレートのデフォ�
 void CTessalyView::OnTemplateCommand(UINT nID) {
     if (nID != ID_FILE_OPEN_TEMPLATE) return;
     CTessalyDoc& doc = *GetDocument();
+    // Templates are looked for in the start-up directory, wherever the last file dialog ended.
+    const CFrameWnd* frame = GetParentFrame();
+    const char* dir = frame ? frame->GetStartupDir() : nullptr;
+    CFileDialog::SetCurrentFolder(dir ? CString(dir) : CString());
     // The dialog previews the chosen template; the file is read again here.
     CTemplateFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;

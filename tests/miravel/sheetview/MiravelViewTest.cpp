@@ -28,6 +28,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/testing/HeldKeys.h"
 #include "platform/ui/testing/TrackScript.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/miravel/MiravelResources.h"
@@ -441,12 +442,14 @@ TEST_F(MiravelViewTest, ClickedLinesAreSelectedInOrderAndHomeDragsOnlyTheirEnds)
     EXPECT_EQ(doc->arSelKeisennTitle[0], 2);
     EXPECT_EQ(doc->arSelKeisennTitle[1], 0);
     const std::string before = Bytes();
-    // Held from after the press, which gives the view the focus, so that no change of focus
-    // in between makes the view forget the key.
+    // Held on the test's own keyboard from after the press.
+    uitest::HeldKeys keyboard;
     Mouse(wxEVT_LEFT_DOWN, Device(CPoint(600, -200)));
+    keyboard.Hold(VK_HOME);
     Key(wxEVT_KEY_DOWN, WXK_HOME);
     Mouse(wxEVT_MOTION, Device(CPoint(700, -250)));
     Mouse(wxEVT_LEFT_UP, Device(CPoint(700, -250)));
+    keyboard.Release(VK_HOME);
     Key(wxEVT_KEY_UP, WXK_HOME);
     const CSize d = Logical(Device(CPoint(700, -250))) - Logical(Device(CPoint(600, -200)));
     EXPECT_EQ(t.arStartPointTitle[0], CPoint(200, -200)) << "Home moves only the end points";

@@ -20,6 +20,7 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/testing/HeldKeys.h"
 #include "platform/ui/testing/TrackScript.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/tessaly/TessalyResources.h"
@@ -103,9 +104,26 @@ protected:
         e.SetEventObject(view);
         view->GetEventHandler()->ProcessEvent(e);
     }
-    static void Hold(int nKeyCode) { Key(wxEVT_KEY_DOWN, nKeyCode); }
+    // A key held on the test's keyboard, the press sent to the view as the focused view gets it.
+    static void Hold(int nKeyCode) {
+        keyboard.Hold(VirtKeyOf(nKeyCode));
+        Key(wxEVT_KEY_DOWN, nKeyCode);
+    }
     static void Release(std::initializer_list<int> keys) {
-        for (int k : keys) Key(wxEVT_KEY_UP, k);
+        for (int k : keys) {
+            keyboard.Release(VirtKeyOf(k));
+            Key(wxEVT_KEY_UP, k);
+        }
+    }
+    static int VirtKeyOf(int nKeyCode) {
+        switch (nKeyCode) {
+        case WXK_HOME: return VK_HOME;
+        case WXK_LEFT: return VK_LEFT;
+        case WXK_END: return VK_END;
+        case WXK_RIGHT: return VK_RIGHT;
+        case WXK_CONTROL: return VK_CONTROL;
+        default: return 0;
+        }
     }
     static void Mouse(wxEventType type, CPoint pt, bool bCtrl = false) {
         wxMouseEvent e(type);
@@ -167,6 +185,7 @@ protected:
     static inline CMainFrame* frame = nullptr;
     static inline CTessalyDoc* doc = nullptr;
     static inline CTessalyView* view = nullptr;
+    static inline uitest::HeldKeys keyboard;
     HintSpy spy;
 };
 

@@ -85,6 +85,24 @@ TEST_F(ScrollViewTest, TheViewportFollowsTheScrollPosition) {
     EXPECT_EQ(img->GetPixel(20, 20), RGB(255, 255, 255));
 }
 
+TEST_F(ScrollViewTest, TheKeysThatWouldScrollOrMoveTheFocusStopAtTheView) {
+    // A key press the view does not take goes on to GTK, whose scrolled window scrolls on Home,
+    // End and the page keys and whose window moves the focus on an arrow.
+    const struct {
+        int nKeyCode;
+        bool bTaken;
+    } keys[] = {{WXK_HOME, true},         {WXK_END, true},         {WXK_LEFT, true},    {WXK_RIGHT, true},
+                {WXK_UP, true},           {WXK_DOWN, true},        {WXK_PAGEUP, true},  {WXK_PAGEDOWN, true},
+                {WXK_NUMPAD_LEFT, true},  {WXK_NUMPAD_END, true},  {WXK_TAB, false},    {WXK_ESCAPE, false},
+                {'A', false},             {WXK_F6, false}};
+    for (const auto& k : keys) {
+        wxKeyEvent e(wxEVT_KEY_DOWN);
+        e.m_keyCode = k.nKeyCode;
+        e.SetEventObject(view);
+        EXPECT_EQ(view->GetEventHandler()->ProcessEvent(e), k.bTaken) << "key " << k.nKeyCode;
+    }
+}
+
 TEST_F(ScrollViewTest, MetricScrollSizesAreScreenPixels) {
     view->SetScrollSizes(MM_LOMETRIC, CSize(2100, 2970));  // A4 at 96 dpi
     EXPECT_EQ(view->GetTotalSize(), CSize(793, 1122));

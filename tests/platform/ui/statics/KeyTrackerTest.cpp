@@ -1,10 +1,12 @@
-// Key state at a mouse press: the keys a view tracks from its own key events (Home, Left, End,
-// Right), forgotten on release and on focus loss, and Ctrl and Shift as the mouse event has them.
+// Key state at a mouse press: Home, Left, End and Right as the keyboard holds them at that moment,
+// whatever the view's own key events said and whichever window had the focus, and Ctrl and Shift
+// as the mouse event has them.
 
 #include <wx/frame.h>
 
 #include "StaticsFixture.h"
 #include "platform/ui/CKeyTracker.h"
+#include "platform/ui/testing/HeldKeys.h"
 
 namespace statics {
 namespace {
@@ -24,23 +26,28 @@ struct KeyView : wxWindow {
     std::string seen = "not pressed";
 };
 
-// One step of a case: "+Home" presses a key, "-Home" releases it, "blur" takes the focus away,
-// "click" presses the left button, "ctrl-click" and "shift-click" with that modifier.
+// One step of a case: "+Home" presses a key while the view has the focus (the keyboard holds it
+// and the view gets the press), "-Home" releases it likewise, "*Home" presses it while another
+// window has the focus (only the keyboard holds it), "^Home" is a press the view gets while the
+// keyboard no longer holds the key, "blur" takes the focus away, "click" presses the left
+// button, "ctrl-click" and "shift-click" with that modifier.
 struct KeyCase {
     std::vector<const char*> steps;
     const char* seen;  // what the last click saw
     const char* why;
 };
 
-int KeyCode(const std::string& name) {
-    if (name == "Home") return WXK_HOME;
-    if (name == "Left") return WXK_LEFT;
-    if (name == "End") return WXK_END;
-    if (name == "Right") return WXK_RIGHT;
-    if (name == "NumLeft") return WXK_NUMPAD_LEFT;
-    if (name == "Ctrl") return WXK_CONTROL;
-    if (name == "Shift") return WXK_SHIFT;
-    return 'A';
+struct Key {
+    int nKeyCode, nVirtKey;
+};
+Key KeyOf(const std::string& name) {
+    if (name == "Home") return {WXK_HOME, VK_HOME};
+    if (name == "Left") return {WXK_LEFT, VK_LEFT};
+    if (name == "End") return {WXK_END, VK_END};
+    if (name == "Right") return {WXK_RIGHT, VK_RIGHT};
+    if (name == "Ctrl") return {WXK_CONTROL, VK_CONTROL};
+    if (name == "Shift") return {WXK_SHIFT, VK_SHIFT};
+    return {'A', 0};
 }
 
 class KeyTrackerTest : public StaticsTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -49,10 +56,15 @@ TEST_P(KeyTrackerTest, PressSeesTheKeysHeldAtThatMoment) {
     const KeyCase c = GetParam();
     wxFrame top(nullptr, wxID_ANY, "k");
     auto* view = new KeyView(&top);
+    uitest::HeldKeys keyboard;
     for (const std::string step : c.steps) {
-        if (step[0] == '+' || step[0] == '-') {
-            wxKeyEvent e(step[0] == '+' ? wxEVT_KEY_DOWN : wxEVT_KEY_UP);
-            e.m_keyCode = KeyCode(step.substr(1));
+        if (std::string("+-*^").find(step[0]) != std::string::npos) {
+            const Key key = KeyOf(step.substr(1));
+            if (step[0] == '+' || step[0] == '*') keyboard.Hold(key.nVirtKey);
+            if (step[0] == '-') keyboard.Release(key.nVirtKey);
+            if (step[0] == '*') continue;
+            wxKeyEvent e(step[0] == '-' ? wxEVT_KEY_UP : wxEVT_KEY_DOWN);
+            e.m_keyCode = key.nKeyCode;
             e.SetEventObject(view);
             view->GetEventHandler()->ProcessEvent(e);
         } else if (step == "blur") {
@@ -75,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyCase{{"+Home", "click"}, "Home", "Home held at the press"},
         KeyCase{{"+Home", "-Home", "click"}, "", "released before the press"},
-        KeyCase{{"+End", "blur", "click"}, "", "focus loss forgets a held key: its release goes elsewhere"},
+        KeyCase{{"+End", "blur", "click"}, "End", "a focus loss does not end the hold"},
+        KeyCase{{"*End", "click"}, "End", "held while another window had the focus"},
+        KeyCase{{"^Left", "click"}, "", "a press the view saw is not a hold: its release may have gone elsewhere"},
         KeyCase{{"+Left", "+Right", "-Left", "click"}, "Right", "each key on its own"},
-        KeyCase{{"+NumLeft", "click"}, "Left", "the keypad's arrow is Left too"},
         KeyCase{{"ctrl-click"}, "Ctrl", "Ctrl from the mouse event"},
         KeyCase{{"+End", "shift-click"}, "End+Shift", "a held key and Shift"},
         KeyCase{{"+Ctrl", "click"}, "", "the mouse event's modifiers are the newest word on Ctrl"},
