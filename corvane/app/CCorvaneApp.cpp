@@ -28,7 +28,9 @@ BOOL CCorvaneApp::InitInstance() {
     AddDocTemplate(new CSingleDocTemplate(corvane::IDR_MAINFRAME, DocClass<CCorvaneDoc>(),
                                           FrameClass<corvane::CMainFrame>(), ViewClass<CCorvaneView>()));
     EnableShellOpen();
-    RegisterShellFileTypes(TRUE);
+    // The catalogue prints its listings, never a document: its entry offers no print action
+    // that would only start and end the program.
+    RegisterShellFileTypes(FALSE);
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;

@@ -18,6 +18,9 @@ public:
 
     // name is a relative file name in UTF-8 ("tessaly.ini"); it may contain a folder.
     void SetName(const std::string& name);
+    // The profile of the program of that file name ("tessaly": "tessaly.ini"): the one that its
+    // windows and its print verbs read alike.
+    void SetProgram(const std::string& exeName) { SetName(exeName + ".ini"); }
     std::filesystem::path GetPath() const;
 
     int GetProfileInt(const char* section, const char* key, int defaultValue);

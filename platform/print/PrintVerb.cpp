@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/CFile.h"
+#include "platform/base/CProfile.h"
+#include "platform/base/FrameworkTexts.h"
 #include "platform/base/Paths.h"
 #include "platform/print/CPrintSpooler.h"
 #include "platform/print/PrintPages.h"
@@ -32,17 +35,49 @@ void ParseShellCommand(const std::vector<std::string>& args, CCommandLineInfo& i
     if (printTo && rest.size() > 1) info.m_strPrinterName = FromFsPath(fs::path(rest[1]));
 }
 
-BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& draw) {
-    if (info.m_nShellCommand != CCommandLineInfo::FilePrint && info.m_nShellCommand != CCommandLineInfo::FilePrintTo)
+bool IsPrintVerb(const CCommandLineInfo& info) {
+    return info.m_nShellCommand == CCommandLineInfo::FilePrint || info.m_nShellCommand == CCommandLineInfo::FilePrintTo;
+}
+
+BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& draw, CString& message) {
+    using namespace framework_texts;
+    message.Empty();
+    if (!IsPrintVerb(info)) return FALSE;
+    const CString& path = info.m_strFileName;
+    // In the order of the whole start: the file is opened before a printer is looked for.
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        message = FormatText(kCannotOpenFile, path);
         return FALSE;
-    std::string printer = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName.ToUtf8() : std::string();
+    }
+    if (!draw) {
+        message = FormatText(kPrintNeedsDisplay, path);
+        return FALSE;
+    }
+    const CString strPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName : CString();
+    std::string printer = strPrinter.ToUtf8();
     CPrintSpooler& spooler = CPrintSpooler::Current();
-    if (!spooler.FindPrinter(printer)) return FALSE;
+    if (!spooler.FindPrinter(printer)) {
+        message = strPrinter.IsEmpty() ? CString::FromUtf8(kNoDefaultPrinter) : FormatText(kNoSuchPrinter, strPrinter);
+        return FALSE;
+    }
     CPdfPages pages(spooler.DefaultPaper(printer));
-    if (!draw(info.m_strFileName, pages)) return FALSE;
+    if (!draw(file, pages)) {
+        message = FormatText(kCannotReadFile, path);
+        return FALSE;
+    }
     // The document's title, as the view's job would have it.
-    const CString title = FromFsPath(ToFsPath(info.m_strFileName).filename());
-    return spooler.Submit(printer, title.ToUtf8(), pages.Finish()) ? TRUE : FALSE;
+    const CString title = FromFsPath(ToFsPath(path).filename());
+    if (!spooler.Submit(printer, title.ToUtf8(), pages.Finish())) {
+        message = FormatText(kNotSpooled, title, CString::FromUtf8(printer));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int ReportWithoutWindow(const std::string& program, const CString& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.ToUtf8().c_str());
+    return 1;
 }
 
 namespace {
@@ -59,10 +94,16 @@ fs::path ModulePath(const char* moduleName) {
 
 }  // namespace
 
-int RunWithPrintVerb(int argc, char** argv, const DrawFileFn& draw, const char* moduleName) {
+int RunWithPrintVerb(int argc, char** argv, const DrawFileFn& draw, const StartFn& start) {
+    if (argc > 0) CProfile::App().SetProgram(fs::path(argv[0]).filename().string());
     CCommandLineInfo verb;
     ParseShellCommand(std::vector<std::string>(argv, argv + argc), verb);
-    if (PrintFileWithoutToolkit(verb, draw)) return 0;
+    CString message;
+    if (PrintFileWithoutToolkit(verb, draw, message)) return 0;
+    return start(argc, argv);
+}
+
+int RunWindowModule(int argc, char** argv, const char* moduleName) {
     const fs::path module = ModulePath(moduleName);
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

@@ -11,6 +11,7 @@
 #include "platform/base/Types.h"
 
 class CDC;
+class CFile;
 
 // What the command line asks for at start.
 class CCommandLineInfo {
@@ -32,15 +33,31 @@ public:
     virtual CDC& NextPage() = 0;
 };
 
-// Reads the file at path and draws its pages on pages.NextPage(); FALSE when it cannot.
-using DrawFileFn = std::function<BOOL(const CString& path, CPrintPages& pages)>;
+// Reads the opened file and draws its pages on pages.NextPage(); FALSE when it cannot read it.
+using DrawFileFn = std::function<BOOL(CFile& file, CPrintPages& pages)>;
 
-// The print verb's whole job: FALSE, having printed nothing, when a person would have to hear
-// about something (no such printer, a file that cannot be read, a refused job) or the program
-// cannot draw its file without a window: the verb then runs in the whole start, which says why.
-BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& draw);
+bool IsPrintVerb(const CCommandLineInfo& info);
+
+// The print verb's whole job: TRUE when the job reached the print spooler. FALSE, having printed
+// nothing, for any other command and when a person would have to hear about something: message
+// then says what, in the framework's words (a file that cannot be opened or read, no such
+// printer, a refused job; with an empty draw, a program that draws its pages only in a window).
+// Where a window can be shown the whole start runs the verb again and shows its message box;
+// elsewhere ReportWithoutWindow tells the person who started it.
+BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& draw, CString& message);
+
+// A print verb's message where no window can be shown: on standard error after the program's
+// name. Returns the exit code, 1.
+int ReportWithoutWindow(const std::string& program, const CString& message);
+
+// The rest of a program's start: its window module's OstrelaMain, or the framework itself.
+using StartFn = std::function<int(int argc, char** argv)>;
 
 // The process's way in for a program with a print verb: a verb that prints without the toolkit
-// ends here with 0; everything else runs the program's window module (beside the executable, or
-// in <prefix>/lib/ostrela when installed), whose OstrelaMain gets the same arguments.
-int RunWithPrintVerb(int argc, char** argv, const DrawFileFn& draw, const char* moduleName);
+// ends here with 0; everything else goes to start with the same arguments. The verb reads the
+// profile the program's windows read.
+int RunWithPrintVerb(int argc, char** argv, const DrawFileFn& draw, const StartFn& start);
+
+// Loads the program's window module (beside the executable, or in <prefix>/lib/ostrela when
+// installed) and runs its OstrelaMain; 127 when there is none.
+int RunWindowModule(int argc, char** argv, const char* moduleName);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/FrameworkTexts.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CUiDriver.h"
 
@@ -21,18 +22,7 @@ int AfxMessageBox(UINT promptId, UINT flags, UINT) {
 }
 
 CString AfxFormatString(const char* utf8Text, const CString& a1, const CString& a2) {
-    // Substitute on the UTF-8 text: "%" never occurs inside a multi-byte sequence there.
-    std::string out;
-    const std::string arg1 = a1.ToUtf8(), arg2 = a2.ToUtf8();
-    for (const char* p = utf8Text; *p; ++p) {
-        if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
-            out += p[1] == '1' ? arg1 : arg2;
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return CString::FromUtf8(out);
+    return FormatText(utf8Text, a1, a2);
 }
 
 void InitCommonControls() {}

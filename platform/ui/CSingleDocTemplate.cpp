@@ -5,6 +5,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CSafeSaveFile.h"
+#include "platform/base/FrameworkTexts.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CResources.h"
@@ -15,8 +16,6 @@ namespace {
 // The framework's own texts; Japanese whatever the locale, like everything else the user sees.
 const char* const kUntitled = "無題";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
-const char* const kCannotOpen = "%1 を開けません。";
-const char* const kCannotRead = "%1 を読み込めません。ファイルが壊れているか、形式が違います。";
 const char* const kCannotSave = "%1 を保存できません。";
 const char* const kNoFrame = "ウィンドウを作成できません。";
 const char* const kAllFiles = "すべてのファイル (*.*)|*.*||";
@@ -156,13 +155,13 @@ CSingleDocTemplate::OpenResult CSingleDocTemplate::ReadDocument(CDocument& doc, 
     CFile file;
     CFileException fe;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &fe)) {
-        AfxMessageBox(AfxFormatString(kCannotOpen, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(framework_texts::kCannotOpenFile, path), MB_ICONEXCLAMATION);
         return notOpened;
     }
     doc.SetModifiedFlag(TRUE);  // dirty while it is read
     if (!ReadDocumentFile(doc, file)) {
         file.Abort();
-        AfxMessageBox(AfxFormatString(kCannotRead, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(framework_texts::kCannotReadFile, path), MB_ICONEXCLAMATION);
         return loadFailed;
     }
     doc.SetModifiedFlag(FALSE);

@@ -5,9 +5,13 @@
 
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/WindowHints.h"
 
 BOOL CStatusBar::Create(CFrameWnd* pParent, DWORD, UINT nID) {
-    m_pBar = new wxStatusBar(pParent, WxId(nID));
+    // The grip resizes the window: a frame without a sizing border shows none.
+    long style = wxSTB_DEFAULT_STYLE;
+    if (!AsksForResizeHandles(pParent)) style &= ~wxSTB_SIZEGRIP;
+    m_pBar = new wxStatusBar(pParent, WxId(nID), style);
     pParent->SetStatusBar(m_pBar);
     pParent->m_pStatusBar = this;
     m_pFrame = pParent;

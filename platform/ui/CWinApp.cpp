@@ -13,6 +13,7 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CUiDriver.h"
+#include "platform/ui/Display.h"
 #include "platform/ui/DirectPrint.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Shell.h"
@@ -76,14 +77,15 @@ int CWinApp::Run(int argc, char** argv) {
     m_args.assign(argv, argv + argc);
     if (argc > 0) m_strExeName = std::filesystem::path(argv[0]).filename().string();
     EnsureAppName();
-    CProfile::App().SetName(m_strExeName + ".ini");
-    // A print verb that goes well shows nothing: it need not start the toolkit at all.
+    CProfile::App().SetProgram(m_strExeName);
+    // A print verb that goes well shows nothing: it need not start the toolkit at all. One that
+    // must say something says it in a message box, or where no window can be shown, at once on
+    // standard error, instead of the toolkit's complaint in English.
     CCommandLineInfo verb;
     ParseCommandLine(verb);
-    if (PrintFileWithoutToolkit(verb, [this](const CString& path, CPrintPages& pages) {
-            return DrawFileForPrinting(path, pages);
-        }))
-        return 0;
+    CString message;
+    if (PrintFileWithoutToolkit(verb, FileDrawerForPrinting(), message)) return 0;
+    if (IsPrintVerb(verb) && !CanOpenDisplay()) return ReportWithoutWindow(m_strExeName, message);
     auto* wxapp = new CWxApp;
     wxApp::SetInstance(wxapp);
     // Messages of wx itself go to stderr: the program's own messages are its message boxes.
@@ -101,7 +103,7 @@ int AfxWinMain(int argc, char** argv) {
     return app ? app->Run(argc, argv) : 1;
 }
 
-BOOL CWinApp::DrawFileForPrinting(const CString&, CPrintPages&) { return FALSE; }
+DrawFileFn CWinApp::FileDrawerForPrinting() const { return {}; }
 
 int CWinApp::ExitInstance() {
     SaveRecentFiles();

@@ -27,10 +27,9 @@ public:
     // did not open or its print verb did not print.
     virtual int ExitInstance();
 
-    // A print verb without the toolkit: reads the file at path and draws its pages on
-    // pages.NextPage(). FALSE when it cannot (the verb then runs in the whole start, which says
-    // why); a program that prints its documents overrides it.
-    virtual BOOL DrawFileForPrinting(const CString& path, CPrintPages& pages);
+    // How a print verb without the toolkit draws the file's pages; empty (the default) when the
+    // program draws them only in its windows, where the verb then runs in the whole start.
+    virtual DrawFileFn FileDrawerForPrinting() const;
 
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     // The profile then lives in a folder of that name, in a file named after the application.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/FrameworkTexts.h"
 #include "platform/base/Paths.h"
 
 #include "platform/gdi/CDC.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-const char* const kNoSuchPrinter = "プリンタ %1 が見つかりません。";
-const char* const kNoDefaultPrinter = "既定のプリンタがありません。プリンタを追加し、既定のプリンタに設定してください。";
-const char* const kNotSpooled = "%1 をプリンタ %2 に送れませんでした。";
+using namespace framework_texts;
 
 BOOL Print(CView& view, const CString& title, const CString& strPrinter) {
     std::string printer = strPrinter.ToUtf8();

@@ -16,6 +16,11 @@ void OfferNoResizeBorder(wxTopLevelWindow* window) {
     }
 }
 
+bool AsksForResizeHandles(wxTopLevelWindow* window) {
+    const int decor = window->m_gdkDecor;
+    return (decor & GDK_DECOR_ALL) ? !(decor & GDK_DECOR_RESIZEH) : (decor & GDK_DECOR_RESIZEH) != 0;
+}
+
 void RealizeAtItsSize(wxTopLevelWindow* window) {
     auto* widget = static_cast<GtkWidget*>(window->GetHandle());
     if (!widget) return;

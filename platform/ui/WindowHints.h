@@ -10,6 +10,10 @@ class wxTopLevelWindow;
 // is realised; a manager that ignores the hint leaves the border as it is.
 void OfferNoResizeBorder(wxTopLevelWindow* window);
 
+// Whether the window asks the window manager for resize handles (it was not offered the border
+// above).
+bool AsksForResizeHandles(wxTopLevelWindow* window);
+
 // Makes the native window now, at the size the toolkit has for it. Left to itself the toolkit
 // makes it 2 × 1 pixels, lays the bars out in that (with warnings), and a window shown
 // maximised then restores to its minimum size.

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         UINT nIDResource;
         bool printCommands;  // as each program registers itself
     } programs[] = {{"tessaly", tessaly::Resources(), tessaly::IDR_MAINFRAME, true},
-                    {"corvane", corvane::Resources(), corvane::IDR_MAINFRAME, true},
+                    {"corvane", corvane::Resources(), corvane::IDR_MAINFRAME, false},
                     {"miravel", miravel::Resources(), miravel::IDR_MAINFRAME, false}};
     for (const Program& p : programs) {
         resources::Install(&p.res);

@@ -61,9 +61,7 @@ int CTessalyApp::ExitInstance() {
     return CWinApp::ExitInstance();
 }
 
-BOOL CTessalyApp::DrawFileForPrinting(const CString& path, CPrintPages& pages) {
-    return CSheetPainter::PrintFile(path, pages);
-}
+DrawFileFn CTessalyApp::FileDrawerForPrinting() const { return &CSheetPainter::PrintFile; }
 
 void CTessalyApp::OnAppAbout() {
     tessaly::CAboutDlg aboutDlg;

@@ -12,7 +12,7 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     // The print verbs' page: the label file drawn as the sheet view prints it.
-    BOOL DrawFileForPrinting(const CString& path, CPrintPages& pages) override;
+    DrawFileFn FileDrawerForPrinting() const override;
     void OnAppAbout();
 
     std::uintptr_t gdiplusToken = 0;

@@ -3,4 +3,7 @@
 #include "platform/print/PrintVerb.h"
 #include "tessaly/view/CSheetPainter.h"
 
-int main(int argc, char** argv) { return RunWithPrintVerb(argc, argv, &CSheetPainter::PrintFile, "tessaly-ui.so"); }
+int main(int argc, char** argv) {
+    return RunWithPrintVerb(argc, argv, &CSheetPainter::PrintFile,
+                            [](int c, char** v) { return RunWindowModule(c, v, "tessaly-ui.so"); });
+}

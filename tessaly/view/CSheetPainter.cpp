@@ -600,9 +600,7 @@ std::unique_ptr<CDC> CSheetPainter::CreateClientDC(cairo_t* crBackBuffer, const 
     return dc;
 }
 
-BOOL CSheetPainter::PrintFile(const CString& path, CPrintPages& pages) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+BOOL CSheetPainter::PrintFile(CFile& file, CPrintPages& pages) {
     CTessalyDoc doc;
     if (!ReadDocumentFile(doc, file)) return FALSE;
     CTessalyViewState st;

@@ -45,9 +45,9 @@ public:
                           CTessalyViewState& st);
     // The same on a printing DC whose pixel (0, 0) is the paper's corner.
     static void PrintPage(CDC& dc, CTessalyDoc& doc, CTessalyViewState& st);
-    // A print verb's page: the label file at path read and printed as it stands on a new view's
+    // A print verb's page: the opened label file read and printed as it stands on a new view's
     // settings. FALSE, drawing nothing, when the file cannot be read.
-    static BOOL PrintFile(const CString& path, CPrintPages& pages);
+    static BOOL PrintFile(CFile& file, CPrintPages& pages);
     // The window's paint into its back buffer (a cairo image surface of the client's size):
     // grey desk, mapping, sheet. Returns the scroll size the window must set (client × zoom).
     static CSize PaintScreen(cairo_t* crBackBuffer, CTessalyDoc& doc, CTessalyViewState& st);

@@ -34,5 +34,6 @@ int main(int argc, char** argv) {
     CFolderSpooler spooler(argv[1]);
     CPrintSpooler::Install(&spooler);
     argv[1] = argv[0];
-    return RunWithPrintVerb(argc - 1, argv + 1, &CSheetPainter::PrintFile, "tessaly-ui.so");
+    return RunWithPrintVerb(argc - 1, argv + 1, &CSheetPainter::PrintFile,
+                            [](int c, char** v) { return RunWindowModule(c, v, "tessaly-ui.so"); });
 }

@@ -20,6 +20,7 @@
 #include <wx/menu.h>
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/WindowHints.h"
 
 namespace uitest {
 
@@ -261,9 +262,6 @@ bool RecordingSpooler::SubmitText(const std::string& printer, const std::string&
     return true;
 }
 
-bool AsksForResizeHandles(wxTopLevelWindow* window) {
-    const int decor = window->m_gdkDecor;
-    return (decor & GDK_DECOR_ALL) ? !(decor & GDK_DECOR_RESIZEH) : (decor & GDK_DECOR_RESIZEH) != 0;
-}
+bool AsksForResizeHandles(wxTopLevelWindow* window) { return ::AsksForResizeHandles(window); }
 
 }  // namespace uitest

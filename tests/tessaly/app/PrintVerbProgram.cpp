@@ -1,7 +1,7 @@
 // Tessaly as the shell's print verbs start it, with the print spooler and the message boxes
-// replaced by recording ones: wx's entry, InitInstance, ExitInstance and the exit code run as in
-// the program, and what would have gone to a printer or a person is written into a folder for the
-// test that started this process.
+// replaced by recording ones: the print front, wx's entry, InitInstance, ExitInstance and the
+// exit code run as in the program, and what would have gone to a printer or a person is written
+// into a folder for the test that started this process.
 //   tessaly_print_verbs OUT PRINTERS [tessaly's arguments...]
 // PRINTERS: the printers' names separated by commas, the first the default; "-" for none. An
 // "@WIDTHxHEIGHT" after them is their default paper in 0.01 mm (else A4).
@@ -15,6 +15,7 @@
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/testing/UiTesting.h"
+#include "tessaly/view/CSheetPainter.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     std::vector<char*> args{name};
     args.insert(args.end(), argv + 3, argv + argc);
     args.push_back(nullptr);
-    const int rc = AfxWinMain(static_cast<int>(args.size()) - 1, args.data());
+    // As Tessaly's main runs: the print front, then the whole start (the window module's in the
+    // program, linked in here).
+    const int rc = RunWithPrintVerb(static_cast<int>(args.size()) - 1, args.data(), &CSheetPainter::PrintFile, AfxWinMain);
 
     std::ofstream messages(out + "/messages.txt");
     for (const auto& m : driver.messages) messages << m.text << '\n';

@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 class PrintVerbTest : public ::testing::Test {
+public:
+    struct Run;
+
 protected:
     void SetUp() override {
         home_ = fs::temp_directory_path() / ("ostrela-print-verbs-" + std::to_string(::getpid()));
@@ -52,10 +55,12 @@ protected:
         fs::remove_all(home_, ec);
     }
 
+public:
     struct Run {
         int rc = -1;
         std::vector<std::string> messages;
         std::vector<std::string> jobs;  // "printer\ttitle"
+        std::vector<std::string> output;  // what it wrote on standard output and error
         fs::path out;
     };
     // Starts the program with printers (see PrintVerbProgram.cpp) and args, and waits for it.
@@ -72,9 +77,12 @@ protected:
         const int status = std::system(cmd.c_str());
         r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.messages = Lines(r.out / "messages.txt");
+        r.output = Lines(r.out / "stderr.txt");
         r.jobs = Lines(r.out / "jobs.txt");
         return r;
     }
+
+protected:
     static std::vector<std::string> Lines(const fs::path& p) {
         std::vector<std::string> lines;
         std::ifstream in(p);
@@ -113,11 +121,19 @@ std::string PdfPageSize(const fs::path& pdf) {
     return size;
 }
 
+// The first page of a run's first job at 300 dpi; null when there is none.
+std::unique_ptr<CImageSurface> PageImage(const PrintVerbTest::Run& r) {
+    const std::string pdf = (r.out / "job-0.pdf").string(), png = (r.out / "page").string();
+    if (std::system(("pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + png + "' 2>/dev/null").c_str()) != 0)
+        return nullptr;
+    return CImageSurface::ReadPng(png + ".png");
+}
+
+bool IsDark(COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; }
+
 bool DarkNear(const CImageSurface& img, int x, int y) {
-    for (int dx = -1; dx <= 1; ++dx) {
-        const COLORREF c = img.GetPixel(x + dx, y);
-        if (GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128) return true;
-    }
+    for (int dx = -1; dx <= 1; ++dx)
+        if (IsDark(img.GetPixel(x + dx, y))) return true;
     return false;
 }
 
@@ -160,22 +176,68 @@ TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
                 << k.reason << ": " << text;
         }
         ASSERT_EQ(r.jobs.size(), k.jobOn.empty() ? 0u : 1u) << k.reason;
-        if (k.jobOn.empty()) continue;
+        if (k.jobOn.empty()) {
+            // Where no window can be shown the message goes to standard error, in Japanese, and
+            // the program ends with 1 (it used to end with the toolkit's English complaint, 255).
+            const Run bare = Start(k.printers, k.args, false);
+            EXPECT_EQ(bare.rc, 1) << k.reason;
+            EXPECT_EQ(bare.messages, std::vector<std::string>{}) << k.reason;
+            EXPECT_EQ(bare.jobs, std::vector<std::string>{}) << k.reason;
+            ASSERT_EQ(bare.output.size(), 1u) << k.reason;
+            const std::string& line = bare.output[0];
+            EXPECT_EQ(line.rfind("tessaly: ", 0), 0u) << k.reason << ": " << line;
+            EXPECT_TRUE(line.size() >= k.message.size() &&
+                        line.compare(line.size() - k.message.size(), k.message.size(), k.message) == 0)
+                << k.reason << ": " << line;
+            continue;
+        }
         EXPECT_EQ(r.jobs[0], k.jobOn + "\tgood.kzl") << k.reason;
         // One page; title label 1's frame 20 mm from the paper's left edge, 149 mm wide.
         const fs::path pdf = r.out / "job-0.pdf";
         EXPECT_EQ(PdfPages(pdf), 1) << k.reason;
         EXPECT_EQ(PdfPageSize(pdf), std::to_string(k.paperPoints[0]) + " x " + std::to_string(k.paperPoints[1]))
             << k.reason;
-        const std::string png = (r.out / "page").string();
-        ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
-        auto img = CImageSurface::ReadPng(png + ".png");
+        auto img = PageImage(r);
         ASSERT_TRUE(img) << k.reason;
         const int y = static_cast<int>(18.0 / 25.4 * 300);  // half way down title label 1
         const int x = static_cast<int>(20.0 / 25.4 * 300), right = static_cast<int>(169.0 / 25.4 * 300);
         EXPECT_TRUE(DarkNear(*img, x, y)) << k.reason;
         EXPECT_FALSE(DarkNear(*img, x - 12, y)) << k.reason;  // a millimetre outside: blank paper
         EXPECT_TRUE(DarkNear(*img, right, y)) << k.reason;
+    }
+}
+
+// The window keeps the calibrated print offset in the program's profile, and the print verbs read
+// the same one: the whole page moves by it. They used to read another profile and print unshifted.
+TEST_F(PrintVerbTest, PrintVerbsPrintAtTheCalibratedOffset) {
+    // The top-left corner of title label 1's frame in pixels: its left edge on the row half way
+    // down the label, its top edge on the column 10 mm inside the left edge.
+    const auto frameCorner = [](const CImageSurface& img) {
+        const int y = static_cast<int>(18.0 / 25.4 * 300);
+        int left = 0;
+        while (left < img.GetSize().cx && !IsDark(img.GetPixel(left, y))) ++left;
+        const int x = left + static_cast<int>(10.0 / 25.4 * 300);
+        int top = 0;
+        while (top < img.GetSize().cy && !IsDark(img.GetPixel(x, top))) ++top;
+        return std::pair<int, int>(left, top);
+    };
+    const Run plain = Start("Office", {"--print", "good.kzl"}, false);
+    ASSERT_EQ(plain.rc, 0);
+    auto plainPage = PageImage(plain);
+    ASSERT_TRUE(plainPage);
+    fs::create_directories(home_ / "config" / "ostrela");
+    std::ofstream(home_ / "config" / "ostrela" / "tessaly.ini") << "[QMOX]\nPosX=30\nPosY=20\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--print", "good.kzl"},
+                                                 std::vector<std::string>{"--print-to", "good.kzl", "Office"}}) {
+        const Run shifted = Start("Office", args, false);
+        ASSERT_EQ(shifted.rc, 0) << args[0];
+        auto shiftedPage = PageImage(shifted);
+        ASSERT_TRUE(shiftedPage) << args[0];
+        const auto [x0, y0] = frameCorner(*plainPage);
+        const auto [x1, y1] = frameCorner(*shiftedPage);
+        // 3 mm to the right and 2 mm down, in 0.1 mm: 35.4 and 23.6 pixels at 300 dpi.
+        EXPECT_NEAR(x1 - x0, 35.4, 2.0) << args[0] << ": frame at " << x0 << " then " << x1;
+        EXPECT_NEAR(y1 - y0, 23.6, 2.0) << args[0] << ": frame at " << y0 << " then " << y1;
     }
 }
 

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and starts each installed program on the current
 # display: it runs from the prefix, writes no per-user registration of its own (the installed
 # one stands), and the installed desktop entry is the one the program itself would write. A
-# build-tree program does not register itself either once an installation is present.
+# build-tree program does not register itself either once an installation is present. Then the
+# uninstall removes all of it, also beside other programs' file types.
 #   install.sh <build folder> <build-tree executable>...
 set -u
 build=$1
@@ -50,6 +51,12 @@ for exe in "$@"; do
   [ -x "$installed" ] || { echo "$name: not installed"; fail=1; continue; }
   [ -f "$entry" ] && [ -f "$prefix/share/mime/packages/ostrela-$name.xml" ] || { echo "$name: no desktop entry or file type"; fail=1; }
   grep -qx "Exec=\"$installed\" %f" "$entry" || { echo "$name: the entry does not start the installed program"; fail=1; }
+  # Only the label editor prints a document from the command line; the others offer no print action.
+  if [ "$name" = tessaly ]; then
+    grep -qx "Exec=\"$installed\" --print %f" "$entry" || { echo "$name: the entry offers no print action"; fail=1; }
+  elif grep -q 'Action Print' "$entry"; then
+    echo "$name: the entry offers a print action that the program does not do"; fail=1
+  fi
 
   run "$installed" "$work/$name-installed" /usr/share || { echo "$name: the installed program did not start"; fail=1; }
   [ -z "$(ls -A "$work/$name-installed/applications" 2>/dev/null)" ] || { echo "$name: the installed program registered itself per user"; fail=1; }
@@ -63,7 +70,33 @@ for exe in "$@"; do
     echo "$name: the installed entry differs from the program's own registration"; fail=1
   fi
 done
-xargs rm -f <"$build/install_manifest.txt"
-left=$(find "$prefix" -type f -path '*ostrela*' | head -n 3)
-[ -z "$left" ] || { echo "left after removing the manifest's files: $left"; fail=1; }
+# The uninstall the README gives removes everything the install made: the prefix was not there
+# before, so nothing of it is left, not even the file types' database that the install built.
+grep -qs 'kzl' "$prefix/share/mime/globs2" || { echo "the install built no file type database for .kzl"; fail=1; }
+cmake -P "$build/uninstall.cmake" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log"; fail=1; }
+if [ -e "$prefix" ]; then
+  echo "left after the uninstall: $(find "$prefix" | head -n 5 | tr '\n' ' ')"; fail=1
+fi
+
+# A prefix that holds other programs' file types and folders before: they stay, and the database
+# is built again for them alone.
+other=$work/other
+mkdir -p "$other/bin" "$other/share/mime/packages" "$other/share/applications"
+cat >"$other/share/mime/packages/other.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-other"><glob pattern="*.oth"/></mime-type>
+</mime-info>
+XML
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other %%f\nMimeType=application/x-other;\n' \
+  >"$other/share/applications/other.desktop"
+update-mime-database "$other/share/mime" >/dev/null 2>&1
+before=$(cd "$other" && find . | sort)
+cmake --install "$build" --prefix "$other" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+grep -qs 'kzl' "$other/share/mime/globs2" || { echo "the install beside other file types did not register .kzl"; fail=1; }
+cmake -P "$build/uninstall.cmake" >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log"; fail=1; }
+after=$(cd "$other" && find . | sort)
+[ "$before" = "$after" ] || { echo "the uninstall beside other programs changed: $(diff <(echo "$before") <(echo "$after") | head -n 5 | tr '\n' ' ')"; fail=1; }
+! grep -qs 'kzl' "$other/share/mime/globs2" || { echo "the file type database still maps .kzl"; fail=1; }
+grep -qs 'oth' "$other/share/mime/globs2" || { echo "the uninstall lost the other program's file type"; fail=1; }
 exit $fail

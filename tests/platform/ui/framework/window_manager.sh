@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts each program under a real window manager on a display of its own and checks the main
 # window as a user meets it: maximised at start, 800 × 600 and fully on the screen after it is
-# restored, and no toolkit warning printed on the way.
+# restored, not resized by a drag at the status bar's corner, maximised and restored again, and
+# no toolkit warning printed on the way.
 #   window_manager.sh <executable>...
 set -u
 work=$(mktemp -d)
@@ -23,6 +24,7 @@ main_window() {
     xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || echo "$w"
   done | tail -n 1
 }
+size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 for exe in "$@"; do
   name=$(basename "$exe")
   home=$work/$name
@@ -49,6 +51,36 @@ for exe in "$@"; do
   done
   check "$name" '[ "$w" -ge 790 ] && [ "$w" -le 810 ] && [ "$h" -ge 570 ] && [ "$h" -le 610 ]' "restored to ${w} × ${h}, not 800 × 600"
   check "$name" '[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]' "restored at $x,$y ${w}×${h}: not fully on the screen"
+
+  # The status bar's corner, where a size grip would be: a drag there leaves the size alone. The
+  # pointer moves on while the button is down, for as long as a grip would need to follow it.
+  xdotool mousemove $((x + w - 3)) $((y + h - 3)) mousedown 1
+  for step in $(seq 1 20); do
+    xdotool mousemove $((x + w - 3 + step * 6)) $((y + h - 3 + step * 5))
+    read -r w2 h2 < <(size "$win")
+    [ "$w2 $h2" != "$w $h" ] && break
+    sleep 0.1
+  done
+  xdotool mouseup 1
+  check "$name" '[ "$w2 $h2" = "$w $h" ]' "the status bar's corner resized the window from ${w} × ${h} to ${w2} × ${h2}"
+
+  # Maximising again and restoring still work after that.
+  wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
+  state=; w3=0
+  for _ in $(seq 1 30); do
+    state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null)
+    read -r w3 h3 < <(size "$win")
+    [[ $state == *MAXIMIZED_HORZ* ]] && [ "$w3" -ge 1270 ] && break
+    sleep 0.1
+  done
+  check "$name" '[[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]] && [ "$w3" -ge 1270 ]' "not maximised again ($state, $w3 wide)"
+  wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+  for _ in $(seq 1 30); do
+    read -r w3 h3 < <(size "$win")
+    [ "$w3" -lt 1270 ] && break
+    sleep 0.1
+  done
+  check "$name" '[ "$w3 $h3" = "$w $h" ]' "restored again to ${w3} × ${h3}, not ${w} × ${h}"
   kill $pid 2>/dev/null
   wait $pid 2>/dev/null
   warnings=$(grep -E 'Gtk-CRITICAL|Gtk-WARNING|GLib-GObject-CRITICAL' "$home/log" | head -n 3)
