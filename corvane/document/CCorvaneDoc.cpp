@@ -2,12 +2,26 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void CCorvaneDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << static_cast<LONG>(nVersion);
         ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
         return;
     }
+    Load(ar);
+#if defined(__GLIBC__)
+    // The catalogue before is gone: give its pages back. The allocator keeps freed memory for
+    // later allocations, and with the old and the new catalogue side by side during every read,
+    // each Undo and Redo would leave a whole catalogue of unused memory behind.
+    ::malloc_trim(0);
+#endif
+}
+
+void CCorvaneDoc::Load(CArchive& ar) {
     // Read everything aside first: a damaged file leaves the catalogue as it was, never half
     // replaced.
     CCorvaneDoc read;
