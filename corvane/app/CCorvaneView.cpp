@@ -326,6 +326,12 @@ void CCorvaneView::FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows
         m_tapeRows.push_back({r.nTape, static_cast<int>(m_tapeRows.size()) + 1, r.bFound != FALSE});
     listTape->SetItemCount(GetTapeRowCount());
     m_bQuiet = false;
+    // No row is selected now, and the quiet fill ran no selection handler: the bar, the two
+    // status texts and the recordable minutes would go on showing the tape selected before.
+    nSelContents = -1;
+    FillContentsList();
+    InvalidateBar();
+    UpdateRecordableTime();
 }
 
 void CCorvaneView::FillTapeList() {

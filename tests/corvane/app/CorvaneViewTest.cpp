@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "corvane/document/CTapeListSort.h"
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/Statics.h"
 #include "platform/ui/core/CommandIds.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/corvane/CorvaneResources.h"
@@ -234,6 +236,63 @@ TEST_F(CorvaneViewTest, ResizingGivesTheListsTheirShares) {
         EXPECT_EQ(view->GetDlgItem(IDC_MEMO)->GetRect(), c.memo);
         EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().x, 15);
         EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().width, c.cx - 30);
+    }
+}
+
+// A search, a tape deletion and storing the shown order refill the tape list without a
+// selection. They used to leave the bar showing the tape selected before, with its caption, and
+// the two status texts with its counts.
+TEST_F(CorvaneViewTest, ARefillWithoutASelectionEmptiesTheBarAndTheFigures) {
+    struct Case {
+        const char* why;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"a search",
+         [] {
+             uitest::DialogScript script([](CDialog& d) {
+                 d.SetItemText(IDC_KEY_FIELD1, J("タイトル"));
+                 d.SetItemText(IDC_KEYWORD1, J("映画"));
+                 d.PressButton(IDOK);
+             });
+             Send(ID_VIDEOTAPE_SEARCH);
+         }},
+        {"a tape deletion", [] { Send(ID_VIDEOTAPE_DELETE); }},
+        {"the shown order stored",
+         [] {
+             view->listTape->ClickColumn(1);
+             view->SelectTapeRow(1);
+             ASSERT_TRUE(Enabled(ID_VIDEOTAPE_SET_DEFAULT_ORDER));
+             Send(ID_VIDEOTAPE_SET_DEFAULT_ORDER);
+         }},
+    };
+    // The bar's inside: black but for the used part, the caption and the marks.
+    auto lit = [](const wxImage& image, const CRect& b) {
+        int n = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                n += image.GetRed(x, y) != 0 || image.GetGreen(x, y) != 0 || image.GetBlue(x, y) != 0;
+        return n;
+    };
+    frame->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        doc->DeleteContents();
+        NineStates(*doc);
+        Reopen();
+        view->SelectTapeRow(1);
+        const CRect bar = GetItemRect(*view, *view->staticBar);
+        ASSERT_GT(lit(uitest::CaptureClient(view), bar), 100) << "the selected tape on the bar";
+        ASSERT_EQ(Field(IDC_NOT_WATCHED), "未視聴コンテンツが 3 あります");
+
+        c.action();
+        EXPECT_EQ(view->ReadSelTape(), -1);
+        EXPECT_EQ(view->nSelContents, -1);
+        for (int id : {IDC_NOT_WATCHED, IDC_NOT_CAPTURED, IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X})
+            EXPECT_EQ(Field(id), "") << id;
+        EXPECT_EQ(U(view->strNotWatched), "");
+        EXPECT_EQ(U(view->strNotCaptured), "");
+        EXPECT_EQ(lit(uitest::CaptureClient(view), bar), 0) << "the empty black bar";
     }
 }
 
