@@ -2,28 +2,23 @@
 
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 void CCorvaneDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << static_cast<LONG>(nVersion);
         ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
         return;
     }
+    // The whole stream is checked first, keeping nothing: a damaged file leaves the catalogue as
+    // it was, never half replaced. Only then does the old catalogue go, so that the new one is
+    // read into its memory: read beside it, every Undo and Redo needed room for two catalogues,
+    // and the allocator kept that room for good. Should the read still fail after a clean check
+    // (a read error), the catalogue is left empty.
+    ar.SkimAhead([](CArchive& ahead) { CCorvaneDoc().Load(ahead); });
+    Empty();
     Load(ar);
-#if defined(__GLIBC__)
-    // The catalogue before is gone: give its pages back. The allocator keeps freed memory for
-    // later allocations, and with the old and the new catalogue side by side during every read,
-    // each Undo and Redo would leave a whole catalogue of unused memory behind.
-    ::malloc_trim(0);
-#endif
 }
 
 void CCorvaneDoc::Load(CArchive& ar) {
-    // Read everything aside first: a damaged file leaves the catalogue as it was, never half
-    // replaced.
     CCorvaneDoc read;
     LONG version;
     ar >> version;

@@ -224,6 +224,11 @@ void CStringColumn::Serialize(CArchive& ar) {
     }
     const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
     if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
+    if (ar.IsSkimming()) {
+        std::string spill;
+        for (std::size_t k = 0; k < n; ++k) ar.ReadString(spill);
+        return;
+    }
     // One pass: each string's bytes go from the archive's buffer into one buffer that holds as
     // much as a block can take, sized from what the file can still hold, so that no block grows
     // (and copies) while it fills. A full block is then copied out at the size it holds and the

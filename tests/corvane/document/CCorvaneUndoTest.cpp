@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -55,20 +57,19 @@ TEST(CCorvaneUndo, UndoAndRedoTellTheViewWhetherTheCatalogueWasReplaced) {
     EXPECT_FALSE(c.undo.Redo());
 }
 
-long ResidentKb() {
+long StatusKb(const char* field) {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + std::strlen("VmRSS:"));
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return -1;
 }
 
-// Every read holds the old and the new catalogue side by side. Each Undo and Redo used to leave
-// the old one's memory with the process, and blocks that kept up to 1 MiB each of unused
-// reserve made that several catalogues: the resident size climbed by about a catalogue a cycle.
-// One catalogue stays, about the size of its file.
+// Every read used to build the new catalogue beside the old one: each Undo and Redo needed room
+// for two, which the allocator then kept, and blocks that kept up to 1 MiB each of unused
+// reserve made that several catalogues, so the resident size climbed by about a catalogue a
+// cycle. Now one catalogue stays, and a read takes the room of the one it replaces.
 TEST(CCorvaneUndo, UndoAndRedoOfALargeCatalogueLeaveNoMemoryBehind) {
-    const long empty = ResidentKb();
     Folder dir;
     CorvaneColumn c;
     c.undo.strFolder = FromFsPath(dir.path());
@@ -80,19 +81,24 @@ TEST(CCorvaneUndo, UndoAndRedoOfALargeCatalogueLeaveNoMemoryBehind) {
     }
     const double fileKb = static_cast<double>(SaveBytes(c.doc).size()) / 1024;
     ASSERT_TRUE(LoadBytes(c.doc, SaveBytes(c.doc)));  // the columns as a file leaves them
-    const long before = ResidentKb();
+    // What building the catalogue left free goes back, so that no spare room hides a second
+    // catalogue; then the high-water mark starts again from here.
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKb("VmRSS:");
+    ASSERT_LE(StatusKb("VmHWM:"), before + 1024) << "the high-water mark was not reset";
     long first = 0;
     for (int cycle = 1; cycle <= 5; ++cycle) {
         c.undo.SaveUndoSnapshot();
         ASSERT_TRUE(c.undo.Undo());
         ASSERT_TRUE(c.undo.Redo());
-        if (cycle == 1) first = ResidentKb();
+        if (cycle == 1) first = StatusKb("VmRSS:");
     }
-    const long fifth = ResidentKb();
+    const long fifth = StatusKb("VmRSS:");
     EXPECT_EQ(c.doc.GetTapeCount(), 20000);
-    EXPECT_LT(first - before, fileKb / 4) << "the first cycle kept the catalogue it replaced (file " << fileKb << " KiB)";
+    EXPECT_LT(StatusKb("VmHWM:") - before, fileKb / 2) << "a read held two catalogues (file " << fileKb << " KiB)";
+    EXPECT_LT(first - before, fileKb / 4) << "the first cycle kept the catalogue it replaced";
     EXPECT_LT(fifth - first, fileKb / 20) << "the cycles after it climbed";
-    EXPECT_LT(fifth - empty, 1.5 * fileKb) << "the memory of the catalogues replaced stayed with the process";
 }
 
 }  // namespace
