@@ -179,10 +179,13 @@ void CCorvaneView::OnInitialUpdate() {
 }
 
 int CCorvaneView::SeparatorTop() const {
-    // 75 pixels on the desktop the form was drawn for, six below the row of figures; the UI font
-    // here makes dialog units taller, so the band follows the figures down.
-    const wxWindow* figures = GetDlgItem(IDC_REC_TIME_STD);
-    return std::max(75, figures ? figures->GetRect().GetBottom() + 1 + 6 : 75);
+    // 75 pixels on the desktop the form was drawn for, six below the figures; the UI font here
+    // makes dialog units taller and puts the status texts in a row of their own, so the band
+    // follows the lowest figure down.
+    int bottom = 0;
+    for (int id : {IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X, IDC_NOT_WATCHED, IDC_NOT_CAPTURED})
+        if (const wxWindow* figure = GetDlgItem(id)) bottom = std::max(bottom, figure->GetRect().GetBottom() + 1);
+    return std::max(75, bottom + 6);
 }
 
 void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
@@ -326,6 +329,12 @@ void CCorvaneView::FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows
         m_tapeRows.push_back({r.nTape, static_cast<int>(m_tapeRows.size()) + 1, r.bFound != FALSE});
     listTape->SetItemCount(GetTapeRowCount());
     m_bQuiet = false;
+    // No row is selected now, and the quiet fill ran no selection handler: the bar, the two
+    // status texts and the recordable minutes would go on showing the tape selected before.
+    nSelContents = -1;
+    FillContentsList();
+    InvalidateBar();
+    UpdateRecordableTime();
 }
 
 void CCorvaneView::FillTapeList() {

@@ -8,8 +8,17 @@ void CCorvaneDoc::Serialize(CArchive& ar) {
         ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
         return;
     }
-    // Read everything aside first: a damaged file leaves the catalogue as it was, never half
-    // replaced.
+    // The whole stream is checked first, keeping nothing: a damaged file leaves the catalogue as
+    // it was, never half replaced. Only then does the old catalogue go, so that the new one is
+    // read into its memory: read beside it, every Undo and Redo needed room for two catalogues,
+    // and the allocator kept that room for good. Should the read still fail after a clean check
+    // (a read error), the catalogue is left empty.
+    ar.SkimAhead([](CArchive& ahead) { CCorvaneDoc().Load(ahead); });
+    Empty();
+    Load(ar);
+}
+
+void CCorvaneDoc::Load(CArchive& ar) {
     CCorvaneDoc read;
     LONG version;
     ar >> version;

@@ -109,6 +109,8 @@ private:
         std::apply([&](auto... m) { (f(this->*m), ...); }, members);
     }
     void Empty();
+    // Reads a whole catalogue and takes it over; on a skimming archive it only checks the stream.
+    void Load(CArchive& ar);
     // Whether every column of each record kind has the same length as the others of its kind.
     bool ColumnsAgree();
 };

@@ -43,6 +43,22 @@ void CStringColumn::Block::Append(std::string_view s) {
     }
 }
 
+void CStringColumn::Block::Fit(Bytes* spare) {
+    if (bytes.capacity != bytes.size) {
+        Bytes fitted;
+        fitted.Reserve(bytes.size);
+        fitted.Append(std::string_view(bytes.data(), bytes.size));
+        std::swap(bytes, fitted);
+        if (spare) {
+            fitted.size = 0;
+            *spare = std::move(fitted);
+        }
+    }
+    length.shrink_to_fit();
+    start.shrink_to_fit();
+    longLengths.shrink_to_fit();
+}
+
 void CStringColumn::Bytes::Reserve(std::size_t n) {
     if (n <= capacity) return;
     std::unique_ptr<char[]> grown(new char[n]);  // not cleared: only what is appended is read
@@ -96,10 +112,14 @@ std::string_view CStringColumn::View(int i) const {
 void CStringColumn::Append(std::string_view s) {
     if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
     if (blocks_.empty() || !blocks_.back().Takes(s)) {
-        blocks_.emplace_back();
+        // s may be a cell of the full block: it is moved only once s has been copied.
+        Block& block = blocks_.emplace_back();
         firsts_.push_back(size_);
+        block.Append(s);
+        if (blocks_.size() > 1) blocks_[blocks_.size() - 2].Fit();
+    } else {
+        blocks_.back().Append(s);
     }
-    blocks_.back().Append(s);
     ++size_;
 }
 
@@ -125,6 +145,7 @@ void CStringColumn::Replace(int b, const std::vector<std::string_view>& cells) {
         if (rebuilt.empty() || !rebuilt.back().Takes(s)) rebuilt.emplace_back();
         rebuilt.back().Append(s);
     }
+    for (Block& block : rebuilt) block.Fit();
     const auto at = blocks_.begin() + b;
     if (rebuilt.size() == 1) {
         *at = std::move(rebuilt.front());
@@ -203,25 +224,46 @@ void CStringColumn::Serialize(CArchive& ar) {
     }
     const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
     if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
-    // One pass: each string's bytes go from the archive's buffer straight into the block that
-    // keeps them. A block is sized from what the file can still hold, so a small file never
-    // reserves a large block, and no block grows (and copies) while it fills.
+    if (ar.IsSkimming()) {
+        std::string spill;
+        for (std::size_t k = 0; k < n; ++k) ar.ReadString(spill);
+        return;
+    }
+    // One pass: each string's bytes go from the archive's buffer into one buffer that holds as
+    // much as a block can take, sized from what the file can still hold, so that no block grows
+    // (and copies) while it fills. A full block is then copied out at the size it holds and the
+    // buffer serves the next one: blocks that each kept their reserve left a file's worth of
+    // memory unused many times over, which the allocator kept after the catalogue had gone.
     CStringColumn read;
     std::string spill;
+    Bytes filling;
     for (std::size_t k = 0; k < n; ++k) {
         const std::string_view s = ar.ReadString(spill);
         if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
         if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
+            if (!read.blocks_.empty()) read.blocks_.back().Fit(&filling);
             Block& block = read.blocks_.emplace_back();
             read.firsts_.push_back(read.size_);
             const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
             block.length.reserve(cells);
             block.start.reserve((cells >> kGroupShift) + 1);
+            block.bytes = std::move(filling);
             block.bytes.Reserve(static_cast<std::size_t>(
                 std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
         }
         read.blocks_.back().Append(s);
         ++read.size_;
     }
+    if (!read.blocks_.empty()) read.blocks_.back().Fit();
+    read.blocks_.shrink_to_fit();
+    read.firsts_.shrink_to_fit();
     *this = std::move(read);
+}
+
+std::size_t CStringColumn::ReservedBytes() const {
+    std::size_t n = blocks_.capacity() * sizeof(Block) + firsts_.capacity() * sizeof(int);
+    for (const Block& b : blocks_)
+        n += b.bytes.capacity + b.length.capacity() + b.start.capacity() * sizeof(std::uint32_t) +
+             b.longLengths.capacity() * sizeof(b.longLengths[0]);
+    return n;
 }

@@ -104,6 +104,9 @@ public:
     void Serialize(CArchive& ar);
     static constexpr std::uint64_t kMinElementBytes = 1;  // a string's length byte
 
+    // The bytes the column has taken from the allocator, its cells' bytes and bookkeeping.
+    std::size_t ReservedBytes() const;
+
 private:
     static constexpr int kBlockCells = 16384;
     static constexpr std::uint32_t kBlockBytes = 1u << 20;  // a longer text gets a block alone
@@ -115,6 +118,16 @@ private:
         std::unique_ptr<char[]> p;
         std::uint32_t size = 0;
         std::uint32_t capacity = 0;
+
+        Bytes() = default;
+        Bytes(Bytes&& o) noexcept
+            : p(std::move(o.p)), size(std::exchange(o.size, 0)), capacity(std::exchange(o.capacity, 0)) {}
+        Bytes& operator=(Bytes&& o) noexcept {
+            p = std::move(o.p);
+            size = std::exchange(o.size, 0);
+            capacity = std::exchange(o.capacity, 0);
+            return *this;
+        }
 
         const char* data() const { return p.get(); }
         bool empty() const { return size == 0; }
@@ -137,6 +150,9 @@ private:
         // Whether s may go at the end without breaking the limits of a block.
         bool Takes(std::string_view s) const;
         void Append(std::string_view s);
+        // Once the block is full: its bytes and lists move to allocations of the size they hold.
+        // The buffer they filled is handed to spare, emptied, when one is given.
+        void Fit(Bytes* spare = nullptr);
     };
 
     // Appends s to the last block, or to a new one when it is full.

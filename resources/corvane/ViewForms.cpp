@@ -10,8 +10,9 @@ namespace {
 using D = DlgControlRes;
 using L = MenuLine;
 
-// The field of uncaptured contents is 130 units wide, not 114: in this UI font its longest
-// text needs that much.
+// In this UI font a dialog unit is two pixels wide and the two status texts need 108 and 132
+// units (not 96 and 114) to show whole: beside the recordable minutes they would run past an
+// 800-pixel window, so they stand in a row of their own below them.
 // The lists draw their rows from the catalogue when shown, so they hold no rows of their own.
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
 constexpr DWORD kFieldStyle = ES_READONLY | ES_AUTOHSCROLL;
@@ -31,8 +32,8 @@ std::vector<DialogRes> ViewDialogs() {
           {D::rtext, -1, "5倍：", 168, 35, 18, 8},
           {D::edit, IDC_REC_TIME_5X, "", 186, 32, 22, 14, false, kFieldStyle | ES_RIGHT},
           {D::ltext, -1, "分", 210, 35, 8, 8},
-          {D::edit, IDC_NOT_WATCHED, "", 228, 32, 96, 14, false, kFieldStyle | ES_CENTER},
-          {D::edit, IDC_NOT_CAPTURED, "", 330, 32, 130, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_NOT_WATCHED, "", 6, 50, 108, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_NOT_CAPTURED, "", 120, 50, 132, 14, false, kFieldStyle | ES_CENTER},
           {D::listview, IDC_TAPE_LIST, "", 6, 54, 438, 126, false, kListStyle},
           {D::listview, IDC_CONTENTS_LIST, "", 6, 186, 282, 126, false, kListStyle | LVS_NOSORTHEADER},
           {D::memo, IDC_MEMO, "", 294, 186, 150, 126, false, ES_MULTILINE | ES_READONLY | WS_VSCROLL}}},

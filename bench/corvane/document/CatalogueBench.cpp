@@ -382,6 +382,52 @@ int PeakChild(const std::string& what, const std::filesystem::path& path) {
     return 0;
 }
 
+// Runs in the fresh process: open the file, then ten cycles of an edit's snapshot, Undo and
+// Redo; prints the resident size before the open, after the first cycle and after the tenth.
+int CyclesChild(const std::filesystem::path& path) {
+    const long base = StatusKb("VmRSS:");
+    CCorvaneDoc doc;
+    {
+        CFile f;
+        f.Open(path, CFile::modeRead);
+        CArchive ar(&f, CArchive::load);
+        doc.Serialize(ar);
+    }
+    CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
+    undo.strFolder = FromFsPath(UndoDir());
+    long first = -1;
+    for (int cycle = 1; cycle <= 10; ++cycle) {
+        undo.SaveUndoSnapshot();
+        if (!undo.Undo() || !undo.Redo()) return 1;
+        if (cycle == 1) first = StatusKb("VmRSS:");
+    }
+    std::filesystem::remove_all(UndoDir());
+    std::printf("%ld %ld %ld %d\n", base, first, StatusKb("VmRSS:"), doc.GetContentsCount());
+    return 0;
+}
+
+// The resident size that ten Undo and Redo cycles leave: it must not climb from cycle to cycle
+// (freed blocks reused, not kept beside new ones).
+void UndoCycles(benchmark::State& state) {
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    const double fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (auto _ : state) {
+        const std::string command = "'" + self + "' --cycles '" + path.string() + "'";
+        FILE* child = ::popen(command.c_str(), "r");
+        long base = -1, first = -1, tenth = -1;
+        int contents = -1;
+        if (!child || std::fscanf(child, "%ld %ld %ld %d", &base, &first, &tenth, &contents) != 4)
+            state.SkipWithError("no figure");
+        if (child) ::pclose(child);
+        state.counters["file_MB"] = fileMb;
+        state.counters["base_MB"] = static_cast<double>(base) / 1024;
+        state.counters["first_MB"] = static_cast<double>(first) / 1024;
+        state.counters["tenth_MB"] = static_cast<double>(tenth) / 1024;
+        state.counters["tenth_above_base_per_file"] = static_cast<double>(tenth - base) / 1024 / fileMb;
+    }
+}
+
 void PeakMemory(benchmark::State& state, const char* what) {
     const auto path = FileOf(static_cast<int>(state.range(0)));
     const double fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
@@ -412,6 +458,7 @@ BENCHMARK(RawRead)->Apply(Sizes)->MinWarmUpTime(0.5);
 BENCHMARK(RawReadFresh)->Apply(Sizes)->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(PeakMemory, open, "open")->Apply(Sizes)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, undo_redo, "undo")->Apply(Sizes)->Iterations(1);
+BENCHMARK(UndoCycles)->Apply(Sizes)->Iterations(1);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(RawWrite)->Apply(Sizes);
 BENCHMARK_CAPTURE(UndoRedo, undo, false)->Apply(Sizes);
@@ -439,6 +486,7 @@ BENCHMARK(Csv)->Apply(Sizes);
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakChild(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--cycles") == 0) return CyclesChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

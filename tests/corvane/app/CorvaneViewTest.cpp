@@ -7,15 +7,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 
 #include "corvane/app/CCorvaneApp.h"
 #include "corvane/app/CCorvaneView.h"
@@ -26,7 +29,9 @@
 #include "corvane/document/CTapeListSort.h"
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/Statics.h"
 #include "platform/ui/core/CommandIds.h"
+#include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/corvane/CorvaneResources.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
@@ -210,10 +215,13 @@ TEST_F(CorvaneViewTest, FoundTapesStandFirstInRedAndTheirContentsAreRed) {
 // (75 on the form's own desktop); then half of the rest for the tape list, three quarters of
 // the width for the contents list and the rest for the memo.
 TEST_F(CorvaneViewTest, ResizingGivesTheListsTheirShares) {
-    const int figuresBottom = view->GetDlgItem(IDC_REC_TIME_STD)->GetRect().GetBottom() + 1;
+    int figuresBottom = 0;
+    for (int id : {IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X, IDC_NOT_WATCHED, IDC_NOT_CAPTURED})
+        figuresBottom = std::max(figuresBottom, view->GetDlgItem(id)->GetRect().GetBottom() + 1);
     const int s = view->SeparatorTop();
     EXPECT_EQ(s, std::max(75, figuresBottom + 6));
     EXPECT_LT(view->GetDlgItem(IDC_NOT_CAPTURED)->GetRect().GetBottom(), s) << "the figures stay visible";
+    EXPECT_LT(view->GetDlgItem(IDC_NOT_WATCHED)->GetRect().GetBottom(), s);
     const int t = s + 3;
     struct Case {
         const char* why;
@@ -235,6 +243,112 @@ TEST_F(CorvaneViewTest, ResizingGivesTheListsTheirShares) {
         EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().x, 15);
         EXPECT_EQ(view->GetDlgItem(IDC_USAGE_BAR)->GetRect().width, c.cx - 30);
     }
+}
+
+// A search, a tape deletion and storing the shown order refill the tape list without a
+// selection. They used to leave the bar showing the tape selected before, with its caption, and
+// the two status texts with its counts.
+TEST_F(CorvaneViewTest, ARefillWithoutASelectionEmptiesTheBarAndTheFigures) {
+    struct Case {
+        const char* why;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"a search",
+         [] {
+             uitest::DialogScript script([](CDialog& d) {
+                 d.SetItemText(IDC_KEY_FIELD1, J("タイトル"));
+                 d.SetItemText(IDC_KEYWORD1, J("映画"));
+                 d.PressButton(IDOK);
+             });
+             Send(ID_VIDEOTAPE_SEARCH);
+         }},
+        {"a tape deletion", [] { Send(ID_VIDEOTAPE_DELETE); }},
+        {"the shown order stored",
+         [] {
+             view->listTape->ClickColumn(1);
+             view->SelectTapeRow(1);
+             ASSERT_TRUE(Enabled(ID_VIDEOTAPE_SET_DEFAULT_ORDER));
+             Send(ID_VIDEOTAPE_SET_DEFAULT_ORDER);
+         }},
+    };
+    // The bar's inside: black but for the used part, the caption and the marks.
+    auto lit = [](const wxImage& image, const CRect& b) {
+        int n = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                n += image.GetRed(x, y) != 0 || image.GetGreen(x, y) != 0 || image.GetBlue(x, y) != 0;
+        return n;
+    };
+    frame->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        doc->DeleteContents();
+        NineStates(*doc);
+        Reopen();
+        view->SelectTapeRow(1);
+        const CRect bar = GetItemRect(*view, *view->staticBar);
+        ASSERT_GT(lit(uitest::CaptureClient(view), bar), 100) << "the selected tape on the bar";
+        ASSERT_EQ(Field(IDC_NOT_WATCHED), "未視聴コンテンツが 3 あります");
+
+        c.action();
+        EXPECT_EQ(view->ReadSelTape(), -1);
+        EXPECT_EQ(view->nSelContents, -1);
+        for (int id : {IDC_NOT_WATCHED, IDC_NOT_CAPTURED, IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X})
+            EXPECT_EQ(Field(id), "") << id;
+        EXPECT_EQ(U(view->strNotWatched), "");
+        EXPECT_EQ(U(view->strNotCaptured), "");
+        EXPECT_EQ(lit(uitest::CaptureClient(view), bar), 0) << "the empty black bar";
+    }
+}
+
+// At the restored 800 × 600 every control of the form lies whole inside the window, none covers
+// another, and the two status fields show their longest texts whole. The uncaptured field used
+// to run past the window's edge, and both cut their texts in this UI font.
+TEST_F(CorvaneViewTest, EveryControlIsWholeAt800By600AndTheStatusTextsFit) {
+    frame->Show();
+    uitest::ResizeAndLayOut(frame, 800, 600);
+    const wxSize client = view->GetClientSize();
+    ASSERT_LE(client.x, 800);
+    std::vector<wxWindow*> controls;
+    for (wxWindow* w : view->GetChildren()) {
+        const wxRect r = w->GetRect();
+        const bool shown = w->IsShown() || w->GetId() == IDC_USAGE_BAR;  // the bar's place is painted
+        if (!shown) continue;
+        EXPECT_TRUE(wxRect(client).Contains(r)) << "control " << w->GetId() << " at " << r.x << "," << r.y << " "
+                                                << r.width << "×" << r.height << " in " << client.x << "×" << client.y;
+        // A label's box may reach into its neighbour's, as the form has it ("分" and "3倍："); its
+        // text must fit its own box.
+        if (auto* label = dynamic_cast<wxStaticText*>(w)) {
+            EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, r.width) << label->GetLabel().utf8_string();
+            continue;
+        }
+        for (wxWindow* other : controls)
+            EXPECT_FALSE(other->GetRect().Intersects(r)) << "controls " << other->GetId() << " and " << w->GetId() << " overlap";
+        controls.push_back(w);
+    }
+    struct Case {
+        int id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {IDC_NOT_WATCHED, "未視聴コンテンツはありません"},
+        {IDC_NOT_WATCHED, "未視聴コンテンツが 999 あります"},
+        {IDC_NOT_CAPTURED, "未キャプチャーコンテンツはありません"},
+        {IDC_NOT_CAPTURED, "未キャプチャーコンテンツが 999 あります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        view->SetDlgItemText(c.id, CString::FromUtf8(c.text));
+        auto* entry = GTK_ENTRY(view->GetDlgItem(c.id)->GetHandle());
+        GdkRectangle area;
+        gtk_entry_get_text_area(entry, &area);
+        int width = 0, height = 0;
+        pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, &height);
+        EXPECT_LE(width, area.width) << "the text is cut";
+    }
+    view->SetDlgItemText(IDC_NOT_WATCHED, CString());
+    view->SetDlgItemText(IDC_NOT_CAPTURED, CString());
 }
 
 // A catalogue of 100 000 tapes fills at once: the list asks only for the rows it shows.

@@ -149,6 +149,41 @@ TEST(CStringColumn, LengthFormsThroughTheFile) {
     EXPECT_EQ(Store(column), bytes);
 }
 
+// What a column takes from the allocator is what its cells hold: the bytes, a length byte per
+// cell and a start per 16 cells, with a little for each block. A column read in front of more
+// data (the next columns of a catalogue) used to keep a reserve of up to 1 MiB per block.
+TEST(CStringColumn, BlocksTakeTheMemoryTheyHold) {
+    struct Case {
+        const char* reason;
+        int cells;
+        std::size_t length;  // of every cell
+        bool edit;           // one cell changed after the read
+    };
+    const Case cases[] = {
+        {"short cells, blocks full by count", 3 * kBoundary + 5, 8, false},
+        {"long cells, blocks full by bytes", 12000, 200, false},
+        {"a cell changed in a middle block", 3 * kBoundary + 5, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> cells;
+        for (int i = 0; i < c.cells; ++i) cells.push_back(std::string(c.length, static_cast<char>('a' + i % 26)));
+        // More data behind the column, as the other columns of a catalogue file.
+        const std::string bytes = StoreArray(cells) + std::string(4u << 20, '\0');
+        CStringColumn column;
+        ASSERT_TRUE(Load(column, bytes));
+        if (c.edit) {
+            column.SetAt(kBoundary + 3, CString("changed"));
+            cells[kBoundary + 3] = "changed";
+        }
+        ASSERT_EQ(Cells(column), cells);
+        std::size_t held = 0;
+        for (const std::string& cell : cells) held += cell.size() + 1;
+        held += cells.size() / 16 * 4;
+        EXPECT_LE(column.ReservedBytes(), held + held / 50 + 4096) << "held " << held;
+    }
+}
+
 TEST(CStringColumn, WideStringsBecomeCodePage932) {
     // Two cells: the wide "表a" (0xFF 0xFFFE, then 2 units) and a short one after it.
     const std::string bytes = std::string("\x02\x00\xFF\xFE\xFF\x02\x68\x88\x61\x00\x01q", 12);
