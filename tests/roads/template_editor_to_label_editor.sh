@@ -49,10 +49,10 @@ sheet_box() {
   top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
   for _ in $(seq 1 50); do
     import -window root "$work/screen.png"
-    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+400+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+480+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
       sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
     if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
-      sx=$((sx + 400)) sy=$((sy + top)) sw=$bw
+      sx=$((sx + 480)) sy=$((sy + top)) sw=$bw
       return 0
     fi
     sleep 0.2
@@ -124,7 +124,7 @@ field 1 800
 tab 1
 xdotool key space
 # 更新 under the sheet: only the Apply button puts the page into the template.
-click 340 968
+click 400 968
 sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
@@ -185,7 +185,7 @@ text_page
 xdotool key Tab space
 page 327
 xdotool key Tab space Tab space Tab Tab Tab space
-click 340 968
+click 400 968
 
 # Save As, typing the path.
 press "$mainwin" ctrl+s
