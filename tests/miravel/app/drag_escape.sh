@@ -16,6 +16,7 @@ start "$exe" drag.kzt
 pid=$started
 main=$(wait_window miravel "drag.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
 [ -n "$main" ] || fail "no main window"
+wait_maximized "$main"
 find_sheet
 
 # Presses at the sheet point ($1, $2), drags by ($3, $4) in 0.1 mm, presses Escape when $5 is
@@ -60,6 +61,7 @@ start "$exe" drag.kzt
 pid=$started
 main=$(wait_window miravel "drag.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
 [ -n "$main" ] || fail "no main window the second time"
+wait_maximized "$main"
 find_sheet
 read -r bx by < <(tool_button 7)
 xdotool mousemove --sync "$bx" "$by" click 1

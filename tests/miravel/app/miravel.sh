@@ -5,9 +5,10 @@
 # The screen as rows of RGB pixels, for python to read.
 shot() { import -window root -depth 8 rgb:"$work/screen.rgb"; }
 
-# Waits up to 10 s for the sheet: the white run right of the form, ended by the grey desk, along
-# the screen's middle row; its height follows from the sheet's 2100 × 2970 (0.1 mm). Sets sx,
-# sy (its top left corner on the screen) and sw (its width in pixels).
+# Waits up to 10 s for the sheet of the maximised window: the white run right of the form, ended
+# by the grey desk, along the screen's middle row, wider than the sheet of the window before it
+# was maximised; its height follows from the sheet's 2100 × 2970 (0.1 mm). Sets sx, sy (its top
+# left corner on the screen) and sw (its width in pixels).
 find_sheet() {
   sx='' sy='' sw=''
   for _ in $(seq 1 50); do
@@ -25,7 +26,7 @@ while x < W:
         while x < W and px(x, y) == b'\xff\xff\xff': x += 1
         runs.append((s, x))
     x += 1
-runs = [r for r in runs if r[1] - r[0] > 200 and r[0] > 300]
+runs = [r for r in runs if r[1] - r[0] > 500 and r[0] > 300]
 if runs:
     left, right = runs[-1]
     top = y
