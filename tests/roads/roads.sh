@@ -226,6 +226,20 @@ wait_popups() {
   done
   fail "$1 menus of $2 did not open"
 }
+# Waits up to 10 s until no pop-up menu of the program class $1 shows: a menu closed by a key
+# still holds the pointer until its program has taken that key.
+wait_no_popups() {
+  local w n
+  for _ in $(seq 1 100); do
+    n=0
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+    done
+    [ "$n" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "the menus of $1 stayed open"
+}
 # Waits up to 20 s until the window $1 is maximised and fills the screen's width.
 wait_maximized() {
   for _ in $(seq 1 200); do

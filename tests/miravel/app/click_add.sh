@@ -32,6 +32,7 @@ wait_popups 1 miravel
 xdotool key g
 wait_popups 2 miravel
 xdotool key t
+wait_no_popups miravel
 
 # The frame tool is on at start: a click near (505, 505) snaps to (500, 500).
 read -r x y < <(at 505 505)
