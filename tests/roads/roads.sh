@@ -213,15 +213,18 @@ wait_file_replaced() {
   done
   fail "$3"
 }
+# How many pop-up menus of the program class $1 show now.
+popups_shown() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+  done
+  echo "$n"
+}
 # Waits up to 10 s until $1 pop-up menus of the program class $2 show (a menu and its submenus).
 wait_popups() {
-  local n w
   for _ in $(seq 1 100); do
-    n=0
-    for w in $(xdotool search --onlyvisible --classname "$2" 2>/dev/null); do
-      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
-    done
-    [ "$n" -ge "$1" ] && return 0
+    [ "$(popups_shown "$2")" -ge "$1" ] && return 0
     sleep 0.1
   done
   fail "$1 menus of $2 did not open"
@@ -229,13 +232,8 @@ wait_popups() {
 # Waits up to 10 s until no pop-up menu of the program class $1 shows: a menu closed by a key
 # still holds the pointer until its program has taken that key.
 wait_no_popups() {
-  local w n
   for _ in $(seq 1 100); do
-    n=0
-    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
-      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
-    done
-    [ "$n" = 0 ] && return 0
+    [ "$(popups_shown "$1")" = 0 ] && return 0
     sleep 0.1
   done
   fail "the menus of $1 stayed open"

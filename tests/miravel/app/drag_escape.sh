@@ -12,12 +12,16 @@ cp "$(realpath "$3")" "$work/drag.kzt"
 cd "$work"
 want=$("$rects" drag.kzt)
 start_display
-start "$exe" drag.kzt
-pid=$started
-main=$(wait_window miravel "drag.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
-[ -n "$main" ] || fail "no main window"
-wait_maximized "$main"
-find_sheet
+# Starts the editor on the template and waits for its sheet; its pid goes to pid, its window to main.
+open_template() {
+  start "$exe" drag.kzt
+  pid=$started
+  main=$(wait_window miravel "drag.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
+  [ -n "$main" ] || fail "no main window"
+  wait_maximized "$main"
+  find_sheet
+}
+open_template
 
 # Presses at the sheet point ($1, $2), drags by ($3, $4) in 0.1 mm, presses Escape when $5 is
 # given, and releases.
@@ -57,12 +61,7 @@ ls KZR* 2>/dev/null && fail "the cancelled drags wrote an undo snapshot"
 [ "$("$rects" drag.kzt)" = "$want" ] || fail "the template file changed"
 
 # Again, with a drag that is released: the frame moves, and the document asks to be saved.
-start "$exe" drag.kzt
-pid=$started
-main=$(wait_window miravel "drag.kzt - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
-[ -n "$main" ] || fail "no main window the second time"
-wait_maximized "$main"
-find_sheet
+open_template
 read -r bx by < <(tool_button 7)
 xdotool mousemove --sync "$bx" "$by" click 1
 drag 550 750 230 -170
