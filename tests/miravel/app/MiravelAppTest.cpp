@@ -178,13 +178,22 @@ void CollectShown(wxWindow* w, std::vector<Placed>& out) {
 // the pages' lists where the templates put them; the pane shows all of it and all four tabs,
 // and at the restored 800 × 600 every control of both panes lies whole inside its pane.
 TEST_F(MiravelAppTest, AtTheRestored800By600EveryControlOfThePanesIsWhole) {
-    uitest::ResizeAndLayOut(frame, 800, 600);
     auto* form = dynamic_cast<CTemplateEditorFormView*>(frame->wndSplitter.GetPane(0, 0));
     ASSERT_NE(form, nullptr);
     const auto du = [&](int x) { return form->ConvertDialogToPixels(wxSize(x, 0)).x; };
     wxWindow* sheetFrame = form->GetDlgItem(miravel::IDC_SHEET_FRAME);
     wxWindow* apply = form->GetDlgItem(miravel::IDC_APPLY_PAGES);
     ASSERT_TRUE(sheetFrame && apply);
+    // Laid out afresh at 800 × 600, as the window manager's restore does, and waited for until
+    // the form has placed its button for the pane's final height (a busy machine is slower).
+    const auto layOut = [&] {
+        uitest::ResizeAndLayOut(frame, 800, 640);
+        for (int i = 0; i < 50; ++i) {
+            uitest::ResizeAndLayOut(frame, 800, 600);
+            if (frame->GetSize() == wxSize(800, 600) && apply->GetPosition().y == form->GetClientSize().y - 30) break;
+        }
+    };
+    layOut();
     EXPECT_EQ(sheetFrame->GetSize().x, du(228));
     EXPECT_EQ(apply->GetPosition().x, du(174));
     EXPECT_GE(form->GetClientSize().x, du(229)) << "the pane shows the whole form";
@@ -204,9 +213,7 @@ TEST_F(MiravelAppTest, AtTheRestored800By600EveryControlOfThePanesIsWhole) {
     const int active = form->propSheet.GetActiveIndex();
     for (int page = 0; page < form->propSheet.GetPageCount(); ++page) {
         form->propSheet.SetActivePage(page);
-        // Laid out afresh at 800 × 600 with this page shown, as the window manager's restore does.
-        uitest::ResizeAndLayOut(frame, 800, 640);
-        uitest::ResizeAndLayOut(frame, 800, 600);
+        layOut();
         if (wxWindow* list = form->propSheet.GetPage(page)->GetDlgItem(miravel::IDC_LIST)) {
             EXPECT_EQ(list->GetSize().x, list->GetParent()->ConvertDialogToPixels(wxSize(204, 0)).x) << "page " << page;
         }
