@@ -2,12 +2,14 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CTemplateEditorFormView.h"
+#include "platform/ui/CResources.h"
 #include "resources/miravel/MiravelResources.h"
 
 namespace miravel {
 
 namespace {
 const UINT indicators[] = {ID_INDICATOR_XY, ID_INDICATOR_RECT};
+constexpr int kFormPaneWidth = 405;
 constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 }  // namespace
 
@@ -50,8 +52,14 @@ void CMainFrame::DockBarNextTo(CToolBar* pBar, CToolBar* pLeftOf) {
 
 BOOL CMainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* pContext) {
     if (!wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-    if (!wndSplitter.CreateView(0, 0, ViewClass<CTemplateEditorFormView>(), CSize(405, 700), pContext)) return FALSE;
+    if (!wndSplitter.CreateView(0, 0, ViewClass<CTemplateEditorFormView>(), CSize(kFormPaneWidth, 700), pContext)) return FALSE;
     if (!wndSplitter.CreateView(0, 1, ViewClass<CMiravelView>(), CSize(595, 700), pContext)) return FALSE;
+    // The form's template, in the dialog font, may be wider than the pane's first width.
+    wxWindow* form = wndSplitter.GetPane(0, 0);
+    if (const DialogRes* res = resources::FindDialog(IDD_TEMPLATE_FORM); form && res) {
+        const int need = form->ConvertDialogToPixels(wxSize(res->cx, 0)).x + form->GetSize().x - form->GetClientSize().x;
+        if (need > kFormPaneWidth) wndSplitter.GetWnd()->SetSashPosition(need);
+    }
     SetActiveView(dynamic_cast<CView*>(wndSplitter.GetPane(0, 1)));
     return TRUE;
 }

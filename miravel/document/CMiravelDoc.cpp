@@ -24,15 +24,24 @@ void CMiravelDoc::DeleteContents() {
     for (BOOL* f : {&t.bVerticalTitle, &t.bVerticalContents, &t.bPrintFrameTitle, &t.bPrintFrameContents,
                     &t.bRoundCornerTitle, &t.bRoundCornerContents, &t.bPrintKeisennTitle, &t.bPrintKeisennContents})
         *f = 0;
+    ResetEditingState();
+    bFormReady = FALSE;
+    undo.Reset();
+}
+
+void CMiravelDoc::ResetEditingState() {
     // Also the multi-selection: an Open that fails leaves this document without the views'
     // initial update, which would otherwise empty it.
     ClearSelection();
     nDefLabelHeight = nDefLabelWidth = 100;
     nDefTextRectHeight = nDefTextRectWidth = 100;
-    bFormReady = FALSE;
     nLabelKind = nTextRectKind = nKeisennKind = 0;
     nToolMode = MODE_ADD_LABEL;
-    undo.Reset();
+}
+
+void CMiravelDoc::LoadSnapshot(CArchive& ar) {
+    ResetEditingState();
+    labelTemplate.Serialize(ar);
 }
 
 void CMiravelDoc::ClearSelection() {

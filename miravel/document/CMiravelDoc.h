@@ -57,6 +57,10 @@ public:
         SetModifiedFlag(TRUE);
     }
 
+    // What a new template starts with besides the template and the form's readiness: nothing
+    // selected, click-add sizes of 10 mm, title as every page's kind, the add-label tool.
+    void ResetEditingState();
+
     // Nothing selected: the four single selections, both line selections and the
     // multi-selection. Undo, Redo and the form's Apply replace the arrays the selection names.
     void ClearSelection();
@@ -85,12 +89,12 @@ public:
     // fills programmatically, leave the click-add sizes alone.
     BOOL bFormReady = FALSE;
     // The undo snapshot holds the state before the last edit, the redo one that before the last
-    // undo. The template's own reader keeps the template as it was when a snapshot is damaged,
-    // and a snapshot replaces only the template: the tool mode, the kinds and the click-add sizes
-    // stay what the user chose.
+    // undo. Taking a snapshot back starts the editing state afresh, as a new template does, and
+    // the template's own reader keeps the template as it was when the snapshot is damaged. The
+    // form pane stays ready: it reloads its pages at once.
     CSnapshotUndo undo{"\\KZRTUTmpFile.dat", "\\KZRTRTmpFile.dat",
                        [this](CArchive& ar) { labelTemplate.Serialize(ar); },
-                       [this](CArchive& ar) { labelTemplate.Serialize(ar); }};
+                       [this](CArchive& ar) { LoadSnapshot(ar); }};
     BOOL& bCanUndo = undo.bCanUndo;
     BOOL& bCanRedo = undo.bCanRedo;
     CString& strTmpFolder = undo.strFolder;  // the start-up directory, code page 932
@@ -105,4 +109,8 @@ public:
     int nLabelKind = 0;
     int nTextRectKind = 0;
     int nKeisennKind = 0;
+
+private:
+    // Undo and Redo take a snapshot back here, once its file has opened.
+    void LoadSnapshot(CArchive& ar);
 };

@@ -33,6 +33,14 @@ private:
     }
 };
 
+namespace {
+bool IsWithin(const wxWindow* w, const wxWindow* ancestor) {
+    for (; w; w = w->GetParent())
+        if (w == ancestor) return true;
+    return false;
+}
+}  // namespace
+
 CPropertySheet::CPropertySheet(const char* pszCaption, wxWindow*, UINT iSelectPage)
     : m_strCaption(CString::FromUtf8(pszCaption ? pszCaption : "")), m_nActive(static_cast<int>(iSelectPage)) {}
 
@@ -91,8 +99,12 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
         return TRUE;
     }
     if (!OnPageChanging()) return FALSE;
+    // GTK's notebook hands the focus to the page it selects; a page chosen by the program must
+    // leave the keys where the user has them, such as in a view that is dragging.
+    wxWindow* focus = wxWindow::FindFocus();
     m_pSheetWnd->ChangeSelection(static_cast<size_t>(nPage));  // no notification: the page is activated here
     Activate(nPage);
+    if (focus && !IsWithin(focus, m_pSheetWnd) && wxWindow::FindFocus() != focus) focus->SetFocus();
     return TRUE;
 }
 

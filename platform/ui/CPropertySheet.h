@@ -41,7 +41,7 @@ public:
     // Makes a page the active one: the active page's OnKillActive first (FALSE keeps it and
     // returns FALSE), then the page's window is made on its first activation and its
     // OnSetActive runs, also when it already was the active page. Before Create, only chooses
-    // the page Create will activate.
+    // the page Create will activate. A focus outside the sheet stays where it is.
     BOOL SetActivePage(int nPage);
     BOOL SetActivePage(CPropertyPage* pPage);
 

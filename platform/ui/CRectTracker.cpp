@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -49,8 +50,9 @@ Edges EdgesOf(int nHandle) {
 }
 
 // The drag's own event loop: it sees the window's mouse and key events before the window does,
-// and the keys of the whole top-level window, which reach it on their way up from any focus.
-class TrackLoop : public wxEvtHandler {
+// and Escape wherever the focus is. While the mouse is captured, wxGTK sends no char hook up
+// from the focused window, so Escape is taken from the key presses of every window.
+class TrackLoop : public wxEvtHandler, public wxEventFilter {
 public:
     enum class End { running, released, cancelled };
 
@@ -82,10 +84,18 @@ public:
     End Run() {
         m_pWnd->PushEventHandler(this);
         m_pWnd->CaptureMouse();
+        wxEvtHandler::AddFilter(this);
         m_loop.Run();
+        wxEvtHandler::RemoveFilter(this);
         if (m_pWnd->HasCapture()) m_pWnd->ReleaseMouse();
         m_pWnd->PopEventHandler();
         return m_end;
+    }
+
+    int FilterEvent(wxEvent& e) override {
+        if (e.GetEventType() != wxEVT_KEY_DOWN || static_cast<wxKeyEvent&>(e).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
+        Finish(End::cancelled);
+        return Event_Processed;
     }
 
 private:

@@ -1,7 +1,7 @@
 // The templates of the property sheet pane: the form, its four pages, the automatic text areas
-// dialog and the ruled-line table dialog. Positions and sizes in dialog units. The form and its
-// pages keep within 200 units: in this font that is what the pane's first width of 405 pixels
-// shows.
+// dialog and the ruled-line table dialog. Positions and sizes in dialog units. The form is 229
+// units wide, and the pane is made as wide as the form in this font, so that the sheet shows
+// all four tabs.
 
 #include "platform/ui/Afx.h"
 #include "platform/ui/CListCtrl.h"
@@ -49,7 +49,7 @@ DialogRes LabelSheetPage() {
     c.push_back({D::pushbutton, IDC_ADD, "追加", 30, 170, 50, 14});
     c.push_back({D::pushbutton, IDC_CHANGE, "変更", 84, 170, 50, 14});
     c.push_back({D::pushbutton, IDC_DELETE, "削除", 138, 170, 50, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 192, 188, 120, false, kList});
+    c.push_back({D::listview, IDC_LIST, "", 6, 192, 204, 120, false, kList});
     return d;
 }
 
@@ -68,7 +68,7 @@ DialogRes TextRectPage() {
     c.push_back({D::pushbutton, IDC_CHANGE, "変更", 53, 114, 43, 14});
     c.push_back({D::pushbutton, IDC_DELETE, "削除", 100, 114, 43, 14});
     c.push_back({D::pushbutton, IDC_AUTO_ADD, "自動追加", 147, 114, 43, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 138, 188, 174, false, kList});
+    c.push_back({D::listview, IDC_LIST, "", 6, 138, 204, 174, false, kList});
     return d;
 }
 
@@ -84,7 +84,7 @@ DialogRes KeisennPage() {
     c.push_back({D::pushbutton, IDC_ADD, "追加", 30, 80, 50, 14});
     c.push_back({D::pushbutton, IDC_CHANGE, "変更", 84, 80, 50, 14});
     c.push_back({D::pushbutton, IDC_DELETE, "削除", 138, 80, 50, 14});
-    c.push_back({D::listview, IDC_LIST, "", 6, 102, 188, 204, false, kList});
+    c.push_back({D::listview, IDC_LIST, "", 6, 102, 204, 204, false, kList});
     return d;
 }
 
@@ -142,8 +142,8 @@ DialogRes KeisennHyouDialog() {
 
 std::vector<DialogRes> WithFormDialogs(std::vector<DialogRes> dialogs) {
     dialogs.push_back({IDD_TEMPLATE_FORM, "", 229, 326,
-                       {{D::placeholder, IDC_SHEET_FRAME, "", 0, 0, 200, 300},
-                        {D::pushbutton, IDC_APPLY_PAGES, "更新", 146, 306, 50, 14}}});
+                       {{D::placeholder, IDC_SHEET_FRAME, "", 0, 0, 228, 300},
+                        {D::pushbutton, IDC_APPLY_PAGES, "更新", 174, 306, 50, 14}}});
     for (DialogRes d : {LabelSheetPage(), TextRectPage(), KeisennPage(), EtcPage(), TextRectAutoAddDialog(),
                         KeisennHyouDialog()})
         dialogs.push_back(std::move(d));

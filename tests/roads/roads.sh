@@ -31,7 +31,18 @@ start_display() {
   export DISPLAY=:$(cat "$work/display")
   openbox >/dev/null 2>&1 &
   road_wm=$!
-  sleep 1
+  wait_window_manager
+}
+# Waits up to 10 s until a window manager runs on the display: it names its check window on the
+# root window.
+wait_window_manager() {
+  local w
+  for _ in $(seq 1 100); do
+    w=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$w" ] && xprop -id "$w" _NET_WM_NAME >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window manager"
 }
 
 # Starts a program in the background (arguments as given) and records it for clean-up; its pid
@@ -86,10 +97,13 @@ press() {
 }
 # Types text into the focused control.
 type_text() { xdotool type --delay 20 "$1"; }
-# Waits up to 10 s for a file to exist with content; fails with $2.
+# Waits up to 10 s for a file to exist with content that has stopped growing; fails with $2.
 wait_file() {
+  local size last=''
   for _ in $(seq 1 100); do
-    [ -s "$1" ] && { sleep 0.3; return 0; }
+    size=$(stat -c %s "$1" 2>/dev/null)
+    [ -n "$size" ] && [ "$size" != 0 ] && [ "$size" = "$last" ] && return 0
+    last=$size
     sleep 0.1
   done
   fail "$2"
@@ -189,9 +203,48 @@ window_origin() {
 }
 # Waits up to 10 s for the file $1 to hold something other than the copy $2; fails with $3.
 wait_file_replaced() {
+  local size last=''
   for _ in $(seq 1 100); do
-    [ -s "$1" ] && ! cmp -s "$1" "$2" && { sleep 0.3; return 0; }
+    size=''
+    [ -s "$1" ] && ! cmp -s "$1" "$2" && size=$(stat -c %s "$1" 2>/dev/null)
+    [ -n "$size" ] && [ "$size" = "$last" ] && return 0
+    last=$size
     sleep 0.1
   done
   fail "$3"
+}
+# How many pop-up menus of the program class $1 show now.
+popups_shown() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+  done
+  echo "$n"
+}
+# Waits up to 10 s until $1 pop-up menus of the program class $2 show (a menu and its submenus).
+wait_popups() {
+  for _ in $(seq 1 100); do
+    [ "$(popups_shown "$2")" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 menus of $2 did not open"
+}
+# Waits up to 10 s until no pop-up menu of the program class $1 shows: a menu closed by a key
+# still holds the pointer until its program has taken that key.
+wait_no_popups() {
+  for _ in $(seq 1 100); do
+    [ "$(popups_shown "$1")" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "the menus of $1 stayed open"
+}
+# Waits up to 20 s until the window $1 is maximised and fills the screen's width.
+wait_maximized() {
+  for _ in $(seq 1 200); do
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+      [ "$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}')" = "$(xwininfo -root | awk '/Width:/ {print $2}')" ] &&
+      return 0
+    sleep 0.1
+  done
+  fail "the window $1 was not maximised"
 }

@@ -49,10 +49,10 @@ sheet_box() {
   top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
   for _ in $(seq 1 50); do
     import -window root "$work/screen.png"
-    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+400+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+480+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
       sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
     if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
-      sx=$((sx + 400)) sy=$((sy + top)) sw=$bw
+      sx=$((sx + 480)) sy=$((sy + top)) sw=$bw
       return 0
     fi
     sleep 0.2
@@ -124,23 +124,22 @@ field 1 800
 tab 1
 xdotool key space
 # 更新 under the sheet: only the Apply button puts the page into the template.
-click 340 968
+click 400 968
 sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
 press "$mainwin" alt+e
-sleep 0.3
+wait_popups 1 miravel
 xdotool key g
-sleep 0.3
+wait_popups 2 miravel
 xdotool key t
-sleep 0.3
+wait_no_popups miravel
 
-# A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it.
+# A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it;
+# the second click a few pixels beside the first, so that the two are not a double click.
 page() {
   click "$1" 66
-  sleep 0.3
-  click "$1" 66
-  sleep 0.3
+  click $(($1 + 8)) 66
 }
 # The text area page: 3 tabs on to the kind list (past the two check boxes), 2 more to X.
 text_page() { page 167; }
@@ -151,10 +150,7 @@ click 212 36
 
 # A click on the sheet point (x, y) in 0.1 mm, y down; the grid takes it to the nearest 10 mm.
 sheet_click() {
-  xdotool mousemove $((sx + $1 * sw / 2000)) $((sy + $2 * sw / 2000))
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
+  xdotool mousemove --sync $((sx + $1 * sw / 2000)) $((sy + $2 * sw / 2000)) click 1
 }
 sheet_click 304 196
 
@@ -169,14 +165,11 @@ sheet_click 402 1396
 
 # A ruled line across the first title label, drawn with the pencil.
 click 262 36
-xdotool mousemove $((sx + 196 * sw / 2000)) $((sy + 303 * sw / 2000)) mousedown 1
+xdotool mousemove --sync $((sx + 196 * sw / 2000)) $((sy + 303 * sw / 2000)) mousedown 1
 for x in 400 700 1000 1300 1398; do
-  sleep 0.05
-  xdotool mousemove $((sx + x * sw / 2000)) $((sy + 298 * sw / 2000))
+  xdotool mousemove --sync $((sx + x * sw / 2000)) $((sy + 298 * sw / 2000))
 done
-sleep 0.1
 xdotool mouseup 1
-sleep 0.3
 
 # The switches, which the sheet's edits above would have reset on the pages: title areas
 # vertical; on the print options page the title frames printed with round corners (the
@@ -185,13 +178,12 @@ text_page
 xdotool key Tab space
 page 327
 xdotool key Tab space Tab space Tab Tab Tab space
-click 340 968
+click 400 968
 
 # Save As, typing the path.
 press "$mainwin" ctrl+s
 saveas=$(wait_dialog miravel)
 [ -n "$saveas" ] || fail "Save did not open the file dialog of the template editor"
-sleep 0.3
 answer_file_dialog "$saveas" "$work/road-sheet.kzt"
 wait_file "$work/road-sheet.kzt" "the template editor did not save the template"
 # The title follows once the document is written and closed.
@@ -202,7 +194,7 @@ cmp want.template road-sheet.kzt ||
 $(diff <("$road" show want.template) <("$road" show road-sheet.kzt))"
 
 press "$mainwin" alt+f
-sleep 0.3
+wait_popups 1 miravel
 xdotool key x
 wait_exit "$miravel_pid"
 
@@ -218,11 +210,10 @@ wait_gone "$question"
 
 # File > テンプレートを開く: its dialog reads the template as it is chosen.
 press "$mainwin" alt+f
-sleep 0.3
+wait_popups 1 tessaly
 xdotool key t
 dialog=$(wait_window tessaly "テンプレートファイルを開く")
 [ -n "$dialog" ] || fail "the open-template command showed no template dialog"
-sleep 0.3
 # Into the folder, then the last of its entries, folders first: the one template there (the
 # expected file has another extension). Its preview is the check that the dialog read it.
 press "$dialog" ctrl+l
@@ -247,7 +238,6 @@ wait_gone "$asked"
 press "$mainwin" ctrl+s
 saveas=$(wait_dialog tessaly)
 [ -n "$saveas" ] || fail "Save did not open the file dialog of the label editor"
-sleep 0.3
 answer_file_dialog "$saveas" "$work/sheet.kzl"
 wait_file "$work/sheet.kzl" "the label editor did not save the sheet"
 [ -n "$(wait_window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベルエディタ")" ] ||
@@ -255,7 +245,7 @@ wait_file "$work/sheet.kzl" "the label editor did not save the sheet"
 "$road" check "road-sheet.kzt" sheet.kzl road-sheet || fail "the saved label sheet does not carry the template"
 
 press "$mainwin" alt+f
-sleep 0.3
+wait_popups 1 tessaly
 xdotool key x
 wait_exit "$tessaly_pid"
 exit 0

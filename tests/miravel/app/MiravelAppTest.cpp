@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/bmpbndl.h>
+#include <wx/bookctrl.h>
 #include <wx/image.h>
 #include <wx/toolbar.h>
 
@@ -65,7 +66,7 @@ TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
     EXPECT_EQ(frame->GetActiveView(), doc->GetViews()[1]);
     frame->SetSize(800, 600);
     frame->Layout();
-    EXPECT_EQ(frame->wndSplitter.GetWnd()->GetSashPosition(), 405);
+    EXPECT_GE(frame->wndSplitter.GetWnd()->GetSashPosition(), 405);
     EXPECT_EQ(std::string(frame->pszStartupDir), program.Home().string());
 }
 
@@ -156,6 +157,78 @@ TEST_F(MiravelAppTest, BothToolbarsFitTheScreen) {
     uitest::ExpectToolbarFits(frame->wndToolBar2.GetToolBarCtrl(), 7, 24, 24, uitest::Unnamed::allowedOnTheBar);
     for (const uitest::ToolPlace& p : uitest::ToolPlaces(frame->wndToolBar2.GetToolBarCtrl()))
         EXPECT_TRUE(p.onBar) << "a mode button is not on the bar at 800 pixels";
+}
+
+// Where a control of a pane lies on the screen, and whether all of it shows in its pane.
+struct Placed {
+    std::string name;
+    wxRect rect;
+};
+void CollectShown(wxWindow* w, std::vector<Placed>& out) {
+    for (wxWindow* child : w->GetChildren()) {
+        if (!child->IsShownOnScreen() || child->IsTopLevel()) continue;
+        out.push_back({std::string(wxString(child->GetClassInfo()->GetClassName()).utf8_str()) + " " +
+                           child->GetLabel().utf8_string(),
+                       child->GetScreenRect()});
+        CollectShown(child, out);
+    }
+}
+
+// The form is as wide as its template in the dialog font, with the sheet, the Apply button and
+// the pages' lists where the templates put them; the pane shows all of it and all four tabs,
+// and at the restored 800 × 600 every control of both panes lies whole inside its pane.
+TEST_F(MiravelAppTest, AtTheRestored800By600EveryControlOfThePanesIsWhole) {
+    auto* form = dynamic_cast<CTemplateEditorFormView*>(frame->wndSplitter.GetPane(0, 0));
+    ASSERT_NE(form, nullptr);
+    const auto du = [&](int x) { return form->ConvertDialogToPixels(wxSize(x, 0)).x; };
+    wxWindow* sheetFrame = form->GetDlgItem(miravel::IDC_SHEET_FRAME);
+    wxWindow* apply = form->GetDlgItem(miravel::IDC_APPLY_PAGES);
+    ASSERT_TRUE(sheetFrame && apply);
+    // Laid out afresh at 800 × 600, as the window manager's restore does, and waited for until
+    // the form has placed its button for the pane's final height (a busy machine is slower).
+    const auto layOut = [&] {
+        uitest::ResizeAndLayOut(frame, 800, 640);
+        for (int i = 0; i < 50; ++i) {
+            uitest::ResizeAndLayOut(frame, 800, 600);
+            if (frame->GetSize() == wxSize(800, 600) && apply->GetPosition().y == form->GetClientSize().y - 30) break;
+        }
+    };
+    layOut();
+    EXPECT_EQ(sheetFrame->GetSize().x, du(228));
+    EXPECT_EQ(apply->GetPosition().x, du(174));
+    EXPECT_GE(form->GetClientSize().x, du(229)) << "the pane shows the whole form";
+
+    wxWindow* tabs = form->propSheet.GetSafeHwnd();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetSize().x, du(228));
+    // Every tab answers a hit somewhere along the tab row: none is hidden behind a scroll arrow.
+    auto* book = dynamic_cast<wxBookCtrlBase*>(tabs);
+    ASSERT_NE(book, nullptr);
+    std::vector<bool> hit(book->GetPageCount(), false);
+    for (int y = 2; y < 40; y += 4)
+        for (int x = 0; x < tabs->GetSize().x; ++x)
+            if (const int i = book->HitTest(wxPoint(x, y)); i >= 0) hit[static_cast<std::size_t>(i)] = true;
+    for (std::size_t i = 0; i < hit.size(); ++i) EXPECT_TRUE(hit[i]) << "tab " << i << " does not show";
+
+    const int active = form->propSheet.GetActiveIndex();
+    for (int page = 0; page < form->propSheet.GetPageCount(); ++page) {
+        form->propSheet.SetActivePage(page);
+        layOut();
+        if (wxWindow* list = form->propSheet.GetPage(page)->GetDlgItem(miravel::IDC_LIST)) {
+            EXPECT_EQ(list->GetSize().x, list->GetParent()->ConvertDialogToPixels(wxSize(204, 0)).x) << "page " << page;
+        }
+        for (int pane = 0; pane < 2; ++pane) {
+            wxWindow* p = frame->wndSplitter.GetPane(0, pane);
+            const wxRect inside(p->ClientToScreen(wxPoint(0, 0)), p->GetClientSize());
+            std::vector<Placed> shown;
+            CollectShown(p, shown);
+            for (const Placed& c : shown)
+                EXPECT_TRUE(inside.Contains(c.rect)) << "page " << page << ", pane " << pane << ": " << c.name << " at "
+                                                     << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x"
+                                                     << c.rect.height << " is cut off from " << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height << " view start " << form->GetViewStart().y;
+        }
+    }
+    form->propSheet.SetActivePage(active);
 }
 
 TEST_F(MiravelAppTest, EveryToolbarImageIconAndCursorIsAPicture) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -269,7 +270,9 @@ TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
     EXPECT_EQ(c.doc.strTmpFolder, FromFsPath(dir.path())) << "the folder is the start-up directory's";
 }
 
-TEST(CMiravelDoc, UndoAndRedoClearTheSelectionAndKeepTheToolAndSizes) {
+// Undo and Redo start the editing state afresh, as a new template does, around the template
+// they bring back; the form pane reloads its pages and stays ready.
+TEST(CMiravelDoc, UndoAndRedoStartTheEditingStateAfresh) {
     Folder dir;
     MiravelColumn c;
     c.doc.strTmpFolder = FromFsPath(dir.path());
@@ -279,11 +282,33 @@ TEST(CMiravelDoc, UndoAndRedoClearTheSelectionAndKeepTheToolAndSizes) {
         DirtyEditingState(c.doc);
         (c.*step)();
         EXPECT_TRUE(NothingSelected(c.doc));
-        EXPECT_TRUE(c.doc.bFormReady) << "the form pane stays ready: it only reloads its pages";
-        EXPECT_EQ(c.doc.nToolMode, MODE_EDIT_TEXTRECT);
-        EXPECT_EQ(c.doc.nDefTextRectWidth, 55);
-        EXPECT_EQ(c.doc.nKeisennKind, 1);
+        EXPECT_EQ(c.doc.nToolMode, MODE_ADD_LABEL);
+        EXPECT_EQ(c.doc.nDefLabelHeight, 100);
+        EXPECT_EQ(c.doc.nDefLabelWidth, 100);
+        EXPECT_EQ(c.doc.nDefTextRectHeight, 100);
+        EXPECT_EQ(c.doc.nDefTextRectWidth, 100);
+        EXPECT_EQ(c.doc.nLabelKind, 0);
+        EXPECT_EQ(c.doc.nTextRectKind, 0);
+        EXPECT_EQ(c.doc.nKeisennKind, 0);
+        EXPECT_TRUE(c.doc.bFormReady);
+        EXPECT_EQ(c.doc.labelTemplate.arLabelRectTitle.GetSize(), step == &MiravelColumn::DoUndo ? 1 : 3)
+            << "the template is the snapshot's, not a new one";
     }
+}
+
+// A snapshot that cannot be opened changes nothing, the editing state included.
+TEST(CMiravelDoc, AnUndoWithoutItsFileKeepsTheEditingState) {
+    Folder dir;
+    MiravelColumn c;
+    c.doc.strTmpFolder = FromFsPath(dir.path());
+    c.Edit(1);
+    std::filesystem::remove(dir.path() / MiravelColumn::kUndoName);
+    DirtyEditingState(c.doc);
+    c.DoUndo();
+    EXPECT_EQ(c.doc.nToolMode, MODE_EDIT_TEXTRECT);
+    EXPECT_EQ(c.doc.nDefLabelWidth, 55);
+    EXPECT_EQ(c.doc.nKeisennKind, 1);
+    EXPECT_EQ(c.doc.labelTemplate.arLabelRectTitle.GetSize(), 2);
 }
 
 }  // namespace

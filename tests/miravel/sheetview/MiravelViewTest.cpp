@@ -348,8 +348,11 @@ TEST_F(MiravelViewTest, RubberBandLinesFollowTheSnapAndShiftHoldsThemHorizontal)
     EXPECT_EQ(doc->labelTemplate.arEndPointContents[0], CPoint(800, -600));
     Send(ID_EDIT_UNDO);
     EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(doc->nToolMode, MODE_ADD_LABEL) << "Undo starts the editing state afresh";
 
     // With Shift the end keeps the start's y and follows the pointer's x unsnapped.
+    Send(ID_MODE_DRAW_KEISENN);
+    doc->nKeisennKind = 1;
     const CPoint end = Device(CPoint(1234, -777));
     Mouse(wxEVT_LEFT_DOWN, Device(CPoint(200, -500)));
     Mouse(wxEVT_MOTION, end, false, true);

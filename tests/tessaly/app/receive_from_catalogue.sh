@@ -27,7 +27,7 @@ wait_gone "$question"
 # 文字列(&T) > データベースのデータの受信(&D), the menu's last item (its D is also the mnemonic of
 # the rotation submenu). The sheet already holds (empty) texts, so it asks first.
 press "$main" alt+t
-sleep 0.5
+wait_popups 1 tessaly
 xdotool key Up Return
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "the receive did not ask before replacing the texts"
@@ -43,7 +43,6 @@ done
 press "$main" ctrl+s
 saveas=$(wait_dialog tessaly)
 [ -n "$saveas" ] || fail "Save did not open the file dialog"
-sleep 0.5
 answer_file_dialog "$saveas" "$work/out.kzl"
 wait_file out.kzl "the sheet was not saved"
 got=$("$texts" out.kzl) || fail "the saved sheet does not read"
@@ -51,7 +50,7 @@ want=$(printf 'T 1 ソ表の記録　VT-7　90分\nC 1 第1話\nC 1 第2話\nC 1
 [ "$got" = "$want" ] || fail "received texts differ: $got"
 
 press "$main" alt+f
-sleep 0.5
+wait_popups 1 tessaly
 xdotool key x
 wait_exit "$pid"
 wait "$pid"

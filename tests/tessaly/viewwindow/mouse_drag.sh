@@ -17,11 +17,15 @@ cd "$work"
 fail() { echo "$*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/mouse_drag_fail.png; exit 1; }
 
 openbox >/dev/null 2>&1 & wm=$!
-sleep 1
+# openbox runs once it names its check window on the root window.
+for _ in $(seq 1 100); do
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
+  sleep 0.1
+done
 "$exe" sheet.kzl & pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --classname tessaly 2>/dev/null | head -1)
 [ -n "$win" ] || fail "no window"
-sleep 3
 xdotool windowactivate --sync "$win" 2>/dev/null
 
 # The title area's rectangle in the file: the four numbers of the one rectangle 1470 wide and
@@ -39,36 +43,59 @@ save() {
   before=$(stat -c %Y sheet.kzl)
   xdotool key ctrl+s
   for _ in $(seq 1 50); do
-    [ "$(stat -c %Y sheet.kzl)" != "$before" ] && { sleep 0.3; return 0; }
+    [ "$(stat -c %Y sheet.kzl)" != "$before" ] && return 0  # a save renames a whole file into place
     sleep 0.1
   done
   fail "Ctrl+S did not save"
 }
 # The middle of title label 1, the current one, framed in pure red: its top and bottom edges are
-# the first two rows of the screen with a long red run.
-import -window root screen.png
-convert screen.png -depth 8 rgb:screen.rgb
-read -r cx cy < <(od -An -v -tu1 -w3072 screen.rgb | awk '
-  { n = 0; lo = -1; hi = -1
-    for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
-    if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
-  END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2) }')
+# the first two rows of the screen with a long red run. Waited for until the sheet is drawn in
+# the window as the window manager has placed it: the same place in two pictures in a row.
+cx='' cy='' last=''
+for _ in $(seq 1 100); do
+  import -window root screen.png
+  convert screen.png -depth 8 rgb:screen.rgb
+  read -r cx cy < <(od -An -v -tu1 -w3072 screen.rgb | awk '
+    { n = 0; lo = -1; hi = -1
+      for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
+      if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
+    END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2) }')
+  [ -n "${cx:-}" ] && [ "$cx $cy" = "$last" ] && break
+  last="${cx:-} ${cy:-}"
+  cx=''
+  sleep 0.2
+done
 [ -n "${cx:-}" ] || fail "title label 1 is not on the screen"
 
 read -r left0 top0 < <(area)
 [ "$left0 $top0" = "210 -90" ] || fail "the fixture's area is at $left0 $top0"
 
+# Waits up to 10 s until $1 pop-up menus show (a menu and its submenus), or, for 0, none: a menu
+# closed by a key holds the pointer until the program has taken that key.
+menus() {
+  local n w
+  for _ in $(seq 1 100); do
+    n=0
+    for w in $(xdotool search --onlyvisible --classname tessaly 2>/dev/null); do
+      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+    done
+    if [ "$1" = 0 ]; then [ "$n" = 0 ] && return 0; elif [ "$n" -ge "$1" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "the menus did not open or close"
+}
 # Edit > Snap to grid > 5 mm, by the menus' mnemonics.
-xdotool key alt+e; sleep 0.5
-xdotool key g; sleep 0.5
-xdotool key f; sleep 0.5
+xdotool key alt+e; menus 1
+xdotool key g; menus 2
+xdotool key f; menus 0
 
+# The X server hands the presses, moves, keys and the release to the program in this order, and
+# the save after them comes after them too.
 drag() {  # drag dx dy [Escape]
-  xdotool mousemove "$cx" "$cy"; sleep 0.2
-  xdotool mousedown 1; sleep 0.2
-  for s in 1 2 3 4 5; do xdotool mousemove $((cx + $1 * s / 5)) $((cy + $2 * s / 5)); sleep 0.1; done
-  [ -n "${3:-}" ] && { xdotool key Escape; sleep 0.3; }
-  xdotool mouseup 1; sleep 0.5
+  xdotool mousemove --sync "$cx" "$cy" mousedown 1
+  for s in 1 2 3 4 5; do xdotool mousemove --sync $((cx + $1 * s / 5)) $((cy + $2 * s / 5)); done
+  [ -n "${3:-}" ] && xdotool key Escape
+  xdotool mouseup 1
 }
 
 drag 23 17

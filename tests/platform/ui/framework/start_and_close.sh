@@ -15,32 +15,33 @@ win=$(wait_window "$(basename "$exe")" "$title")
 # main window as a transient window; it is dismissed first.
 # A label sheet counts as modified from its start, so File > Exit asks to save it: いいえ(&N).
 answer() {  # keys
+  local w
   for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
     if xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
       xdotool windowfocus --sync "$w" 2>/dev/null
       xdotool key "$1"
-      sleep 0.5
+      for _ in $(seq 1 50); do
+        xwininfo -id "$w" 2>/dev/null | grep -q IsViewable || break
+        sleep 0.1
+      done
     fi
   done
 }
 dismiss_questions() { answer Escape; }
-sleep 1
 # A press that comes while the program is still busy may be lost: focus and press again.
 for _ in 1 2 3; do
   dismiss_questions
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool key alt+f
-  sleep 0.5
-  xdotool key x
-  sleep 0.5
-  answer alt+n
-  for _ in $(seq 1 30); do
+  [ -n "$(wait_popup "$(basename "$exe")")" ] && xdotool key x
+  for _ in $(seq 1 50); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       rc=$?
       [ "$rc" -eq 0 ] || { echo "exit code $rc"; exit 1; }
       exit 0
     fi
+    answer alt+n
     sleep 0.1
   done
   xdotool key Escape Escape

@@ -14,7 +14,12 @@ for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 1
+# openbox runs once it names its check window on the root window.
+for _ in $(seq 1 100); do
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
+  sleep 0.1
+done
 fail=0
 check() { if ! eval "$2"; then echo "$1: $3"; fail=1; fi; }
 # The main window of a program: a question it asks at start (a new label sheet's edit mode)
@@ -34,10 +39,10 @@ for exe in "$@"; do
   win=
   for _ in $(seq 1 100); do
     win=$(main_window "$name")
-    [ -n "$win" ] && state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null) && [[ $state == *MAXIMIZED_HORZ* ]] && break
+    [ -n "$win" ] && state=$(xprop -id "$win" _NET_WM_STATE 2>/dev/null) && [[ $state == *MAXIMIZED_HORZ* ]] &&
+      [ "$(xwininfo -id "$win" | awk '/Width:/ {print $2}')" -ge 1270 ] && break
     sleep 0.1
   done
-  sleep 0.5
   if [ -z "$win" ]; then echo "$name: no window"; fail=1; kill $pid; continue; fi
   state=$(xprop -id "$win" _NET_WM_STATE)
   check "$name" '[[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]' "not maximised at start ($state)"
