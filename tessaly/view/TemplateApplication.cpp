@@ -91,9 +91,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         CTessalyDoc::Kind& k = kinds[n];
         // A turned layout: what were rows are columns now.
         if (k.bVertical != bWasVertical[n]) {
-            const int nRows = k.nRows;
-            k.nRows = k.nCols.load();
-            k.nCols = nRows;
+            std::swap(k.nRows, k.nCols);
             std::swap(k.arLabelRows, k.arLabelCols);
         }
         if (!k.arLabelRect.IsEmpty()) {
