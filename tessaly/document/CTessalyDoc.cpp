@@ -184,6 +184,7 @@ void Take(T& mine, T& theirs) { std::swap(mine, theirs); }
 
 CTessalyDoc::CTessalyDoc() {
     ReadPrintOffset();
+    undo.onPutBack = [this] { AfterSnapshotRead(); };
 }
 
 CTessalyDoc::~CTessalyDoc() = default;
