@@ -42,9 +42,6 @@ bool ReadTemplateFile(const CString& strPath, CLabelSheetTemplate& tpl) {
     if (!file.Open(strPath, CFile::modeRead)) return false;
     CLabelSheetTemplate read;
     if (!read.Read(file)) return false;
-    if (read.arStartPointTitle.GetSize() != read.arEndPointTitle.GetSize() ||
-        read.arStartPointContents.GetSize() != read.arEndPointContents.GetSize())
-        return false;
     tpl = std::move(read);
     return true;
 }
