@@ -66,7 +66,13 @@ void CLabelSheetTemplate::Serialize(CArchive& ar) {
     if (!ar.IsSkimming()) ar.SkimAhead([](CArchive& ahead) { CLabelSheetTemplate().Transfer(ahead); });
     CLabelSheetTemplate read;
     read.Transfer(ar);
-    if (!ar.IsSkimming()) *this = std::move(read);
+    if (ar.IsSkimming()) return;
+    // A ruled line is the start and the end at one index: a start without its end is no
+    // template, whoever reads it (the label editor's opening, its preview, the template editor).
+    if (read.arStartPointTitle.GetSize() != read.arEndPointTitle.GetSize() ||
+        read.arStartPointContents.GetSize() != read.arEndPointContents.GetSize())
+        throw CArchiveException(CArchiveException::badIndex);
+    *this = std::move(read);
 }
 
 BOOL CLabelSheetTemplate::Read(CFile& file) {

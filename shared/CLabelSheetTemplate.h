@@ -20,7 +20,8 @@ public:
     CLabelSheetTemplate& operator=(CLabelSheetTemplate&&) = default;
 
     // Storing writes the members in file order. Loading reads them into a fresh template and
-    // takes it over only when the whole file was read, so a failed read changes nothing.
+    // takes it over only when the whole file was read and each kind has as many ruled-line ends
+    // as starts, so a failed read changes nothing.
     virtual void Serialize(CArchive& ar);
     // Reads a whole template file and shows nothing: FALSE, with the template as it was, when
     // the file is short or damaged. The label editor's template readers, the tests and the fuzz

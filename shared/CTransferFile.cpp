@@ -1,5 +1,6 @@
 #include "shared/CTransferFile.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/base/CArchive.h"
@@ -22,15 +23,22 @@ CTransferFile::Result CTransferFile::Write(const CString& path, CStringArray& ar
     return written;
 }
 
-BOOL CTransferFile::Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents) {
+BOOL CTransferFile::Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents,
+                         std::size_t nMaxStrings) {
     CStringArray title, contents;
     try {
         CArchive ar(&file, CArchive::load, 4096);
-        // Two independent arrays: a skim over both bounds the first one's count by the whole file.
-        ar.SkimAhead([](CArchive& ahead) {
-            CStringArray t, c;
-            t.Serialize(ahead);
-            c.Serialize(ahead);
+        // Two independent arrays: a skim over both bounds the first one's count by the whole file,
+        // and both counts together by nMaxStrings, before the read builds anything.
+        ar.SkimAhead([nMaxStrings](CArchive& ahead) {
+            std::size_t left = nMaxStrings;
+            std::string spill;
+            for (int list = 0; list < 2; ++list) {
+                const std::size_t n = ahead.ReadArrayCount(nullptr, CStringArray::kMinElementBytes);
+                if (n > left) throw CArchiveException(CArchiveException::badIndex);
+                left -= n;
+                for (std::size_t i = 0; i < n; ++i) ahead.ReadString(spill);
+            }
         });
         title.Serialize(ar);
         contents.Serialize(ar);

@@ -5,6 +5,9 @@
 // form, nothing else. The catalogue writes it and the label editor reads it; both go through
 // here, and so do the tests and the fuzz target.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/base/CArray.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CString.h"
@@ -19,6 +22,8 @@ public:
     static Result Write(const CString& path, CStringArray& arTransferTitle, CStringArray& arTransferContents);
 
     // Reads both arrays from file and shows nothing. FALSE when the file is short or damaged
-    // (also when it is still being written); both arrays are then left as they were.
-    static BOOL Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents);
+    // (also when it is still being written) or holds more than nMaxStrings strings in all; both
+    // arrays are then left as they were. The counts are checked before anything is read for them.
+    static BOOL Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents,
+                     std::size_t nMaxStrings = SIZE_MAX);
 };

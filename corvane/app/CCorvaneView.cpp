@@ -93,6 +93,7 @@ CCorvaneView::CCorvaneView(wxWindow* parent)
             [this](int nItem, DWORD_PTR) { return IsContentsRowFound(nItem) ? kFoundText : CLR_DEFAULT; });
     }
     if (CMemoCtrl* memo = Memo()) memo->SetEditable(false);
+    undo.onPutBack = [this] { AfterSnapshotRead(); };
     BindCommands();
     BindEditCommands();
 }

@@ -164,6 +164,8 @@ private:
     void OnContextMenu(wxContextMenuEvent& e);
     void BindCommands();
     void BindEditCommands();
+    // After Undo, Redo or a put-back of the catalogue: nothing found, nothing selected, lists anew.
+    void AfterSnapshotRead();
     // The selection an editing command needs; false, with its message shown, when it is missing.
     bool NeedTapeRow();
     bool NeedContentsRow();

@@ -220,17 +220,15 @@ void CCorvaneView::OnVideoTapeSetDefaultOrder() {
 // Undo and redo.
 
 void CCorvaneView::OnEditUndo() {
-    if (!undo.Undo()) return;
-    // The found records are those of the catalogue before.
-    arFindTape.RemoveAll();
-    arFindContents.RemoveAll();
-    nSelTape = nSelContents = -1;
-    FillTapeList();
-    InvalidateBar();
+    if (undo.Undo()) AfterSnapshotRead();
 }
 
 void CCorvaneView::OnEditRedo() {
-    if (!undo.Redo()) return;
+    if (undo.Redo()) AfterSnapshotRead();
+}
+
+void CCorvaneView::AfterSnapshotRead() {
+    // The found records are those of the catalogue before.
     arFindTape.RemoveAll();
     arFindContents.RemoveAll();
     nSelTape = nSelContents = -1;

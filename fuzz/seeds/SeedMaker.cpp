@@ -17,6 +17,7 @@
 #include "platform/base/CProfile.h"
 #include "shared/CLabelSheetTemplate.h"
 #include "tessaly/document/CTessalyDoc.h"
+#include "tessaly/document/CTransferReceive.h"
 
 namespace {
 
@@ -151,6 +152,29 @@ void TemplateFiles() {
     Seed("fuzz_template", "long-string-count.kzt", Stored([&](CArchive& ar) { strings.Serialize(ar); }), read);
 }
 
+// Well-formed transfer files at the receive's bound, just over it and far over it (millions of
+// empty strings, which used to take the label editor's memory and minutes).
+void TransferFiles() {
+    const auto transfer = [](int nTitle, int nContents, const CString& each) {
+        return Stored([&](CArchive& ar) {
+            CStringArray title, contents;
+            for (int i = 0; i < nTitle; ++i) title.Add(each);
+            for (int i = 0; i < nContents; ++i) contents.Add(each);
+            title.Serialize(ar);
+            contents.Serialize(ar);
+        });
+    };
+    const auto read = [](CArchive& ar) {
+        CStringArray title, contents;
+        title.Serialize(ar);
+        contents.Serialize(ar);
+    };
+    constexpr int kMax = CTransferReceive::kMaxStrings;
+    Seed("fuzz_receive", "at-the-bound.dat", transfer(2, kMax - 2, CString::FromUtf8("第1話")), read);
+    Seed("fuzz_receive", "over-the-bound.dat", transfer(1, kMax, CString()), read);
+    Seed("fuzz_receive", "millions-of-strings.dat", transfer(8 << 20, 0, CString()), read);
+}
+
 // The archive target reads a LONG, a string, then string, rect, font and integer arrays.
 void ArchiveStreams() {
     const auto stream = [](const CString& s, int nStrings, const CString& each) {
@@ -206,6 +230,7 @@ int main(int argc, char** argv) {
     LabelFiles();
     CatalogueFiles();
     TemplateFiles();
+    TransferFiles();
     ArchiveStreams();
     Profiles();
     return failures == 0 ? 0 : 1;

@@ -1,6 +1,11 @@
 #include "miravel/document/CMiravelDoc.h"
 
-CMiravelDoc::CMiravelDoc() = default;
+CMiravelDoc::CMiravelDoc() {
+    undo.onPutBack = [this] {
+        ClearSelection();
+        UpdateAllViews(nullptr);
+    };
+}
 
 void CMiravelDoc::Serialize(CArchive& ar) {
     labelTemplate.Serialize(ar);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include <wx/app.h>
@@ -18,12 +19,23 @@
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/ToolkitLocale.h"
+#include "platform/ui/core/CCommandRun.h"
 
 namespace {
 
 CWinApp* theOneApp = nullptr;
 // What ExitInstance returned, once it ran: the process's exit code.
 std::optional<int> exitCode;
+// An exception ended the program: whatever ExitInstance said, the program failed.
+bool endedByException = false;
+
+void ReportOutOfMemory() {
+    try {
+        AfxMessageBox(CString::FromUtf8(kAfxOutOfMemory), MB_OK | MB_ICONEXCLAMATION);
+    } catch (const std::bad_alloc&) {
+        // Not even the message: the document is kept all the same.
+    }
+}
 
 // The wx application around the program's CWinApp: wx calls OnInit and OnExit, the program's
 // start-up and shut-down run inside them.
@@ -44,6 +56,34 @@ public:
             if (CWinApp* app = AfxGetApp()) exitCode = app->ExitInstance();
         return wxApp::OnExit();
     }
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override {
+        AfxCallHandler([&] { wxApp::CallEventHandler(handler, functor, event); });
+    }
+    // A call queued with CallAfter runs outside the handlers' runs: out of memory ends that call
+    // alone, the program and its document stay; the queued calls after it run at the next turn.
+    void ProcessPendingEvents() override {
+        try {
+            wxApp::ProcessPendingEvents();
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory();
+        }
+    }
+    // What escaped everything else: out of memory keeps the program and its document; anything
+    // else ends it.
+    bool OnExceptionInMainLoop() override {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory();
+            return true;
+        } catch (...) {
+            return wxApp::OnExceptionInMainLoop();
+        }
+    }
+    void OnUnhandledException() override {
+        endedByException = true;
+        wxApp::OnUnhandledException();
+    }
     void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond, const wxChar* msg) override {
         std::fprintf(stderr, "wx assertion: %s:%d %s: %s %s\n", wxString(file).utf8_str().data(), line,
                      wxString(func).utf8_str().data(), wxString(cond).utf8_str().data(),
@@ -57,6 +97,22 @@ private:
 }  // namespace
 
 CWinApp* AfxGetApp() { return theOneApp; }
+
+const char* const kAfxOutOfMemory = "メモリが不足しています。";
+
+void AfxCallHandler(const std::function<void()>& handler) {
+    CCommandRun run;
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        try {
+            run.PutBack();
+        } catch (const std::bad_alloc&) {
+            // The snapshot did not fit back either: the document stays as the handler left it.
+        }
+        ReportOutOfMemory();
+    }
+}
 
 CWinApp::CWinApp(const char* lpszAppName) {
     if (lpszAppName) m_strAppName = CString::FromUtf8(lpszAppName);
@@ -92,7 +148,10 @@ int CWinApp::Run(int argc, char** argv) {
     delete wxLog::SetActiveTarget(new wxLogStderr);
     UseJapaneseToolkitTexts();
     exitCode.reset();
+    endedByException = false;
     const int rc = wxEntry(argc, argv);
+    // An exception that ended the program: wx's -1, whatever the shut-down said.
+    if (endedByException) return rc != 0 ? rc : 1;
     // wx answers a failed OnInit with -1 and drops OnExit's result: the program's shut-down says
     // how it ended. Without a start of wx (no display) wx's own code stands.
     return exitCode.value_or(rc);

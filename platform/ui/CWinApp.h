@@ -4,6 +4,7 @@
 // FALSE the message loop is skipped and ExitInstance still runs. ExitInstance's result is the
 // process's exit code either way.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,3 +90,10 @@ private:
 
 CWinApp* AfxGetApp();
 int AfxWinMain(int argc, char** argv);
+
+// Runs one event handler the way the framework runs every handler: one that runs out of memory
+// ends there, the documents it changed go back to how they were before it (CCommandRun), the
+// framework's message says why, and the program goes on.
+void AfxCallHandler(const std::function<void()>& handler);
+// The framework's message for an allocation that failed.
+extern const char* const kAfxOutOfMemory;

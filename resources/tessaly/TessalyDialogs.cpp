@@ -113,7 +113,7 @@ DialogRes LabelSheet() {
     Controls c;
     c(D::groupbox, -1, "ラベルシートサイズ（単位は0.1mm）", 7, 4, 200, 30);
     c.Label("縦：", 16, 16, 14).Number(IDC_SHEET_HEIGHT, IDC_SHEET_HEIGHT_SPIN, 31, 16, 50, ES_RIGHT);
-    c.Label("横：", 106, 16, 14).Number(IDC_SHEET_WIDTH, IDC_SHEET_WIDTH_SPIN, 121, 16, 50, ES_RIGHT);
+    c.Label("横：", 106, 16, 14).Number(IDC_SHEET_WIDTH, IDC_SHEET_WIDTH_SPIN, 121, 16, 50);
     c(D::defpushbutton, IDOK, "OK", 250, 7, 50, 14)(D::pushbutton, IDCANCEL, "キャンセル", 250, 24, 50, 14);
     RectKind(c, "タイトルラベル（単位は0.1mm）：", 42, IDC_LIST_TITLE, IDC_CHANGE_TITLE, kTitleRectEdits, 84, true);
     Margins(c, 140, {IDC_MARGIN_TOP_TITLE, IDC_MARGIN_TOP_TITLE_SPIN, IDC_MARGIN_BOTTOM_TITLE,

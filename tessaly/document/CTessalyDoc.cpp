@@ -165,7 +165,6 @@ void ForEachStreamMember(CTessalyDoc& a, CTessalyDoc& b, F&& f) {
 
 void Put(CArchive& ar, int v) { ar << static_cast<LONG>(v); }
 void Put(CArchive& ar, COLORREF v) { ar << static_cast<DWORD>(v); }
-void Put(CArchive& ar, const std::atomic<int>& v) { ar << static_cast<LONG>(v.load()); }
 void Put(CArchive& ar, const CString& v) { ar << v; }
 void Put(CArchive& ar, CRect& v) { ar.Write(&v, sizeof(RECT)); }  // one raw 16-byte block
 template <class T>
@@ -173,13 +172,11 @@ void Put(CArchive& ar, CArray<T>& v) { v.Serialize(ar); }
 
 void Get(CArchive& ar, int& v) { LONG x; ar >> x; v = x; }
 void Get(CArchive& ar, COLORREF& v) { DWORD x; ar >> x; v = x; }
-void Get(CArchive& ar, std::atomic<int>& v) { LONG x; ar >> x; v = x; }
 void Get(CArchive& ar, CString& v) { ar >> v; }
 void Get(CArchive& ar, CRect& v) { ar.Read(&v, sizeof(RECT)); }
 template <class T>
 void Get(CArchive& ar, CArray<T>& v) { v.Serialize(ar); }
 
-void Take(std::atomic<int>& mine, std::atomic<int>& theirs) { mine = theirs.load(); }
 template <class T>
 void Take(T& mine, T& theirs) { std::swap(mine, theirs); }
 
@@ -187,6 +184,7 @@ void Take(T& mine, T& theirs) { std::swap(mine, theirs); }
 
 CTessalyDoc::CTessalyDoc() {
     ReadPrintOffset();
+    undo.onPutBack = [this] { AfterSnapshotRead(); };
 }
 
 CTessalyDoc::~CTessalyDoc() = default;
@@ -387,8 +385,8 @@ void CTessalyDoc::LayoutLabel(Kind k, int nLabelNo) {
     arSelRect.RemoveAll();
 
     const auto [p, n] = FindLabelAreas(k.arLabelNo, nLabelNo);
-    const int r = nLabelNo <= k.arLabelRows.GetSize() ? k.arLabelRows[nLabelNo - 1] : k.nRows.load();
-    const int c = nLabelNo <= k.arLabelCols.GetSize() ? k.arLabelCols[nLabelNo - 1] : k.nCols.load();
+    const int r = nLabelNo <= k.arLabelRows.GetSize() ? k.arLabelRows[nLabelNo - 1] : k.nRows;
+    const int c = nLabelNo <= k.arLabelCols.GetSize() ? k.arLabelCols[nLabelNo - 1] : k.nCols;
     CRectArray cells;
     AppendCells(k.InnerRect(nLabelNo), r, c, cells);
     const int m = cells.GetSize();

@@ -4,8 +4,6 @@
 // panes and the sheet view read and write these members directly, call the operations below and
 // then refresh all views. It never draws, shows a message or touches a window.
 
-#include <atomic>
-
 #include "platform/base/CArchive.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
@@ -74,9 +72,10 @@ public:
     // Sheet, labels and printing.
     CRect rcSheet;
     CString strTemplateName;
-    // The edit-mode worker thread writes these five while the user-interface thread may read them.
-    std::atomic<int> nColsTitle{0}, nColsContents{0};
-    std::atomic<int> nRowsTitle{0}, nRowsContents{0};
+    // The default layout counts: the edit-mode question sets them in all-label mode, on the
+    // interface thread like every other member.
+    int nColsTitle = 0, nColsContents = 0;
+    int nRowsTitle = 0, nRowsContents = 0;
     int nCurLabelTitle = 0, nCurLabelContents = 0;
     int nMarginTopTitle = 10, nMarginBottomTitle = 10, nMarginLeftTitle = 10, nMarginRightTitle = 10;
     int nMarginTopContents = 10, nMarginBottomContents = 10, nMarginLeftContents = 10,
@@ -89,7 +88,7 @@ public:
     COLORREF clrKeisennTitle = 0, clrKeisennContents = 0;
     BOOL bVerticalTitle = 0, bVerticalContents = 0;
     BOOL bFixLayoutTitle = 0, bFixLayoutContents = 0;
-    std::atomic<int> nEditMode{0};  // 0 standard, 1 all-label
+    int nEditMode = 0;  // 0 standard, 1 all-label
     BOOL bUseTemplateTextRect = 0;
     int nEditLayer = 0;  // 0 all layers, 1 to 10 that layer only
     int nReserved = 1;
@@ -214,8 +213,8 @@ public:
         CPointArray& arStartPoint;
         CPointArray& arEndPoint;
 
-        std::atomic<int>& nRows;
-        std::atomic<int>& nCols;
+        int& nRows;
+        int& nCols;
         int& nCurLabel;
         int& nMarginTop;
         int& nMarginBottom;
@@ -274,8 +273,8 @@ public:
             f(arLabelBleedY, 0);
             f(arLabelFitAspect, 0);
             f(arLabelBGImageAngle, 0);
-            f(arLabelRows, nRows.load());
-            f(arLabelCols, nCols.load());
+            f(arLabelRows, nRows);
+            f(arLabelCols, nCols);
             f(arLabelReserved1, 0);
             f(arLabelTransparency, 0);
             f(arLabelReservedStr, CString());

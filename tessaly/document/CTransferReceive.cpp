@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/CTransferFile.h"
+
 namespace {
 
 void ReceiveKind(CTessalyDoc& doc, CTessalyDoc::Kind k, const CStringArray& strings) {
@@ -51,6 +53,10 @@ int CTransferReceive::RemoveCurrentLabelAreas(CTessalyDoc& doc, CTessalyDoc::Kin
         }
     }
     return at;
+}
+
+BOOL CTransferReceive::Read(CFile& file, CStringArray& arTransferTitle, CStringArray& arTransferContents) {
+    return CTransferFile::Read(file, arTransferTitle, arTransferContents, kMaxStrings);
 }
 
 void CTransferReceive::Apply(CTessalyDoc& doc, const CStringArray& arTransferTitle,

@@ -339,15 +339,12 @@ void CLabelDataEditView::OnReceiveDatabaseData() {
             Message(kCannotReceive, MB_OK);
             return;
         }
-        if (!CTransferFile::Read(file, arTransferTitle, arTransferContents)) {
+        // A file of more strings than a receive takes is refused as a damaged one is, before
+        // anything changes.
+        if (!CTransferReceive::Read(file, arTransferTitle, arTransferContents)) {
             Message(kCannotReceive, MB_OK);
             return;
         }
-    }
-    try {
-        CFile::Remove(path);
-    } catch (const CFileException&) {
-        // The texts are taken; the next initial update removes the file.
     }
     CTransferReceive::Apply(*doc, arTransferTitle, arTransferContents);
     // The selection goes before the refill: its indexes belong to the texts just replaced.
@@ -357,6 +354,13 @@ void CLabelDataEditView::OnReceiveDatabaseData() {
     EnableEditButtons();
     doc->UpdateAllViews(this, 0);
     ClearEditFields();
+    // Only texts that are in the document take their file with them: a receive that fails on
+    // the way (out of memory) leaves the file for another try.
+    try {
+        CFile::Remove(path);
+    } catch (const CFileException&) {
+        // The texts are taken; the next initial update removes the file.
+    }
 }
 
 }  // namespace tessaly

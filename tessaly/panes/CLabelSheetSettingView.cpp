@@ -26,7 +26,7 @@ struct Range {
 // rows and columns, and so their ranges.
 struct CLabelSheetSettingView::LayoutStep {
     int CLabelSheetSettingView::*pane;
-    std::atomic<int> CTessalyDoc::*doc;
+    int CTessalyDoc::*doc;
     bool bTitle;
     bool bRows;
     Range normal, vertical;

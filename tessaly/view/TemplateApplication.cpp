@@ -42,9 +42,6 @@ bool ReadTemplateFile(const CString& strPath, CLabelSheetTemplate& tpl) {
     if (!file.Open(strPath, CFile::modeRead)) return false;
     CLabelSheetTemplate read;
     if (!read.Read(file)) return false;
-    if (read.arStartPointTitle.GetSize() != read.arEndPointTitle.GetSize() ||
-        read.arStartPointContents.GetSize() != read.arEndPointContents.GetSize())
-        return false;
     tpl = std::move(read);
     return true;
 }
@@ -91,9 +88,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         CTessalyDoc::Kind& k = kinds[n];
         // A turned layout: what were rows are columns now.
         if (k.bVertical != bWasVertical[n]) {
-            const int nRows = k.nRows;
-            k.nRows = k.nCols.load();
-            k.nCols = nRows;
+            std::swap(k.nRows, k.nCols);
             std::swap(k.arLabelRows, k.arLabelCols);
         }
         if (!k.arLabelRect.IsEmpty()) {

@@ -8,9 +8,9 @@
 #include "shared/CLabelSheetTemplate.h"
 #include "tessaly/document/CTessalyDoc.h"
 
-// Reads a whole template file. False when it cannot be opened, cannot be read to its end, or
-// has ruled lines whose start and end arrays differ in length (the label file refuses those,
-// so a document made from them could be saved but not opened again).
+// Reads a whole template file. False when it cannot be opened or the template reader refuses it
+// (short, damaged, or ruled lines whose start and end arrays differ in length: the label file
+// refuses those, so a document made from them could be saved but not opened again).
 bool ReadTemplateFile(const CString& strPath, CLabelSheetTemplate& tpl);
 
 // Whether the template brings default text areas of either kind, which the user is asked about.

@@ -208,7 +208,7 @@ int Check(const char* kzt, const char* kzl, const char* name) {
                             t.bPrintKeisennTitle, t.bPrintKeisennContents};
     for (int i = 0; i < 8; ++i) Same("switch " + std::to_string(i), flags[i], tflags[i]);
     Same("the answer to the default areas question", doc.bUseTemplateTextRect, BOOL(1));
-    Same("the edit mode", doc.nEditMode.load(), 0);
+    Same("the edit mode", doc.nEditMode, 0);
     Same("the template name", doc.strTemplateName, CString::FromUtf8(name));
 
     // In standard mode the current label's areas are the template's default areas, one text each.
@@ -245,7 +245,7 @@ int Check(const char* kzt, const char* kzl, const char* name) {
     fresh.OnNewDocument();
     CString strName = CString::FromUtf8(name);
     const std::string head = Bytes([&](CArchive& ar) {
-        for (int v : {fresh.nColsTitle.load(), fresh.nColsContents.load(), fresh.nRowsTitle.load(), fresh.nRowsContents.load()})
+        for (int v : {fresh.nColsTitle, fresh.nColsContents, fresh.nRowsTitle, fresh.nRowsContents})
             ar << static_cast<LONG>(v);
         for (const CRectArray* labels : {&t.arLabelRectTitle, &t.arLabelRectContents})
             ar << static_cast<LONG>(labels->GetSize() > 0 ? 1 : 0);

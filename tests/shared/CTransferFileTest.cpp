@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,51 @@ TEST(CTransferFile, AShortOrDamagedFileIsRefusedAndChangesNothing) {
         ++rejected;
     }
     EXPECT_GE(rejected, 2);
+}
+
+// count in the archive's form (short below 0xFFFF, else 0xFFFF and 32 bits), then n empty strings.
+std::string EmptyStrings(std::uint32_t n) {
+    std::string bytes;
+    if (n < 0xFFFF) {
+        bytes = {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
+    } else {
+        bytes = {'\xFF', '\xFF', static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                 static_cast<char>((n >> 16) & 0xFF), static_cast<char>(n >> 24)};
+    }
+    return bytes + std::string(n, '\0');
+}
+
+TEST(CTransferFile, ABoundOnTheStringsCountsBothArraysBeforeAnythingIsRead) {
+    struct Case {
+        const char* why;
+        std::uint32_t nTitle, nContents;
+        bool bRead;
+    };
+    const Case cases[] = {
+        {"both arrays up to the bound", 4, 6, true},
+        {"one string too many in the title", 11, 0, false},
+        {"one string too many in the contents", 0, 11, false},
+        {"one string too many in all", 5, 6, false},
+        {"millions of strings, every one of them there", 8u << 20, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CMemFile file(EmptyStrings(c.nTitle) + EmptyStrings(c.nContents));
+        CStringArray title = Strings({"kept"}), contents;
+        EXPECT_EQ(CTransferFile::Read(file, title, contents, 10) != FALSE, c.bRead);
+        if (c.bRead) {
+            EXPECT_EQ(title.GetSize(), static_cast<int>(c.nTitle));
+            EXPECT_EQ(contents.GetSize(), static_cast<int>(c.nContents));
+        } else {
+            EXPECT_EQ(title, Strings({"kept"}));
+            EXPECT_TRUE(contents.IsEmpty());
+        }
+    }
+    // Without a bound the millions are read (the catalogue's own tests and tools).
+    CMemFile file(EmptyStrings(1u << 20) + EmptyStrings(0));
+    CStringArray title, contents;
+    EXPECT_TRUE(CTransferFile::Read(file, title, contents));
+    EXPECT_EQ(title.GetSize(), 1 << 20);
 }
 
 }  // namespace

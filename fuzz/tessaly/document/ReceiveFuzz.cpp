@@ -1,19 +1,20 @@
-// Reads arbitrary bytes as a transfer file through the label editor's reader and receives what
-// it gives into the current labels of a new document, in both edit modes: every input must be
-// refused or leave a document whose parallel arrays still go together.
+// Reads arbitrary bytes as a transfer file through the label editor's receive and applies what it
+// takes to the current labels of a new document, in both edit modes: every input must be refused
+// or hold no more strings than the receive's bound, and leave a document whose parallel arrays
+// still go together. The seeds reach the bound and go far past it (millions of strings).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "platform/base/CFile.h"
-#include "shared/CTransferFile.h"
 #include "tessaly/document/CTransferReceive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
     CStringArray title, contents;
-    if (!CTransferFile::Read(file, title, contents)) return 0;
+    if (!CTransferReceive::Read(file, title, contents)) return 0;
+    if (title.GetSize() + contents.GetSize() > CTransferReceive::kMaxStrings) std::abort();
     for (int nEditMode : {0, 1}) {
         CTessalyDoc doc;
         if (!doc.OnNewDocument()) std::abort();

@@ -5,9 +5,12 @@
 #include "platform/base/CException.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/core/CCommandRun.h"
 
 CSnapshotUndo::CSnapshotUndo(const char* pszUndoFile, const char* pszRedoFile, StoreFn store, LoadFn load)
     : m_pszUndoFile(pszUndoFile), m_pszRedoFile(pszRedoFile), m_store(std::move(store)), m_load(std::move(load)) {}
+
+CSnapshotUndo::~CSnapshotUndo() { CCommandRun::Forget(this); }
 
 CString CSnapshotUndo::UndoPath() const { return JoinDataFile(strFolder, m_pszUndoFile); }
 CString CSnapshotUndo::RedoPath() const { return JoinDataFile(strFolder, m_pszRedoFile); }
@@ -50,6 +53,14 @@ CSnapshotUndo::Result CSnapshotUndo::Read(const CString& path) {
 void CSnapshotUndo::SaveUndoSnapshot() {
     bCanUndo = Write(UndoPath()) == Result::done;
     bCanRedo = FALSE;
+    if (bCanUndo) CCommandRun::Wrote(this);
+}
+
+BOOL CSnapshotUndo::PutBack() {
+    const BOOL bRead = Read(UndoPath()) == Result::done;
+    if (bRead) bCanUndo = bCanRedo = FALSE;
+    if (onPutBack) onPutBack();
+    return bRead;
 }
 
 void CSnapshotUndo::SaveRedoSnapshot() { bCanRedo = Write(RedoPath()) == Result::done; }

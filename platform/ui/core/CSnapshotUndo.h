@@ -21,6 +21,9 @@ public:
 
     // The file names start with the backslash and are appended to the folder unchanged.
     CSnapshotUndo(const char* pszUndoFile, const char* pszRedoFile, StoreFn store, LoadFn load);
+    ~CSnapshotUndo();
+    CSnapshotUndo(const CSnapshotUndo&) = delete;
+    CSnapshotUndo& operator=(const CSnapshotUndo&) = delete;
 
     // Before every edit. Success turns Undo on; Redo goes off whether or not the snapshot could
     // be written: after a failed one Redo would bring back a state older than this edit.
@@ -33,6 +36,13 @@ public:
     // its views. FALSE: the file could not be opened, nothing changed and Redo is off.
     BOOL Undo();
     BOOL Redo();
+
+    // An edit that ran out of memory half-way (CCommandRun): the document goes back to the undo
+    // snapshot, the state before that edit, and onPutBack runs. Undo is off then: the document is
+    // what its file holds. FALSE when the snapshot could not be read back.
+    BOOL PutBack();
+    // What the owner does after a put-back, as after Undo: clear the selection, refresh views.
+    std::function<void()> onPutBack;
 
     // New and Open: the snapshots belong to the previous document.
     void Reset() { bCanUndo = bCanRedo = FALSE; }

@@ -28,6 +28,10 @@ namespace {
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+    // Handlers run as in the programs: out of memory puts their documents back.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override {
+        AfxCallHandler([&] { wxApp::CallEventHandler(handler, functor, event); });
+    }
     void OnAssertFailure(const wxChar* file, int line, const wxChar*, const wxChar* cond, const wxChar* msg) override {
         std::fprintf(stderr, "wx assertion: %s:%d: %s %s\n", wxString(file).utf8_str().data(), line,
                      wxString(cond).utf8_str().data(), wxString(msg).utf8_str().data());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <wx/menu.h>
@@ -13,6 +14,7 @@
 #include "tests/platform/ui/ProgramChecks.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/testing/PaneTesting.h"
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
@@ -126,6 +128,15 @@ TEST_F(TessalyAppTest, ThreePanesJoinTheDocumentInOrderAndTheSheetViewIsActive) 
     frame->Layout();
     EXPECT_EQ(outer->GetSashPosition(), 390);
     EXPECT_EQ(inner->GetSashPosition(), 68);
+}
+
+TEST_F(TessalyAppTest, EveryControlOfEveryPaneIsWholeInTheRestoredWindow) {
+    uitest::ResizeAndLayOut(frame, 800, 600);
+    for (CView* v : doc->GetViews()) {
+        auto* pane = dynamic_cast<wxWindow*>(v);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(uitest::ControlsCutOff(pane), std::vector<std::string>{}) << typeid(*v).name();
+    }
 }
 
 TEST_F(TessalyAppTest, UndoAndRedoFollowTheDocument) {

@@ -67,6 +67,31 @@ TEST_F(LabelSheetDialogTest, SheetDialogShowsTheSheetTheLabelsAndTheMargins) {
     EXPECT_EQ(r.dlg.nMarginTopTitle, 0);
 }
 
+TEST_F(LabelSheetDialogTest, TheSheetWidthTakesTypedDigitsOnlyAndTheHeightAnyText) {
+    struct Case {
+        const char* why;
+        int id;
+        const char* shown;
+    } cases[] = {
+        {"the width is a number edit", IDC_SHEET_WIDTH, "123"},
+        {"the height is typable, not limited to digits", IDC_SHEET_HEIGHT, "12ab-3"},
+    };
+    for (const Case& c : cases) {
+        SheetRun r;
+        std::string shown;
+        Run<CLabelSheetDialog>(r.dlg, [&](CLabelSheetDialog& d) {
+            d.Show();
+            auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(c.id));
+            ASSERT_TRUE(edit) << c.why;
+            edit->SelectAll();
+            uitest::TypeText(edit, "12ab-3");
+            shown = Text(d, c.id);
+            d.Hide();
+        });
+        EXPECT_EQ(shown, c.shown) << c.why;
+    }
+}
+
 struct SheetOkCase {
     const char* why;
     int id;  // the edit typed into

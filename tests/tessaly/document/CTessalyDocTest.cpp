@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "platform/base/CProfile.h"
 #include "tests/tessaly/document/DocTestSupport.h"
 
@@ -42,6 +44,14 @@ void ExpectAreaArraysOfLength(const CTessalyDoc& d, int nTitle, int nContents) {
                   d.arReserved5Contents.GetSize()})
         EXPECT_EQ(n, nContents);
 }
+
+// Only the interface thread touches the document: the edit mode and the four default layout
+// counts are plain members, read and written like the others (the kinds bind them as int&).
+static_assert(std::is_same_v<decltype(CTessalyDoc::nEditMode), int>);
+static_assert(std::is_same_v<decltype(CTessalyDoc::nRowsTitle), int>);
+static_assert(std::is_same_v<decltype(CTessalyDoc::nColsTitle), int>);
+static_assert(std::is_same_v<decltype(CTessalyDoc::nRowsContents), int>);
+static_assert(std::is_same_v<decltype(CTessalyDoc::nColsContents), int>);
 
 TEST(CTessalyDoc, NewDocumentHasSixLabelsOfEachKindAndTheFirstLabelsLaidOut) {
     CTessalyDoc d;

@@ -28,8 +28,8 @@ struct KindUnderTest {
     CIntArray& layers() { return bTitle ? d.arLayerTitle : d.arLayerContents; }
     CIntArray& labelRows() { return bTitle ? d.arLabelRowsTitle : d.arLabelRowsContents; }
     CIntArray& labelCols() { return bTitle ? d.arLabelColsTitle : d.arLabelColsContents; }
-    std::atomic<int>& rows() { return bTitle ? d.nRowsTitle : d.nRowsContents; }
-    std::atomic<int>& cols() { return bTitle ? d.nColsTitle : d.nColsContents; }
+    int& rows() { return bTitle ? d.nRowsTitle : d.nRowsContents; }
+    int& cols() { return bTitle ? d.nColsTitle : d.nColsContents; }
     int& curLabel() { return bTitle ? d.nCurLabelTitle : d.nCurLabelContents; }
     int& pick() { return bTitle ? d.nPickTitle : d.nPickContents; }
     int& sel() { return bTitle ? d.nSelTitle : d.nSelContents; }

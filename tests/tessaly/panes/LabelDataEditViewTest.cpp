@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "AllocationFault.h"
 #include "PanesFixture.h"
 #include "corvane/document/CTransferData.h"
 #include "platform/base/Paths.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/testing/TrackScript.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "shared/CTransferFile.h"
+#include "tessaly/document/CTransferReceive.h"
 
 namespace panestest {
 namespace {
@@ -374,6 +376,76 @@ TEST_F(PanesTest, ReceiveFailures) {
         EXPECT_EQ(doc->bCanUndo != 0, c.bUndo) << c.reason;
         std::filesystem::remove(TransferFile());
     }
+}
+
+void WriteTransferStrings(int nTitle, int nContents, const char* text) {
+    CStringArray t, c;
+    for (int i = 0; i < nTitle; ++i) t.Add(CString::FromUtf8(text));
+    for (int i = 0; i < nContents; ++i) c.Add(CString::FromUtf8(text));
+    ASSERT_EQ(CTransferFile::Write(FromFsPath(TransferFile()), t, c), CTransferFile::written);
+}
+
+TEST_F(PanesTest, AReceiveTakesAsManyStringsAsItsBoundAndRefusesMore) {
+    constexpr int kMax = CTransferReceive::kMaxStrings;
+    struct Case {
+        const char* reason;
+        int nTitle, nContents;
+        bool bTaken;
+    };
+    const std::vector<Case> cases = {
+        {"the bound in all", 1, kMax - 1, true},
+        {"one string more than the bound", 1, kMax, false},
+        {"eight million empty strings", 8 << 20, 0, false},
+    };
+    for (const Case& c : cases) {
+        NewDocument();
+        doc->arTextTitle[0] = CString("before");
+        WriteTransferStrings(c.nTitle, c.nContents, c.bTaken ? "題" : "");
+        driver->answers.push_back(IDOK);
+        texts->PressButton(IDC_RECEIVE_DATABASE);
+        if (c.bTaken) {
+            EXPECT_EQ(driver->messages.size(), 1u) << c.reason << ": only the question";
+            EXPECT_EQ(Texts(doc->arTextTitle), (std::vector<std::string>{"題"})) << c.reason;
+            EXPECT_FALSE(std::filesystem::exists(TransferFile())) << c.reason;
+        } else {
+            ASSERT_EQ(driver->messages.size(), 2u) << c.reason;
+            EXPECT_EQ(driver->messages[1].text, "データベースのデータを受信できません。") << c.reason;
+            EXPECT_EQ(Texts(doc->arTextTitle), (std::vector<std::string>{"before"})) << c.reason;
+            EXPECT_EQ(Texts(doc->arTextContents), std::vector<std::string>(5, "")) << c.reason;
+            EXPECT_TRUE(std::filesystem::exists(TransferFile())) << c.reason << ": the file stays";
+        }
+        std::filesystem::remove(TransferFile());
+    }
+}
+
+TEST_F(PanesTest, AReceiveThatRunsOutOfMemoryKeepsTheSheetAndTheFile) {
+    doc->arTextTitle[0] = CString("before");
+    doc->arTextContents[2] = CString("face");
+    const std::vector<std::string> titleBefore = Texts(doc->arTextTitle), contentsBefore = Texts(doc->arTextContents);
+    // Thousands of areas: their arrays grow past anything the question and the read allocate.
+    WriteTransferStrings(8000, 8, "第1話");
+    driver->answers.push_back(IDOK);
+    {
+        AllocationFault fault(256 * 1024);
+        texts->PressButton(IDC_RECEIVE_DATABASE);
+        ASSERT_TRUE(fault.Fired()) << "the receive never asked for that much memory";
+    }
+    ASSERT_EQ(driver->messages.size(), 2u);
+    EXPECT_EQ(driver->messages[1].text, "メモリが不足しています。");
+    EXPECT_EQ(Texts(doc->arTextTitle), titleBefore) << "the areas removed and added half-way are back";
+    EXPECT_EQ(Texts(doc->arTextContents), contentsBefore);
+    EXPECT_TRUE(doc->TitleKind().Consistent());
+    EXPECT_TRUE(doc->ContentsKind().Consistent());
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"1", "before", "1", "1", 0}})) << "the list shows the sheet as it is";
+    EXPECT_TRUE(std::filesystem::exists(TransferFile())) << "the tape's texts are not lost";
+
+    // With the memory back, the same file is received.
+    driver->messages.clear();
+    driver->answers.push_back(IDOK);
+    texts->PressButton(IDC_RECEIVE_DATABASE);
+    EXPECT_EQ(driver->messages.size(), 1u);
+    EXPECT_EQ(doc->arTextTitle[0], CString::FromUtf8("第1話"));
+    EXPECT_FALSE(std::filesystem::exists(TransferFile()));
 }
 
 TEST_F(PanesTest, ReceiveReplacesTheCurrentLabelsTextsAndRemovesTheFile) {

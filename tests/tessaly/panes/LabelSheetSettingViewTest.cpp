@@ -73,7 +73,7 @@ TEST_F(PanesTest, LayoutStepsKeepTheirBoundsAndLayTheLabelOut) {
         ASSERT_FALSE(doc->bCanUndo);
         uitest::ClickUpDown(Spin(*setting, c.spin), c.up);
         EXPECT_EQ(Shown(*setting, c.edit), std::to_string(c.shown)) << c.reason << ": one step, not two";
-        EXPECT_EQ((bRows ? k.nRows : k.nCols).load(), c.rects < 0 ? c.start : c.shown) << c.reason;
+        EXPECT_EQ((bRows ? k.nRows : k.nCols), c.rects < 0 ? c.start : c.shown) << c.reason;
         EXPECT_EQ((bRows ? k.arLabelRows : k.arLabelCols)[0], c.shown) << c.reason << ": label 1's own value";
         EXPECT_EQ(k.arTextRect.GetSize(), c.rects < 0 ? before : c.rects) << c.reason;
         EXPECT_TRUE(doc->bCanUndo) << c.reason << ": the snapshot comes before the bound";
@@ -187,7 +187,7 @@ TEST_F(PanesTest, TheEditModeQuestionOfANewDocument) {
         if (a.bAllLabel) {
             EXPECT_TRUE(bEnabledAfter) << a.reason;
         }
-        EXPECT_EQ(doc->nEditMode.load(), a.nEditMode) << a.reason;
+        EXPECT_EQ(doc->nEditMode, a.nEditMode) << a.reason;
         EXPECT_EQ(doc->nCurLabelTitle, 1) << a.reason;
         EXPECT_EQ(doc->nCurLabelContents, 1) << a.reason;
         const int nTitleLabels = a.nEditMode == 1 ? 6 : 1, nContentsLabels = a.nEditMode == 1 ? 6 : 1;
@@ -223,7 +223,7 @@ TEST_F(PanesTest, AnOutOfRangeLayoutKeepsTheQuestionOpen) {
     EXPECT_FALSE(bEnded);
     ASSERT_FALSE(driver->messages.empty());
     EXPECT_EQ(driver->messages.back().text, "5 から 10 までの整数を入力してください。");
-    EXPECT_EQ(doc->nEditMode.load(), 0);
+    EXPECT_EQ(doc->nEditMode, 0);
 }
 
 TEST_F(PanesTest, AnOpenedLabelFileIsNotAsked) {

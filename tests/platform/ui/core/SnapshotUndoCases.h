@@ -20,6 +20,7 @@
 
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"
+#include "platform/ui/core/CCommandRun.h"
 #include "platform/ui/core/CDocument.h"
 #include "platform/ui/core/CSnapshotUndo.h"
 
@@ -224,11 +225,39 @@ TYPED_TEST_P(SnapshotUndoCases, TheSnapshotsLieInTheFolderOrAtTheRoot) {
     EXPECT_EQ(u.RedoPath(), CString((std::string("/") + TypeParam::kRedoName).c_str()));
 }
 
+// A command that runs out of memory half-way: what it changed after its snapshot goes, what the
+// commands before it did stays.
+TYPED_TEST_P(SnapshotUndoCases, ACommandCutShortIsPutBackToItsSnapshot) {
+    auto& c = this->col;
+    c.Edit(1);  // an earlier command
+    const std::string before = c.Bytes();
+    {
+        CCommandRun run;
+        EXPECT_EQ(run.PutBack(), 0) << "no snapshot in this run yet";
+        EXPECT_EQ(c.Bytes(), before) << "the earlier command stays";
+        c.Edit(2);
+        ASSERT_NE(c.Bytes(), before);
+        EXPECT_EQ(run.PutBack(), 1);
+        EXPECT_EQ(c.Bytes(), before);
+        EXPECT_EQ(this->Flags(), "--") << "the document is what the undo file holds";
+    }
+    {
+        // Without a snapshot there is nothing to go back to: the change stays, nothing is read.
+        Folder where;
+        c.Undo().strFolder = FromFsPath(where.path() / "gone");
+        CCommandRun run;
+        c.Edit(3);
+        const std::string edited = c.Bytes();
+        EXPECT_EQ(run.PutBack(), 0);
+        EXPECT_EQ(c.Bytes(), edited);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SnapshotUndoCases, EditUndoRedoUndoWalksBetweenTwoStates,
                             AnUndoSnapshotThatCannotBeWrittenTurnsBothStepsOff,
                             AnUndoFileDeletedBehindOurBackLeavesTheDocument,
                             ARedoFileDeletedBehindOurBackLeavesTheDocument,
                             ADamagedSnapshotLeavesTheDocumentAsItWas, ARedoSnapshotThatCannotBeWrittenStillUndoes,
-                            TheSnapshotsLieInTheFolderOrAtTheRoot);
+                            TheSnapshotsLieInTheFolderOrAtTheRoot, ACommandCutShortIsPutBackToItsSnapshot);
 
 }  // namespace snapshotcases

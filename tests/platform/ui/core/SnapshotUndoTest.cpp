@@ -49,6 +49,37 @@ struct PlainColumn {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Plain, SnapshotUndoCases, PlainColumn);
 
+TEST(CCommandRun, ASnapshotCountsForEveryRunOpenWhenItIsWritten) {
+    Folder dir;
+    PlainColumn c;
+    c.undo.strFolder = FromFsPath(dir.path());
+    int nPutBack = 0;
+    c.undo.onPutBack = [&] { ++nPutBack; };
+    CCommandRun outer;
+    {
+        // A handler inside the command (a dialog's button) makes the edit and ends normally.
+        CCommandRun inner;
+        c.Edit(1);
+    }
+    const std::string afterFirst = c.Bytes();
+    c.Edit(2);  // a second snapshot of the same undo counts once
+    EXPECT_EQ(outer.PutBack(), 1);
+    EXPECT_EQ(nPutBack, 1) << "the owner refreshes after a put-back";
+    EXPECT_EQ(c.Bytes(), afterFirst) << "the last snapshot: the state before the second edit";
+    EXPECT_EQ(outer.PutBack(), 0) << "a put-back is done once";
+}
+
+TEST(CCommandRun, AnUndoThatGoesIsForgotten) {
+    Folder dir;
+    CCommandRun run;
+    {
+        PlainColumn c;
+        c.undo.strFolder = FromFsPath(dir.path());
+        c.Edit(1);
+    }
+    EXPECT_EQ(run.PutBack(), 0) << "nothing is read into a document that is gone";
+}
+
 TEST(CSnapshotUndo, ResetTurnsBothStepsOff) {
     PlainColumn c;
     c.undo.bCanUndo = c.undo.bCanRedo = TRUE;
