@@ -42,7 +42,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Corvane, SnapshotUndoCases, CorvaneColumn);
 TEST(CCorvaneUndo, UndoAndRedoTellTheViewWhetherTheCatalogueWasReplaced) {
     Folder dir;
     CorvaneColumn c;
-    c.undo.strFolder = FromFsPath(dir.path());
+    c.undo.SetFolder(dir.path());
     c.Edit(1);
     EXPECT_TRUE(c.undo.Undo());  // the view clears both selections and refills its lists
     EXPECT_TRUE(c.undo.Redo());
