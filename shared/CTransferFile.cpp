@@ -5,19 +5,26 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
+#include "platform/base/CSafeSaveFile.h"
 
-CTransferFile::Result CTransferFile::Write(const CString& path, CStringArray& arTransferTitle,
+CTransferFile::Result CTransferFile::Write(const std::filesystem::path& path, CStringArray& arTransferTitle,
                                            CStringArray& arTransferContents) {
-    CFile file;
+    if (path.empty()) return notOpened;
+    CSafeSaveFile file(CSafeSaveFile::inMemory);
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notOpened;
     try {
         CArchive ar(&file, CArchive::store, 4096);
-        arTransferTitle.Serialize(ar);
-        arTransferContents.Serialize(ar);
-        ar.Close();
-        file.Close();
+        try {
+            arTransferTitle.Serialize(ar);
+            arTransferContents.Serialize(ar);
+            ar.Close();
+        } catch (const CException&) {
+            ar.Abort();
+            throw;
+        }
+        file.Commit();
     } catch (const CException&) {
-        file.Abort();
+        file.Discard();
         return writeFailed;
     }
     return written;

@@ -111,11 +111,12 @@ CCorvaneDoc* CCorvaneView::GetDocument() const { return static_cast<CCorvaneDoc*
 
 CMemoCtrl* CCorvaneView::Memo() const { return dynamic_cast<CMemoCtrl*>(GetDlgItem(IDC_MEMO)); }
 
-CString CCorvaneView::StartupDir() const {
+std::filesystem::path CCorvaneView::StartupFolder() const {
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    return dir ? CString(dir) : CString();
+    return frame ? frame->GetStartupDir() : std::filesystem::path();
 }
+
+CString CCorvaneView::StartupDir() const { return FromFsPathExact(StartupFolder()); }
 
 void CCorvaneView::DoDataExchange(CDataExchange* pDX) {
     CFormView::DoDataExchange(pDX);
@@ -164,10 +165,10 @@ void CCorvaneView::OnInitialUpdate() {
     FillTapeList();
     Invalidate();
 
-    const CString dir = StartupDir();
-    const CString transfer = JoinDataFile(dir, CTransferFile::kFileName);
+    const std::filesystem::path dir = StartupFolder();
+    const std::filesystem::path transfer = JoinDataFile(dir, CTransferFile::kFileName);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(ToFsPath(transfer), ec)) {
+    if (!transfer.empty() && std::filesystem::is_regular_file(transfer, ec)) {
         try {
             CFile::Remove(transfer);
         } catch (const CException&) {
@@ -175,7 +176,7 @@ void CCorvaneView::OnInitialUpdate() {
         }
     }
 
-    undo.strFolder = dir;
+    undo.SetFolder(dir);
     undo.Reset();
 }
 

@@ -103,19 +103,20 @@ void CCorvaneView::OnSendData() {
     if (dlg.DoModal() != IDOK) return;
     CStringArray arTransferTitle, arTransferContents;
     CTransferData::Build(dlg, TapeRowCells(nSelTape), ContentsRows(), arTransferTitle, arTransferContents);
-    const CString path = JoinDataFile(StartupDir(), CTransferFile::kFileName);
-    // A write that fails part way leaves a short file, which the label editor refuses to read.
-    if (CTransferFile::Write(path, arTransferTitle, arTransferContents) == CTransferFile::notOpened)
+    const std::filesystem::path path = JoinDataFile(StartupFolder(), CTransferFile::kFileName);
+    // The file is put in place whole or not at all. A send that did not land is said, or the
+    // label editor would take the tape sent before without a word.
+    if (CTransferFile::Write(path, arTransferTitle, arTransferContents) != CTransferFile::written)
         AfxMessageBox(J("ファイルオープン失敗"));
 }
 
 void CCorvaneView::OnStartLabelEditor() {
     // The label editor looks for the transfer file in its own start-up directory, which is the
     // directory current when it starts: this one.
-    const CString dir = StartupDir();
-    if (!dir.IsEmpty()) {
+    const std::filesystem::path dir = StartupFolder();
+    if (!dir.empty()) {
         std::error_code ec;
-        std::filesystem::current_path(ToFsPath(dir), ec);
+        std::filesystem::current_path(dir, ec);
     }
     StartSiblingProgram("tessaly", dir);
 }

@@ -110,8 +110,7 @@ void CMiravelView::OnInitialUpdate() {
     marker.bShown = FALSE;
     Invalidate();
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    doc->strTmpFolder = dir ? CString(dir) : CString();
+    doc->undo.SetFolder(frame ? frame->GetStartupDir() : std::filesystem::path());
 }
 
 void CMiravelView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }

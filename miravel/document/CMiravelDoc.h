@@ -97,7 +97,7 @@ public:
                        [this](CArchive& ar) { LoadSnapshot(ar); }};
     BOOL& bCanUndo = undo.bCanUndo;
     BOOL& bCanRedo = undo.bCanRedo;
-    CString& strTmpFolder = undo.strFolder;  // the start-up directory, code page 932
+    const std::filesystem::path& strTmpFolder = undo.Folder();  // the start-up directory; undo.SetFolder
     // Label frames or text areas in the order the user picked them; the last is the reference
     // of the alignment and same-size commands.
     CTemplateRectRefArray arSelRect;

@@ -15,7 +15,7 @@ CFileException::Cause CFileException::OsErrorToCause(int err) {
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return badPath;
     case EMFILE: case ENFILE: return tooManyOpenFiles;
     case EACCES: case EPERM: case EROFS: return accessDenied;
-    case EISDIR: return invalidFile;
+    case EISDIR: case ENXIO: return invalidFile;
     case ENOSPC: case EDQUOT: return diskFull;
     case EIO: return hardIO;
     case ESPIPE: case EINVAL: return badSeek;
@@ -44,19 +44,24 @@ BOOL CFile::Open(const std::filesystem::path& path, UINT flags, CFileException* 
         oflags |= O_CREAT;
         if (!(flags & modeNoTruncate)) oflags |= O_TRUNC;
     }
+    // Without O_NONBLOCK a FIFO at the name would hold the program in open() until some other
+    // process opened its other end; with it the open returns and the check below refuses it.
     int fd;
-    do fd = ::open(path.c_str(), oflags, 0666);
+    do fd = ::open(path.c_str(), oflags | O_NONBLOCK, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (error) *error = CFileException(CFileException::OsErrorToCause(errno), errno, FromFsPath(path));
         return FALSE;
     }
+    // Only a regular file is a data file: a folder, a FIFO, a socket or a device is not.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        if (error) *error = CFileException(CFileException::invalidFile, EISDIR, FromFsPath(path));
+        if (error) *error = CFileException(CFileException::invalidFile, err, FromFsPath(path));
         return FALSE;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
     strFileName_ = FromFsPath(path);
     return TRUE;
@@ -132,6 +137,11 @@ void CFile::Abort() {
 void CFile::Remove(const CString& path) {
     if (::unlink(ToFsPath(path).c_str()) != 0)
         throw CFileException(CFileException::OsErrorToCause(errno), errno, path);
+}
+
+void CFile::Remove(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0)
+        throw CFileException(CFileException::OsErrorToCause(errno), errno, FromFsPath(path));
 }
 
 UINT CMemFile::Read(void* buf, UINT count) {

@@ -28,7 +28,9 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // The stored path is converted to the file-system form (see Paths.h).
+    // The stored path is converted to the file-system form (see Paths.h). Only a regular file
+    // opens, and the open never waits: a folder, a FIFO or a device at the name fails at once
+    // with invalidFile.
     virtual BOOL Open(const CString& path, UINT flags, CFileException* error = nullptr);
     virtual BOOL Open(const std::filesystem::path& path, UINT flags, CFileException* error = nullptr);
 
@@ -44,8 +46,10 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     const CString& GetFilePath() const { return strFileName_; }
 
-    // Deletes a file; throws CFileException when it cannot.
+    // Deletes a file (a link itself, never what it points to); throws CFileException when it
+    // cannot.
     static void Remove(const CString& path);
+    static void Remove(const std::filesystem::path& path);
 
 protected:
     [[noreturn]] void ThrowErrno(int err) const;

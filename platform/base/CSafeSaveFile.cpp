@@ -81,7 +81,7 @@ BOOL CSafeSaveFile::Open(const std::filesystem::path& target, UINT /*flags: alwa
 void CSafeSaveFile::Commit() {
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
-    Flush();  // fsync: the bytes are on the disk before any name points at them
+    if (sync_ == toDisk) Flush();  // fsync: the bytes are on the disk before any name points at them
     if (temp_.empty()) {
         // An unnamed file cannot replace the target directly: give it a hidden name first. A
         // kill between the link and the rename leaves that name for the next save to remove.
@@ -105,7 +105,8 @@ void CSafeSaveFile::Commit() {
         ThrowErrno(err);
     }
     temp_.clear();
-    Abort();  // the bytes were synced; nothing a close could report is lost
+    Abort();  // the bytes were synced (or need not be); nothing a close could report is lost
+    if (sync_ != toDisk) return;
     const int dfd = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -129,7 +130,8 @@ int CSafeSaveFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
     for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!IsTempName(name, prefix)) continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Never waits on a FIFO that someone put at such a name.
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         struct stat st {};
         // A live writer holds its lock; only a regular file nobody holds is a leftover.

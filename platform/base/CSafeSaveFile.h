@@ -15,7 +15,11 @@
 
 class CSafeSaveFile : public CFile {
 public:
-    CSafeSaveFile() = default;
+    // toDisk: Commit waits until the bytes are on the disk (documents). inMemory: the file may
+    // be lost to a power cut, never torn; for scratch files such as the undo snapshots, written
+    // before every edit, where a wait for the disk would be felt.
+    enum Sync { toDisk, inMemory };
+    explicit CSafeSaveFile(Sync sync = toDisk) : sync_(sync) {}
     ~CSafeSaveFile() override;
 
     BOOL Open(const CString& target, UINT flags, CFileException* error = nullptr) override;
@@ -32,6 +36,7 @@ public:
     static int RemoveStaleTemporaries(const std::filesystem::path& target);
 
 private:
+    Sync sync_;
     std::filesystem::path target_;
     std::filesystem::path temp_;  // empty while the temporary file has no name
 };

@@ -1,7 +1,6 @@
 #include "platform/base/Paths.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -15,18 +14,26 @@ std::filesystem::path ToFsPath(const CString& stored) {
 
 CString FromFsPath(const std::filesystem::path& path) { return CString::FromUtf8(path.native()); }
 
-CString JoinDataFile(const CString& dir, const char* backslashName) {
-    const char* name = backslashName[0] == '\\' || backslashName[0] == '/' ? backslashName + 1 : backslashName;
-    return dir + "/" + name;
+namespace {
+
+const char* BareName(const char* backslashName) {
+    return backslashName[0] == '\\' || backslashName[0] == '/' ? backslashName + 1 : backslashName;
 }
 
-bool GetCurrentDirectoryCp932(char* buf, std::size_t size) {
-    std::error_code ec;
-    const std::filesystem::path cwd = std::filesystem::current_path(ec);
-    if (ec || size == 0) return false;
+}  // namespace
+
+CString JoinDataFile(const CString& dir, const char* backslashName) {
+    if (dir.IsEmpty()) return CString();
+    return dir + "/" + BareName(backslashName);
+}
+
+std::filesystem::path JoinDataFile(const std::filesystem::path& dir, const char* backslashName) {
+    if (dir.empty()) return {};
+    return dir / BareName(backslashName);
+}
+
+CString FromFsPathExact(const std::filesystem::path& path) {
     std::string bytes;
-    if (!cp932::FromUtf8Exact(cwd.native(), bytes)) return false;
-    if (bytes.size() + 1 > size) return false;
-    std::memcpy(buf, bytes.c_str(), bytes.size() + 1);
-    return true;
+    if (!cp932::FromUtf8Exact(path.native(), bytes)) return CString();
+    return CString(bytes);
 }

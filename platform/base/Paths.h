@@ -2,7 +2,6 @@
 // Paths as the programs store them (code page 932 bytes, written with '\' on the system they came
 // from) and as the file system takes them (UTF-8, '/').
 
-#include <cstddef>
 #include <filesystem>
 
 #include "platform/base/CString.h"
@@ -14,12 +13,12 @@ std::filesystem::path ToFsPath(const CString& stored);
 // The stored form of a file-system path; characters outside code page 932 become '?'.
 CString FromFsPath(const std::filesystem::path& path);
 
-// A directory joined with one of the programs' data file names written "\Name.dat". An empty
-// directory gives the name at the root ("/Name.dat"), as the programs expect of a missing
-// start-up directory.
+// A directory joined with one of the programs' data file names written "\Name.dat". Without a
+// directory there is no such file: the result is empty, which nothing opens, so a program
+// without a start-up directory never writes its files at the root instead.
 CString JoinDataFile(const CString& dir, const char* backslashName);
+std::filesystem::path JoinDataFile(const std::filesystem::path& dir, const char* backslashName);
 
-// The current directory in code page 932 into buf (size bytes, NUL included). False when it
-// does not fit in size - 1 bytes, has characters outside code page 932, or cannot be read:
-// the caller then behaves as if its buffer could not be allocated.
-bool GetCurrentDirectoryCp932(char* buf, std::size_t size);
+// The stored form of a folder when every character of it has one, else empty: a name built on
+// an approximation ('?' for what code page 932 lacks) would be another folder's.
+CString FromFsPathExact(const std::filesystem::path& path);

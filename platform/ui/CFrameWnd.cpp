@@ -1,7 +1,11 @@
 #include "platform/ui/CFrameWnd.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include <wx/accel.h>
 #include <wx/bmpbndl.h>
@@ -336,13 +340,21 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
 }
 
 char* CFrameWnd::CaptureStartupDir() {
-    char* dir = new (std::nothrow) char[260];
-    if (dir && !GetCurrentDirectoryCp932(dir, 260)) {
-        // A directory that does not fit or cannot be written in code page 932 is handled as the
-        // missing buffer is.
-        delete[] dir;
-        dir = nullptr;
+    // The folder's own bytes, however long: its name may hold characters that code page 932
+    // lacks, and the files named from it must still land in it.
+    std::error_code ec;
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    if (ec) return nullptr;  // a folder removed under the program: its files cannot be opened
+    const std::string& bytes = cwd.native();
+    char* dir = new (std::nothrow) char[bytes.size() + 1];
+    if (!dir) {
+        AfxMessageBox(CString::FromUtf8("メモリ不足エラーです。"), MB_OK);
+        return nullptr;
     }
-    if (!dir) AfxMessageBox(CString::FromUtf8("メモリ不足エラーです。"), MB_OK);
+    std::memcpy(dir, bytes.c_str(), bytes.size() + 1);
     return dir;
+}
+
+std::filesystem::path CFrameWnd::GetStartupDir() const {
+    return pszStartupDir ? std::filesystem::path(pszStartupDir) : std::filesystem::path();
 }

@@ -3,6 +3,7 @@
 // resource id, bars on top and a status bar, the client (one view or splitters of views), the
 // active view, command routing and the idle update of title and status panes.
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -65,12 +66,14 @@ public:
     static BOOL OfferToView(CView* view, wxEvent& e);
 
     // The program's start-up directory: the current directory when the main frame was created,
-    // code page 932, at most 259 characters; null when it could not be kept. The program's
-    // snapshot, listing and transfer files live there. The frame owns it; each program's frame
-    // captures it where its creation asks for it, and views read it without knowing the
-    // program's frame class.
+    // as the file system spells it (its bytes, of any length; not code page 932 text, which
+    // cannot name every folder); null when it could not be read. The program's snapshot,
+    // listing and transfer files live there. The frame owns it; each program's frame captures it
+    // where its creation asks for it, and views read it without knowing the program's frame
+    // class.
     char* pszStartupDir = nullptr;
-    const char* GetStartupDir() const { return pszStartupDir; }
+    // The same as a path; empty when there is none, and then no file is named from it.
+    std::filesystem::path GetStartupDir() const;
 
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* view, BOOL bNotify = TRUE);
@@ -101,8 +104,9 @@ public:
     // request; its text is what the handler set, blank when it disabled the pane.
     void UpdateStatusPanes();
 
-    // The current directory in a new 260-byte buffer (code page 932, at most 259 characters), for
-    // the frame to own; null after "メモリ不足エラーです。" when it cannot be kept.
+    // The current directory's bytes in a new buffer for the frame to own; null after
+    // "メモリ不足エラーです。" when the buffer cannot be had, and null without a word when the
+    // directory is gone (each file named from it then reports its own failure).
     static char* CaptureStartupDir();
 
     CSingleDocTemplate* m_pTemplate = nullptr;

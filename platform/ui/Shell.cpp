@@ -95,12 +95,12 @@ bool Executable(const fs::path& p) {
     return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
 }
 
-bool Start(const std::vector<std::string>& args, const CString& startupDir) {
+bool Start(const std::vector<std::string>& args, const fs::path& startupDir) {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     wxExecuteEnv env;
-    if (!startupDir.IsEmpty()) env.cwd = wxString::FromUTF8(ToFsPath(startupDir).string());
+    if (!startupDir.empty()) env.cwd = wxString::FromUTF8(startupDir.string());
     wxGetEnvMap(&env.env);
     return wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, nullptr, &env) > 0;
 }
@@ -193,9 +193,9 @@ std::string ExecutablePath() {
     return ec ? std::string() : p.string();
 }
 
-fs::path FindSiblingProgram(const char* exeName, const CString& startupDir) {
+fs::path FindSiblingProgram(const char* exeName, const fs::path& startupDir) {
     std::vector<fs::path> candidates;
-    if (!startupDir.IsEmpty()) candidates.push_back(ToFsPath(startupDir) / exeName);
+    if (!startupDir.empty()) candidates.push_back(startupDir / exeName);
     const std::string self = ExecutablePath();
     if (!self.empty()) {
         const fs::path dir = fs::path(self).parent_path();
@@ -207,14 +207,15 @@ fs::path FindSiblingProgram(const char* exeName, const CString& startupDir) {
     return {};
 }
 
-BOOL StartSiblingProgram(const char* exeName, const CString& startupDir) {
+BOOL StartSiblingProgram(const char* exeName, const fs::path& startupDir) {
     const fs::path exe = FindSiblingProgram(exeName, startupDir);
     if (exe.empty()) return FALSE;
     return Start({exe.string()}, startupDir) ? TRUE : FALSE;
 }
 
-BOOL ShellOpenFile(const CString& path, const CString& startupDir) {
+BOOL ShellOpenFile(const CString& path, const CString& startupText) {
     const fs::path file = ToFsPath(path);
+    const fs::path startupDir = startupText.IsEmpty() ? fs::path() : ToFsPath(startupText);
     std::string ext = file.extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const char* own = ext == ".kzl" ? "tessaly" : ext == ".kzr" ? "corvane" : ext == ".kzt" ? "miravel" : nullptr;

@@ -47,9 +47,9 @@ std::string ExecutablePath();
 // its working directory, without waiting. It is looked for in the start-up directory, beside
 // the running executable, then in its sibling folder of a build tree (../miravel/miravel).
 // False when it was not found or could not start; callers do not report that.
-BOOL StartSiblingProgram(const char* exeName, const CString& startupDir);
+BOOL StartSiblingProgram(const char* exeName, const std::filesystem::path& startupDir);
 // Where StartSiblingProgram would find it, empty when nowhere.
-std::filesystem::path FindSiblingProgram(const char* exeName, const CString& startupDir);
+std::filesystem::path FindSiblingProgram(const char* exeName, const std::filesystem::path& startupDir);
 
 // Opens a file as the desktop does; the suite's own documents open in their program.
 BOOL ShellOpenFile(const CString& path, const CString& startupDir);

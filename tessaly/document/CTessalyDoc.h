@@ -160,7 +160,7 @@ public:
                        [this](CArchive& ar) { LoadStream(ar); }};
     BOOL& bCanUndo = undo.bCanUndo;
     BOOL& bCanRedo = undo.bCanRedo;
-    CString& strTmpFolder = undo.strFolder;
+    const std::filesystem::path& strTmpFolder = undo.Folder();  // set through undo.SetFolder
     BOOL bSerialized = 0;
 
     // The members of one label kind. Every algorithm over a kind runs on one of these, in the

@@ -98,10 +98,9 @@ void CLabelDataEditView::ClearEditFields() {
     UpdateData(FALSE);
 }
 
-CString CLabelDataEditView::TransferFilePath() const {
+std::filesystem::path CLabelDataEditView::TransferFilePath() const {
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    return JoinDataFile(dir ? CString(dir) : CString(), CTransferFile::kFileName);
+    return JoinDataFile(frame ? frame->GetStartupDir() : std::filesystem::path(), CTransferFile::kFileName);
 }
 
 void CLabelDataEditView::OnInitialUpdate() {
@@ -136,9 +135,9 @@ void CLabelDataEditView::OnInitialUpdate() {
 }
 
 void CLabelDataEditView::DeleteStaleTransferFile() {
-    const CString path = TransferFilePath();
+    const std::filesystem::path path = TransferFilePath();
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(ToFsPath(path), ec))) return;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     try {
         CFile::Remove(path);
     } catch (const CFileException&) {
@@ -331,7 +330,7 @@ void CLabelDataEditView::OnReceiveDatabaseData() {
         if (AfxMessageBox(CString::FromUtf8(kReplaceTexts), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     }
     doc->SaveUndoSnapshot();
-    const CString path = TransferFilePath();
+    const std::filesystem::path path = TransferFilePath();
     CStringArray arTransferTitle, arTransferContents;
     {
         CFile file;

@@ -39,7 +39,7 @@ public:
     void EnableEditButtons();
 
     // The transfer file of the start-up directory.
-    CString TransferFilePath() const;
+    std::filesystem::path TransferFilePath() const;
 
     CListCtrl* listText = nullptr;
     CString strText;

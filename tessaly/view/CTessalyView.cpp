@@ -78,8 +78,7 @@ void CTessalyView::OnInitialUpdate() {
     // A new or opened document has other rectangles: no reference may survive.
     doc->arSelRect.RemoveAll();
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    doc->strTmpFolder = dir ? CString(dir) : CString();
+    doc->undo.SetFolder(frame ? frame->GetStartupDir() : std::filesystem::path());
     Invalidate();
 }
 
@@ -123,8 +122,7 @@ void CTessalyView::OnFileCreateTemplate() {
     // The template editor shares the start-up directory as its working directory; a program
     // that cannot be started is not reported.
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    StartSiblingProgram("miravel", dir ? CString(dir) : CString());
+    StartSiblingProgram("miravel", frame ? frame->GetStartupDir() : std::filesystem::path());
 }
 
 namespace {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/base/Paths.h"
@@ -34,7 +37,7 @@ CStringArray Strings(std::initializer_list<const char*> utf8) {
 TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(tmpl.data());
-    const CString path = JoinDataFile(FromFsPath(dir), CTransferFile::kFileName);
+    const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     CStringArray title = Strings({"ビデオ\\表", ""}), contents = Strings({"一", "二　", "三"});
     ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
 
@@ -44,6 +47,52 @@ TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
     ASSERT_TRUE(CTransferFile::Read(file, readTitle, readContents));
     EXPECT_EQ(readTitle, title);
     EXPECT_EQ(readContents, contents);
+    std::filesystem::remove_all(dir);
+}
+
+// Anyone who can write in the shared folder can put something at the transfer file's name. The
+// send once wrote through a link into the file it pointed to, and a FIFO there held the program
+// in open() until someone opened its other end.
+TEST(CTransferFile, WhatStandsAtTheNameIsReplacedNeverWrittenThroughOrWaitedOn) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
+    const std::filesystem::path dir = mkdtemp(tmpl.data());
+    const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
+    const std::filesystem::path victim = dir / "someone's file";
+    struct Case {
+        const char* why;
+        void (*plant)(const std::filesystem::path& name, const std::filesystem::path& victim);
+    };
+    const Case cases[] = {
+        {"a link to another file", [](const auto& name, const auto& v) { std::filesystem::create_symlink(v, name); }},
+        {"a link to nowhere", [](const auto& name, const auto&) { std::filesystem::create_symlink("nowhere", name); }},
+        {"a hard link to another file", [](const auto& name, const auto& v) { std::filesystem::create_hard_link(v, name); }},
+        {"a FIFO", [](const auto& name, const auto&) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(path);
+        { std::ofstream(victim, std::ios::binary | std::ios::trunc) << "precious"; }
+        c.plant(path, victim);
+        CStringArray title = Strings({"ABC"}), contents;
+        ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
+        EXPECT_EQ(ReadBytes(victim), "precious");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(ReadBytes(path), std::string("\x01\x00\x03" "ABC\x00\x00", 8));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CTransferFile, AFailedWriteLeavesWhatWasThere) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
+    const std::filesystem::path dir = mkdtemp(tmpl.data());
+    CStringArray title = Strings({"ABC"}), contents;
+    EXPECT_EQ(CTransferFile::Write({}, title, contents), CTransferFile::notOpened) << "no start-up directory";
+    EXPECT_EQ(CTransferFile::Write(dir / "missing" / "KZRTmp.dat", title, contents), CTransferFile::notOpened);
+    // A folder at the name cannot be replaced: the send fails and the folder stays.
+    std::filesystem::create_directory(dir / "KZRTmp.dat");
+    EXPECT_EQ(CTransferFile::Write(dir / "KZRTmp.dat", title, contents), CTransferFile::writeFailed);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "KZRTmp.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file stays";
     std::filesystem::remove_all(dir);
 }
 

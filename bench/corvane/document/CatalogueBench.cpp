@@ -320,7 +320,7 @@ std::filesystem::path UndoDir() {
 void UndoRedo(benchmark::State& state, bool redo) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
-    undo.strFolder = FromFsPath(UndoDir());
+    undo.SetFolder(UndoDir());
     undo.SaveUndoSnapshot();
     undo.SaveRedoSnapshot();
     for (auto _ : state) benchmark::DoNotOptimize(redo ? undo.Redo() : undo.Undo());
@@ -372,7 +372,7 @@ int PeakChild(const std::string& what, const std::filesystem::path& path) {
     }
     if (what == "undo") {
         CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
-        undo.strFolder = FromFsPath(UndoDir());
+        undo.SetFolder(UndoDir());
         undo.SaveUndoSnapshot();
         undo.Undo();
         undo.Redo();
@@ -394,7 +394,7 @@ int CyclesChild(const std::filesystem::path& path) {
         doc.Serialize(ar);
     }
     CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
-    undo.strFolder = FromFsPath(UndoDir());
+    undo.SetFolder(UndoDir());
     long first = -1;
     for (int cycle = 1; cycle <= 10; ++cycle) {
         undo.SaveUndoSnapshot();

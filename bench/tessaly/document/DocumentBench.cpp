@@ -40,7 +40,7 @@ void ApplyAllLabelLayout(CTessalyDoc& d) {
 // 1000 title labels, label 1 laid out with its 10 areas, nothing on the others yet.
 void MakeLabels(CTessalyDoc& d) {
     d.OnNewDocument();
-    d.strTmpFolder = FromFsPath(TempFolder());
+    d.undo.SetFolder(TempFolder());
     d.nEditMode = 1;
     d.nRowsTitle = kRowsPerLabel;
     d.arLabelRectTitle.RemoveAll();

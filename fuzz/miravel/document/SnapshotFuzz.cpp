@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     CMiravelDoc doc;
     doc.DeleteContents();
-    doc.strTmpFolder = CString(Folder().string().c_str());
+    doc.undo.SetFolder(Folder());
     doc.labelTemplate.arLabelRectTitle.Add(CRect(10, -10, 500, -200));
     doc.SaveUndoSnapshot();
     if (!doc.bCanUndo) std::abort();

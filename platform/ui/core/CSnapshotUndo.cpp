@@ -4,19 +4,32 @@
 
 #include "platform/base/CException.h"
 #include "platform/base/CFile.h"
-#include "platform/base/Paths.h"
+#include "platform/base/CSafeSaveFile.h"
 #include "platform/ui/core/CCommandRun.h"
 
+namespace {
+
+std::string BareName(const char* backslashName) {
+    return backslashName[0] == '\\' || backslashName[0] == '/' ? backslashName + 1 : backslashName;
+}
+
+}  // namespace
+
 CSnapshotUndo::CSnapshotUndo(const char* pszUndoFile, const char* pszRedoFile, StoreFn store, LoadFn load)
-    : m_pszUndoFile(pszUndoFile), m_pszRedoFile(pszRedoFile), m_store(std::move(store)), m_load(std::move(load)) {}
+    : files({BareName(pszUndoFile), BareName(pszRedoFile)}), m_store(std::move(store)), m_load(std::move(load)) {}
 
 CSnapshotUndo::~CSnapshotUndo() { CCommandRun::Forget(this); }
 
-CString CSnapshotUndo::UndoPath() const { return JoinDataFile(strFolder, m_pszUndoFile); }
-CString CSnapshotUndo::RedoPath() const { return JoinDataFile(strFolder, m_pszRedoFile); }
+void CSnapshotUndo::SetFolder(const std::filesystem::path& folder) { files.Acquire(folder); }
 
-CSnapshotUndo::Result CSnapshotUndo::Write(const CString& path) {
-    CFile file;
+std::filesystem::path CSnapshotUndo::UndoPath() const { return files.Path(0); }
+std::filesystem::path CSnapshotUndo::RedoPath() const { return files.Path(1); }
+
+CSnapshotUndo::Result CSnapshotUndo::Write(const std::filesystem::path& path) {
+    if (path.empty()) return Result::notOpened;
+    // A new file put in the name's place: whatever stood there (a link to someone's file, a
+    // FIFO) is replaced, never written through or waited on.
+    CSafeSaveFile file(CSafeSaveFile::inMemory);
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return Result::notOpened;
     try {
         CArchive ar(&file, CArchive::store);
@@ -28,15 +41,15 @@ CSnapshotUndo::Result CSnapshotUndo::Write(const CString& path) {
             ar.Abort();
             throw;
         }
-        file.Close();
+        file.Commit();
     } catch (const CException&) {
-        file.Abort();
+        file.Discard();
         return Result::failed;
     }
     return Result::done;
 }
 
-CSnapshotUndo::Result CSnapshotUndo::Read(const CString& path) {
+CSnapshotUndo::Result CSnapshotUndo::Read(const std::filesystem::path& path) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return Result::notOpened;
     Result result = Result::done;

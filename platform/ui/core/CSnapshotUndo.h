@@ -5,10 +5,11 @@
 // Undo can be given again. A snapshot that cannot be written or read never shows a message: it
 // only turns its step off, and the edit, undo or redo goes on or ends.
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/base/CArchive.h"
-#include "platform/base/CString.h"
+#include "platform/base/CInstanceFiles.h"
 #include "platform/base/Types.h"
 
 class CSnapshotUndo {
@@ -19,7 +20,9 @@ public:
     // and leaves the document as it was.
     using LoadFn = std::function<void(CArchive&)>;
 
-    // The file names start with the backslash and are appended to the folder unchanged.
+    // The file names start with the backslash ("\\KZRLUTmpFile.dat"). A copy of the program
+    // alone in its folder uses them as they are; another copy in the same folder gets names of
+    // its own (see CInstanceFiles), so no copy ever undoes into another's document.
     CSnapshotUndo(const char* pszUndoFile, const char* pszRedoFile, StoreFn store, LoadFn load);
     ~CSnapshotUndo();
     CSnapshotUndo(const CSnapshotUndo&) = delete;
@@ -47,21 +50,25 @@ public:
     // New and Open: the snapshots belong to the previous document.
     void Reset() { bCanUndo = bCanRedo = FALSE; }
 
-    CString UndoPath() const;
-    CString RedoPath() const;
+    // The folder of the snapshot files (the start-up directory); takes this copy's names there.
+    // Empty, or a folder where nothing can be made: no snapshot is written and both steps stay
+    // off.
+    void SetFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& Folder() const { return files.Folder(); }
 
-    // Code page 932, without a separator at the end; empty puts the files at the root.
-    CString strFolder;
+    // Empty while there is no folder.
+    std::filesystem::path UndoPath() const;
+    std::filesystem::path RedoPath() const;
+
     BOOL bCanUndo = FALSE;  // the undo file holds the state before the last edit
     BOOL bCanRedo = FALSE;  // the redo file holds the state before the last undo
 
 private:
     enum class Result { done, notOpened, failed };
-    Result Write(const CString& path);
-    Result Read(const CString& path);
+    Result Write(const std::filesystem::path& path);
+    Result Read(const std::filesystem::path& path);
 
-    const char* m_pszUndoFile;
-    const char* m_pszRedoFile;
+    CInstanceFiles files;
     StoreFn m_store;
     LoadFn m_load;
 };

@@ -108,7 +108,7 @@ TEST_F(CorvaneAppTest, TheViewsUndoLivesInTheStartupDirectoryAndNewAndOpenEndIt)
     auto* view = dynamic_cast<CCorvaneView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     CCorvaneDoc* doc = view->GetDocument();
-    EXPECT_EQ(std::string(view->undo.strFolder.GetString()), program.Home().string());
+    EXPECT_EQ(view->undo.Folder(), program.Home());
     auto stepAndUndo = [&] {
         view->undo.SaveUndoSnapshot();
         doc->nVersion = 7;

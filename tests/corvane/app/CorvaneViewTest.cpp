@@ -724,6 +724,28 @@ TEST_F(CorvaneViewTest, SendingWritesTheTransferFileFromTheChosenOptions) {
     }
     EXPECT_EQ(ReadFile(transfer), before) << "a cancelled send writes nothing";
     EXPECT_TRUE(driver->messages.empty());
+
+    // A link at the name once had the send overwrite the file it pointed to.
+    view->SelectTapeRow(1);
+    uitest::DialogScript ok([](CDialog& dlg) { dlg.PressButton(IDOK); });
+    const fs::path victim = program.Home() / "someone's file";
+    std::ofstream(victim) << "precious";
+    fs::remove(transfer);
+    fs::create_symlink(victim, transfer);
+    Send(ID_SEND_DATA);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(transfer));
+    EXPECT_EQ(ReadFile(transfer), std::string("\x01\x00\x03" "ABC" "\x00\x00", 8));
+    EXPECT_TRUE(driver->messages.empty());
+    // Where no file can be put in place the send says so instead of leaving the last tape's.
+    fs::remove(transfer);
+    fs::create_directory(transfer);
+    Send(ID_SEND_DATA);
+    ASSERT_EQ(driver->messages.size(), 1u);
+    EXPECT_EQ(driver->messages[0].text, "ファイルオープン失敗");
+    fs::remove(transfer);
+    fs::remove(victim);
+    driver->messages.clear();
 }
 
 // The usage bar on an image: frame, used part, content ends, the selected content, marks, caption.

@@ -80,7 +80,7 @@ int SendFixture(const std::string& dir, int chosen, const CSendDataOptions& opti
     CStringArray title, content;
     CTransferData::Build(options, CCatalogueRows::TapeCells(doc, chosen, chosen + 1), ContentsRows(doc, chosen),
                          title, content);
-    return CTransferFile::Write(CString((dir + "/expected.dat").c_str()), title, content) == CTransferFile::written ? 0 : 1;
+    return CTransferFile::Write(std::filesystem::path(dir) / "expected.dat", title, content) == CTransferFile::written ? 0 : 1;
 }
 
 // Cells that a CSV reader or a path conversion gets wrong when the writer is careless: commas,

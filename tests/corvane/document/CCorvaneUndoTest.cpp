@@ -47,7 +47,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Corvane, SnapshotUndoCases, CorvaneColumn);
 TEST(CCorvaneUndo, UndoAndRedoTellTheViewWhetherTheCatalogueWasReplaced) {
     Folder dir;
     CorvaneColumn c;
-    c.undo.strFolder = FromFsPath(dir.path());
+    c.undo.SetFolder(dir.path());
     c.Edit(1);
     EXPECT_TRUE(c.undo.Undo());  // the view clears both selections and refills its lists
     EXPECT_TRUE(c.undo.Redo());
@@ -72,7 +72,7 @@ long StatusKb(const char* field) {
 TEST(CCorvaneUndo, UndoAndRedoOfALargeCatalogueLeaveNoMemoryBehind) {
     Folder dir;
     CorvaneColumn c;
-    c.undo.strFolder = FromFsPath(dir.path());
+    c.undo.SetFolder(dir.path());
     for (int t = 0; t < 20000; ++t) {
         const std::string no = "T" + std::to_string(t);
         AddTape(c.doc, {.manageNo = no.c_str(), .title = "映画の題名", .genre = "ドラマ"});

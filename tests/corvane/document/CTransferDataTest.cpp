@@ -75,8 +75,8 @@ std::string ReadAll(const std::filesystem::path& p) {
 TEST(CTransferData, FileIsTheTwoStringArrays) {
     const auto dir = std::filesystem::temp_directory_path() / ("corvane-send-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const CString path = JoinDataFile(FromFsPath(dir), CTransferFile::kFileName);
-    EXPECT_EQ(ToFsPath(path), dir / "KZRTmp.dat");
+    const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
+    EXPECT_EQ(path, dir / "KZRTmp.dat");
 
     CStringArray title, contents;
     CTransferData::Build({}, Cells({{1, "M"}, {2, "TT"}}, 17), Contents(), title, contents);
@@ -89,7 +89,7 @@ TEST(CTransferData, FileIsTheTwoStringArrays) {
     ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
     EXPECT_EQ(ReadAll(dir / "KZRTmp.dat"), std::string("\x01\x00\x03" "ABC\x00\x00", 8));
 
-    EXPECT_EQ(CTransferFile::Write(FromFsPath(dir / "missing" / "KZRTmp.dat"), title, contents),
+    EXPECT_EQ(CTransferFile::Write(dir / "missing" / "KZRTmp.dat", title, contents),
               CTransferFile::notOpened);
     std::filesystem::remove_all(dir);
 }

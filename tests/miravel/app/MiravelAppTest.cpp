@@ -73,7 +73,7 @@ TEST_F(MiravelAppTest, StartsWithANewTemplateInTwoPanes) {
 TEST_F(MiravelAppTest, UndoAndRedoRunThroughTheDocumentInTheStartupDirectory) {
     auto* doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
+    EXPECT_EQ(doc->strTmpFolder, program.Home());
     wxMenu* edit = frame->GetMenuBar()->GetMenu(1);
     edit->UpdateUI(frame);
     EXPECT_FALSE(edit->FindItem(WxId(ID_EDIT_UNDO))->IsEnabled());

@@ -163,7 +163,7 @@ TEST(CMiravelDoc, AnEditSnapshotsChangesRefreshesThenMarksModified) {
     Folder dir;
     CMiravelDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    doc.strTmpFolder = FromFsPath(dir.path());
+    doc.undo.SetFolder(dir.path());
     RecordingView sender, other;
     for (RecordingView* v : {&sender, &other}) {
         v->doc = &doc;
@@ -246,7 +246,7 @@ struct RecordingCmdUI : CCmdUI {
 TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
     Folder dir;
     MiravelColumn c;
-    c.doc.strTmpFolder = FromFsPath(dir.path());
+    c.doc.undo.SetFolder(dir.path());
     auto enabled = [&](void (CMiravelDoc::*update)(CCmdUI*)) {
         RecordingCmdUI ui;
         (c.doc.*update)(&ui);
@@ -267,7 +267,7 @@ TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
     ASSERT_TRUE(ReadDocumentFile(c.doc, f));
     EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditUndo), 0);
     EXPECT_EQ(enabled(&CMiravelDoc::OnUpdateEditRedo), 0);
-    EXPECT_EQ(c.doc.strTmpFolder, FromFsPath(dir.path())) << "the folder is the start-up directory's";
+    EXPECT_EQ(c.doc.strTmpFolder, dir.path()) << "the folder is the start-up directory's";
 }
 
 // Undo and Redo start the editing state afresh, as a new template does, around the template
@@ -275,7 +275,7 @@ TEST(CMiravelDoc, NewAndOpenStartWithoutUndoAndRedo) {
 TEST(CMiravelDoc, UndoAndRedoStartTheEditingStateAfresh) {
     Folder dir;
     MiravelColumn c;
-    c.doc.strTmpFolder = FromFsPath(dir.path());
+    c.doc.undo.SetFolder(dir.path());
     c.Edit(1);
     c.Edit(2);
     for (void (MiravelColumn::*step)() : {&MiravelColumn::DoUndo, &MiravelColumn::DoRedo}) {

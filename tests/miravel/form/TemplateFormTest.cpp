@@ -132,7 +132,7 @@ TEST_F(FormTest, ApplyChecksTheSheetSizeAndTheMargins) {
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.why);
         ASSERT_TRUE(doc.OnNewDocument());
-        doc.strTmpFolder = FromFsPath(dir.path());
+        doc.undo.SetFolder(dir.path());
         Start();
         const CLabelSheetTemplate before = doc.labelTemplate;
         c.edit(Sheet().pageLabelSheet);
@@ -153,7 +153,7 @@ TEST_F(FormTest, ApplyChecksTheSheetSizeAndTheMargins) {
 
 TEST_F(FormTest, PageEditsReachTheTemplateOnlyThroughApplyAndUndoTakesThemBack) {
     TempFolder dir;
-    doc.strTmpFolder = FromFsPath(dir.path());
+    doc.undo.SetFolder(dir.path());
     Start();
     CLabelSheetPropPage& s = Sheet().pageLabelSheet;
     Type(s, IDC_SHEET_HEIGHT, "1000");

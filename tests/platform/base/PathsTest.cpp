@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "platform/base/CFile.h"
 
@@ -33,39 +39,25 @@ TEST(Paths, BackslashesChangeOnDecodedTextOnly) {
 
 TEST(Paths, DataFilesJoinWithASlash) {
     EXPECT_EQ(JoinDataFile(CString("/home/u"), "\\KZRLUTmpFile.dat"), "/home/u/KZRLUTmpFile.dat");
-    EXPECT_EQ(JoinDataFile(CString(), "\\KZRTmp.dat"), "/KZRTmp.dat") << "no start-up directory: the root";
+    EXPECT_EQ(JoinDataFile(std::filesystem::path("/home/u"), "\\KZRTmp.dat"), "/home/u/KZRTmp.dat");
+    // A missing start-up directory once put the programs' files at the root.
+    EXPECT_EQ(JoinDataFile(CString(), "\\KZRTmp.dat"), CString()) << "no start-up directory: no file";
+    EXPECT_EQ(JoinDataFile(std::filesystem::path(), "\\KZRTmp.dat"), std::filesystem::path());
 }
 
-TEST(Paths, StartupDirectoryIsCapturedInCodePage932) {
-    const auto dir = TempRoot() / "表";
-    CurrentDir cd(dir);
-    char buf[260];
-    ASSERT_TRUE(GetCurrentDirectoryCp932(buf, sizeof buf));
-    EXPECT_EQ(ToFsPath(CString(buf)), std::filesystem::current_path());
-    EXPECT_EQ(CString(buf).Right(2), CString("\x95\x5C"));
-    std::filesystem::current_path("/");
-    std::filesystem::remove_all(TempRoot());
-}
-
-TEST(Paths, StartupDirectoryThatCannotBeStoredIsRefused) {
-    char buf[260];
-    {
-        CurrentDir cd(TempRoot() / "caf\xC3\xA9");  // é has no code page 932 form
-        EXPECT_FALSE(GetCurrentDirectoryCp932(buf, sizeof buf));
-    }
-    {
-        // 259 bytes fit with the terminator; one more does not.
-        const std::string root = TempRoot().string() + "/";
-        const std::string fits = root + std::string(259 - root.size(), 'd');
-        {
-            CurrentDir cd(fits);
-            EXPECT_TRUE(GetCurrentDirectoryCp932(buf, sizeof buf));
-            EXPECT_EQ(std::string(buf).size(), 259u);
-        }
-        CurrentDir cd(fits + "e");
-        EXPECT_FALSE(GetCurrentDirectoryCp932(buf, sizeof buf));
-    }
-    std::filesystem::remove_all(TempRoot());
+TEST(Paths, FolderTextIsExactOrNothing) {
+    struct Case {
+        const char* why;
+        std::filesystem::path folder;
+        CString text;
+    };
+    const Case cases[] = {
+        {"Japanese converts", "/tmp/\xE8\xA1\xA8", CString("/tmp/\x95\x5C")},
+        {"an emoji has no code page 932 form", "/tmp/\xF0\x9F\x93\xBC", CString()},
+        {"nor has an accented letter", "/tmp/caf\xC3\xA9", CString()},
+        {"a long name is no reason to refuse", "/" + std::string(300, 'd'), CString(("/" + std::string(300, 'd')).c_str())},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FromFsPathExact(c.folder), c.text) << c.why;
 }
 
 TEST(Paths, FilesOpenByTheirStoredName) {
@@ -85,6 +77,60 @@ TEST(Paths, FilesOpenByTheirStoredName) {
     CFileException e;
     EXPECT_FALSE(missing.Open(stored, CFile::modeRead, &e));
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    std::filesystem::remove_all(TempRoot());
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO at a data file's name once held the program in open() until some other process
+// opened its other end. Every open must return at once, and only a regular file opens.
+TEST(Paths, ANameThatIsNotARegularFileFailsAtOnce) {
+    const auto dir = TempRoot() / "fifo";
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "KZRTmp.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, dir / "link");
+    struct Case {
+        const char* why;
+        std::filesystem::path path;
+        UINT flags;
+    } cases[] = {
+        {"a FIFO, read", fifo, CFile::modeRead},
+        {"a FIFO, written", fifo, CFile::modeCreate | CFile::modeWrite},
+        {"a link to a FIFO", dir / "link", CFile::modeRead},
+        {"a folder", dir, CFile::modeRead},
+        {"a device", "/dev/null", CFile::modeRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto opened = std::async(std::launch::async, [&] {
+            CFile f;
+            CFileException e;
+            const BOOL ok = f.Open(c.path, c.flags, &e);
+            return std::make_pair(ok, e.m_cause);
+        });
+        if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the blocked open go before failing, or the test never ends.
+            const int other = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            opened.wait();
+            ::close(other);
+            ADD_FAILURE() << "the open waited";
+            continue;
+        }
+        const auto [ok, cause] = opened.get();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(cause, CFileException::invalidFile);
+    }
+    CFile plain;
+    ASSERT_TRUE(plain.Open(dir / "plain.dat", CFile::modeCreate | CFile::modeWrite));
+    plain.Write("ab", 2);
+    plain.Close();
+    ASSERT_TRUE(plain.Open(dir / "plain.dat", CFile::modeRead)) << "a regular file still opens";
+    char buf[2];
+    EXPECT_EQ(plain.Read(buf, 2), 2u) << "and reads as it did";
+    plain.Close();
     std::filesystem::remove_all(TempRoot());
 }
 

@@ -193,7 +193,7 @@ TEST(CTessalyDoc, DeleteContentsEmptiesTheSheetsContentsButKeepsItsSettings) {
     d.nEditLayer = 4;
     d.nEditMode = 1;
     d.bUseTemplateTextRect = 1;
-    d.strTmpFolder = "/tmp";
+    d.undo.SetFolder("/tmp");
     d.DeleteContents();
 
     ExpectAreaArraysOfLength(d, 0, 0);
@@ -219,7 +219,7 @@ TEST(CTessalyDoc, DeleteContentsEmptiesTheSheetsContentsButKeepsItsSettings) {
     EXPECT_EQ(d.nEditMode, 1);
     EXPECT_EQ(d.bUseTemplateTextRect, 1);
     EXPECT_EQ(d.bPrintFrameTitle, 1);
-    EXPECT_EQ(d.strTmpFolder, CString("/tmp"));
+    EXPECT_EQ(d.strTmpFolder, std::filesystem::path("/tmp"));
 }
 
 TEST(CTessalyDoc, PrintOffsetComesFromTheProfileAndNewResetsTheUnsavedMembers) {

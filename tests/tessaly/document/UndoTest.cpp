@@ -82,7 +82,7 @@ class Undo : public ::testing::Test {
 protected:
     void SetUp() override {
         d.OnNewDocument();
-        d.strTmpFolder = dir.cp932();
+        d.undo.SetFolder(dir.path());
         d.AddView(&view);
     }
     fs::path UndoFile() const { return dir.path() / "KZRLUTmpFile.dat"; }
@@ -156,7 +156,7 @@ TEST_F(Undo, UndoRestoresTheSnapshotAndRedoTheEdit) {
 }
 
 TEST_F(Undo, AnUnwritableStartupFolderKeepsUndoDisabled) {
-    d.strTmpFolder = FromFsPath(dir.path() / "missing");
+    d.undo.SetFolder(dir.path() / "missing");
     Edit("a");
     EXPECT_FALSE(UndoEnabled(d));
     Edit("b");

@@ -1,6 +1,8 @@
 // The label text pane: its list of both kinds, the selection shared with the sheet view, adding,
 // changing and deleting texts, and receiving a tape's texts from the catalogue's transfer file.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -330,7 +332,7 @@ void WriteTransferFile(std::initializer_list<const char*> title, std::initialize
     CStringArray t, c;
     for (const char* s : title) t.Add(CString::FromUtf8(s));
     for (const char* s : contents) c.Add(CString::FromUtf8(s));
-    ASSERT_EQ(CTransferFile::Write(FromFsPath(TransferFile()), t, c), CTransferFile::written);
+    ASSERT_EQ(CTransferFile::Write(TransferFile(), t, c), CTransferFile::written);
 }
 
 std::string ReadBytes(const std::filesystem::path& p) {
@@ -339,28 +341,36 @@ std::string ReadBytes(const std::filesystem::path& p) {
 }
 
 TEST_F(PanesTest, ReceiveFailures) {
+    enum Plant { none, file, fifo, folder };
     struct Case {
         const char* reason;
-        bool bFile;
-        int nCut;  // bytes cut off the end of the file
+        Plant plant;  // what stands at the transfer file's name
+        int nCut;     // bytes cut off the end of the file
         int answer;
         bool bMessage;
         bool bUndo;
     };
     const std::vector<Case> cases = {
-        {"the user does not confirm", true, 0, IDCANCEL, false, false},
-        {"no transfer file", false, 0, IDOK, true, true},
-        {"a short file (still being written)", true, 3, IDOK, true, true},
-        {"only the title count", true, 8, IDOK, true, true},
+        {"the user does not confirm", file, 0, IDCANCEL, false, false},
+        {"no transfer file", none, 0, IDOK, true, true},
+        {"a short file (still being written)", file, 3, IDOK, true, true},
+        {"only the title count", file, 8, IDOK, true, true},
+        // A FIFO once held the window in open() until another process wrote to it.
+        {"a FIFO at the name", fifo, 0, IDOK, true, true},
+        {"a folder at the name", folder, 0, IDOK, true, true},
     };
     for (const Case& c : cases) {
         NewDocument();
         doc->arTextTitle[0] = CString("before");
-        if (c.bFile) {
+        if (c.plant == file) {
             WriteTransferFile({"TT", "M1"}, {"X"});
             const std::string bytes = ReadBytes(TransferFile());
             std::ofstream(TransferFile(), std::ios::binary) << bytes.substr(0, bytes.size() - c.nCut);
         }
+        if (c.plant == fifo) {
+            ASSERT_EQ(::mkfifo(TransferFile().c_str(), 0600), 0);
+        }
+        if (c.plant == folder) std::filesystem::create_directory(TransferFile());
         driver->answers.push_back(c.answer);
         texts->PressButton(IDC_RECEIVE_DATABASE);
         ASSERT_GE(driver->messages.size(), 1u) << c.reason;
@@ -372,7 +382,7 @@ TEST_F(PanesTest, ReceiveFailures) {
         }
         EXPECT_EQ(Texts(doc->arTextTitle), (std::vector<std::string>{"before"})) << c.reason;
         EXPECT_EQ(Texts(doc->arTextContents), std::vector<std::string>(5, "")) << c.reason;
-        EXPECT_EQ(std::filesystem::exists(TransferFile()), c.bFile) << c.reason << ": the file stays";
+        EXPECT_EQ(std::filesystem::exists(TransferFile()), c.plant != none) << c.reason << ": the file stays";
         EXPECT_EQ(doc->bCanUndo != 0, c.bUndo) << c.reason;
         std::filesystem::remove(TransferFile());
     }
@@ -508,7 +518,7 @@ TEST_F(PanesTest, TheCataloguesTransferFileIsReceivedExactly) {
     CTransferData::Build(o, tape, contents, title, face);
     ASSERT_EQ(title.GetSize(), 2);
     ASSERT_EQ(face.GetSize(), 6);
-    ASSERT_EQ(CTransferFile::Write(FromFsPath(TransferFile()), title, face), CTransferFile::written);
+    ASSERT_EQ(CTransferFile::Write(TransferFile(), title, face), CTransferFile::written);
 
     // As many rects in the current labels as strings, so the fit keeps every string.
     doc->nRowsTitle = 2;

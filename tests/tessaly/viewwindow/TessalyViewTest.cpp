@@ -187,13 +187,13 @@ TEST_F(TessalyViewTest, ExclusiveOrTwiceOutsideAPaintRestoresTheBuffer) {
 
 TEST_F(TessalyViewTest, SnapshotFolderIsTheStartupDirectoryAndNewEmptiesTheMultiSelection) {
     ASSERT_NE(frame->pszStartupDir, nullptr);
-    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
-    doc->strTmpFolder = CString("/elsewhere");
+    EXPECT_EQ(doc->strTmpFolder, program.Home());
+    doc->undo.SetFolder("/elsewhere");
     doc->arSelRect.Add(SelRectRef{SelRectRef::title, 0});
     doc->SetModifiedFlag(FALSE);
     driver->answers.push_back(IDNO);  // should New ask to save
     Send(ID_FILE_NEW);
-    EXPECT_EQ(std::string(doc->strTmpFolder.GetString()), program.Home().string());
+    EXPECT_EQ(doc->strTmpFolder, program.Home());
     EXPECT_EQ(doc->arSelRect.GetSize(), 0);
     driver->answers.clear();
 }

@@ -13,9 +13,14 @@
 //   };
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/base/CFile.h"
@@ -60,10 +65,31 @@ inline void WriteBytes(const fs::path& p, const std::string& bytes) {
     f.Close();
 }
 
+// While it lives, no file of this process grows past a few bytes: a write fails as on a full
+// disk (EFBIG instead of ENOSPC), which needs no root and no small file system.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 template <class Column>
 class SnapshotUndoCases : public ::testing::Test {
 protected:
-    void SetUp() override { col.Undo().strFolder = FromFsPath(dir.path()); }
+    void SetUp() override { col.Undo().SetFolder(dir.path()); }
     fs::path UndoFile() const { return dir.path() / Column::kUndoName; }
     fs::path RedoFile() const { return dir.path() / Column::kRedoName; }
     // "U" when Undo is on, "R" when Redo is on, "-" for each that is off.
@@ -111,6 +137,7 @@ TYPED_TEST_P(SnapshotUndoCases, AnUndoSnapshotThatCannotBeWrittenTurnsBothStepsO
         const char* why;
         // Puts the fault in place of the undo file the earlier edits wrote; returns the folder.
         fs::path (*prepare)(const fs::path& dir, const char* undoName);
+        bool bDiskFull = false;
     } cases[] = {
         {"the folder is missing", [](const fs::path& p, const char*) { return p / "gone"; }},
         {"a folder has the snapshot's name",
@@ -119,39 +146,118 @@ TYPED_TEST_P(SnapshotUndoCases, AnUndoSnapshotThatCannotBeWrittenTurnsBothStepsO
              fs::create_directories(p / name);
              return p;
          }},
-        {"the disk is full",
-         [](const fs::path& p, const char* name) {
-             fs::remove(p / name);
-             fs::create_symlink("/dev/full", p / name);
-             return p;
-         }},
+        {"the disk is full", [](const fs::path& p, const char*) { return p; }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.why);
         Folder where;
         auto& c = this->col;
-        c.Undo().strFolder = FromFsPath(where.path());
+        c.Undo().SetFolder(where.path());
         c.Edit(1);
         c.Edit(2);
         c.DoUndo();
         ASSERT_EQ(this->Flags(), "-R");
         const std::string undone = c.Bytes();
         // Redo would bring back the state of edit 2 and silently drop edit 3, so it goes off too.
-        c.Undo().strFolder = FromFsPath(k.prepare(where.path(), TypeParam::kUndoName));
-        c.Edit(3);
+        c.Undo().SetFolder(k.prepare(where.path(), TypeParam::kUndoName));
+        if (k.bDiskFull) {
+            FullDisk full;
+            c.Edit(3);
+        } else {
+            c.Edit(3);
+        }
         EXPECT_NE(c.Bytes(), undone) << "the edit itself goes on";
         EXPECT_EQ(this->Flags(), "--");
     }
 }
 
 TYPED_TEST_P(SnapshotUndoCases, AnUndoFileDeletedBehindOurBackLeavesTheDocument) {
-    auto& c = this->col;
-    c.Edit(1);
-    const std::string now = c.Bytes();
-    fs::remove(this->UndoFile());
-    c.DoUndo();
-    EXPECT_EQ(c.Bytes(), now);
-    EXPECT_EQ(this->Flags(), "U-");  // Undo keeps its value, Redo goes off
+    // A FIFO at the name once held the program in open() until another process opened it.
+    struct Case {
+        const char* why;
+        void (*replace)(const fs::path& undoFile);
+    } cases[] = {
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+        {"a FIFO in its place", [](const fs::path& f) { fs::remove(f), ::mkfifo(f.c_str(), 0600); }},
+        {"a folder in its place", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        auto& c = this->col;
+        c.Edit(1);
+        const std::string now = c.Bytes();
+        k.replace(this->UndoFile());
+        c.DoUndo();
+        EXPECT_EQ(c.Bytes(), now);
+        EXPECT_EQ(this->Flags(), "U-");  // Undo keeps its value, Redo goes off
+        fs::remove(this->UndoFile());
+    }
+}
+
+// Anyone who can write in the start-up directory can put a link at a snapshot's name. The
+// snapshot once wrote the whole document through it into the file it pointed to.
+TYPED_TEST_P(SnapshotUndoCases, ASnapshotReplacesWhatStandsAtItsNameAndWritesNothingThroughIt) {
+    const fs::path victim = this->dir.path() / "someone's file";
+    struct Case {
+        const char* why;
+        void (*plant)(const fs::path& name, const fs::path& victim);
+    } cases[] = {
+        {"a link to another file", [](const fs::path& n, const fs::path& v) { fs::create_symlink(v, n); }},
+        {"a hard link to another file", [](const fs::path& n, const fs::path& v) { fs::create_hard_link(v, n); }},
+        {"a link to nowhere", [](const fs::path& n, const fs::path&) { fs::create_symlink("nowhere", n); }},
+        {"a FIFO", [](const fs::path& n, const fs::path&) { ::mkfifo(n.c_str(), 0600); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.why);
+        auto& c = this->col;
+        { std::ofstream(victim, std::ios::binary | std::ios::trunc) << "precious"; }
+        for (const fs::path& name : {this->UndoFile(), this->RedoFile()}) {
+            fs::remove(name);
+            k.plant(name, victim);
+        }
+        c.Edit(1);
+        const std::string before = c.Bytes();
+        c.Edit(2);
+        const std::string after = c.Bytes();
+        c.DoUndo();
+        EXPECT_EQ(c.Bytes(), before);
+        EXPECT_EQ(this->Flags(), "-R");
+        c.DoRedo();
+        EXPECT_EQ(c.Bytes(), after);
+        EXPECT_EQ(FileBytes(victim), "precious");
+        EXPECT_FALSE(fs::is_symlink(this->UndoFile()));
+        EXPECT_FALSE(fs::is_symlink(this->RedoFile()));
+    }
+}
+
+// Two label editors started from one catalogue share its folder. Both once wrote the same two
+// snapshot files, so Undo in one brought back the other's document under its own title.
+TYPED_TEST_P(SnapshotUndoCases, TwoCopiesInOneFolderNeverUndoIntoEachOther) {
+    auto& first = this->col;
+    auto second = std::make_unique<TypeParam>();
+    second->Undo().SetFolder(this->dir.path());
+    EXPECT_EQ(first.Undo().UndoPath(), this->UndoFile()) << "the copy alone first keeps the fixed names";
+    const fs::path secondUndo = second->Undo().UndoPath(), secondRedo = second->Undo().RedoPath();
+    EXPECT_EQ(secondUndo.parent_path(), this->dir.path());
+    EXPECT_NE(secondUndo, this->UndoFile());
+    EXPECT_NE(secondRedo, this->RedoFile());
+
+    first.Edit(1);
+    const std::string firstBefore = first.Bytes();
+    first.Edit(2);
+    second->Edit(7);
+    second->Edit(8);
+    const std::string secondBefore = second->Bytes();
+    second->Edit(9);
+    first.DoUndo();
+    EXPECT_EQ(first.Bytes(), firstBefore);
+    second->DoUndo();
+    EXPECT_EQ(second->Bytes(), secondBefore);
+    first.DoRedo();
+    second.reset();
+    EXPECT_FALSE(fs::exists(secondUndo)) << "a copy that ends takes its own snapshots with it";
+    EXPECT_FALSE(fs::exists(secondRedo));
+    EXPECT_TRUE(fs::exists(this->UndoFile())) << "the fixed names stay for the next copy";
 }
 
 TYPED_TEST_P(SnapshotUndoCases, ARedoFileDeletedBehindOurBackLeavesTheDocument) {
@@ -210,19 +316,26 @@ TYPED_TEST_P(SnapshotUndoCases, ARedoSnapshotThatCannotBeWrittenStillUndoes) {
     c.Edit(1);
     const std::string before = c.Bytes();
     c.Edit(2);
-    fs::create_symlink("/dev/full", this->RedoFile());
-    c.DoUndo();
+    {
+        FullDisk full;
+        c.DoUndo();
+    }
     EXPECT_EQ(c.Bytes(), before);
     EXPECT_EQ(this->Flags(), "--");
 }
 
-TYPED_TEST_P(SnapshotUndoCases, TheSnapshotsLieInTheFolderOrAtTheRoot) {
+// Without a start-up directory the snapshots once went to the root of the file system.
+TYPED_TEST_P(SnapshotUndoCases, TheSnapshotsLieInTheFolderAndNowhereElse) {
     auto& u = this->col.Undo();
-    EXPECT_EQ(ToFsPath(u.UndoPath()), this->UndoFile());
-    EXPECT_EQ(ToFsPath(u.RedoPath()), this->RedoFile());
-    u.strFolder.Empty();
-    EXPECT_EQ(u.UndoPath(), CString((std::string("/") + TypeParam::kUndoName).c_str()));
-    EXPECT_EQ(u.RedoPath(), CString((std::string("/") + TypeParam::kRedoName).c_str()));
+    EXPECT_EQ(u.UndoPath(), this->UndoFile());
+    EXPECT_EQ(u.RedoPath(), this->RedoFile());
+    u.SetFolder({});
+    EXPECT_EQ(u.UndoPath(), fs::path());
+    EXPECT_EQ(u.RedoPath(), fs::path());
+    this->col.Edit(1);
+    EXPECT_EQ(this->Flags(), "--") << "no folder: no undo step, and nothing written anywhere";
+    this->col.DoUndo();
+    EXPECT_EQ(this->Flags(), "--");
 }
 
 // A command that runs out of memory half-way: what it changed after its snapshot goes, what the
@@ -244,7 +357,7 @@ TYPED_TEST_P(SnapshotUndoCases, ACommandCutShortIsPutBackToItsSnapshot) {
     {
         // Without a snapshot there is nothing to go back to: the change stays, nothing is read.
         Folder where;
-        c.Undo().strFolder = FromFsPath(where.path() / "gone");
+        c.Undo().SetFolder(where.path() / "gone");
         CCommandRun run;
         c.Edit(3);
         const std::string edited = c.Bytes();
@@ -258,6 +371,8 @@ REGISTER_TYPED_TEST_SUITE_P(SnapshotUndoCases, EditUndoRedoUndoWalksBetweenTwoSt
                             AnUndoFileDeletedBehindOurBackLeavesTheDocument,
                             ARedoFileDeletedBehindOurBackLeavesTheDocument,
                             ADamagedSnapshotLeavesTheDocumentAsItWas, ARedoSnapshotThatCannotBeWrittenStillUndoes,
-                            TheSnapshotsLieInTheFolderOrAtTheRoot, ACommandCutShortIsPutBackToItsSnapshot);
+                            ASnapshotReplacesWhatStandsAtItsNameAndWritesNothingThroughIt,
+                            TwoCopiesInOneFolderNeverUndoIntoEachOther, TheSnapshotsLieInTheFolderAndNowhereElse,
+                            ACommandCutShortIsPutBackToItsSnapshot);
 
 }  // namespace snapshotcases

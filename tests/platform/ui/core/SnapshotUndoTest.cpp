@@ -52,7 +52,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Plain, SnapshotUndoCases, PlainColumn);
 TEST(CCommandRun, ASnapshotCountsForEveryRunOpenWhenItIsWritten) {
     Folder dir;
     PlainColumn c;
-    c.undo.strFolder = FromFsPath(dir.path());
+    c.undo.SetFolder(dir.path());
     int nPutBack = 0;
     c.undo.onPutBack = [&] { ++nPutBack; };
     CCommandRun outer;
@@ -74,7 +74,7 @@ TEST(CCommandRun, AnUndoThatGoesIsForgotten) {
     CCommandRun run;
     {
         PlainColumn c;
-        c.undo.strFolder = FromFsPath(dir.path());
+        c.undo.SetFolder(dir.path());
         c.Edit(1);
     }
     EXPECT_EQ(run.PutBack(), 0) << "nothing is read into a document that is gone";

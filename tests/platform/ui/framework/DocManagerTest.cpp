@@ -1,6 +1,8 @@
 // New, Open, Save and Save As through the single-document manager, with the recording driver
 // answering every prompt.
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <wx/menu.h>
@@ -85,16 +87,31 @@ TEST_F(DocManagerTest, ZeroLengthFileOpensWithoutReading) {
 }
 
 TEST_F(DocManagerTest, FileThatCannotBeOpenedLeavesTheDocumentUnchanged) {
-    doc->text = "keep";
-    doc->SetModifiedFlag(TRUE);
-    driver.answers = {IDNO};  // do not save the changes first
-    const auto path = TempFile("missing.tst");
-    EXPECT_EQ(app->OpenDocumentFile(Cp(path)), nullptr);
-    EXPECT_EQ(doc->text, CString("keep"));
-    EXPECT_TRUE(doc->IsModified());
-    ASSERT_EQ(driver.messages.size(), 2u);
-    EXPECT_EQ(driver.messages[1].text, path.string() + " を開けません。");
-    EXPECT_EQ(driver.messages[1].caption, "試験アプリ");
+    struct Case {
+        const char* why;
+        const char* name;
+        void (*plant)(const std::filesystem::path& path);
+    } cases[] = {
+        {"nothing at the name", "missing.tst", [](const std::filesystem::path&) {}},
+        // It once held the window in open() until another process opened its other end.
+        {"a FIFO", "fifo.tst", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a folder", "folder.tst", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        driver.messages.clear();
+        doc->text = "keep";
+        doc->SetModifiedFlag(TRUE);
+        driver.answers = {IDNO};  // do not save the changes first
+        const auto path = TempFile(c.name);
+        c.plant(path);
+        EXPECT_EQ(app->OpenDocumentFile(Cp(path)), nullptr);
+        EXPECT_EQ(doc->text, CString("keep"));
+        EXPECT_TRUE(doc->IsModified());
+        ASSERT_EQ(driver.messages.size(), 2u);
+        EXPECT_EQ(driver.messages[1].text, path.string() + " を開けません。");
+        EXPECT_EQ(driver.messages[1].caption, "試験アプリ");
+    }
 }
 
 TEST_F(DocManagerTest, ReadFailureMakesANewDefaultDocument) {

@@ -57,11 +57,11 @@ TEST_F(ShellTest, SiblingIsFoundInTheStartupDirectoryFirst) {
     const auto exe = dir_ / "miravel";
     std::ofstream(exe) << "#!/bin/sh\n";
     ::chmod(exe.c_str(), 0755);
-    EXPECT_EQ(FindSiblingProgram("miravel", Cp(dir_)), exe);
-    EXPECT_TRUE(FindSiblingProgram("no-such-program", Cp(dir_)).empty());
+    EXPECT_EQ(FindSiblingProgram("miravel", dir_), exe);
+    EXPECT_TRUE(FindSiblingProgram("no-such-program", dir_).empty());
     const auto plain = dir_ / "plain";
     std::ofstream(plain) << "x";
-    EXPECT_TRUE(FindSiblingProgram("plain", Cp(dir_)).empty()) << "not executable";
+    EXPECT_TRUE(FindSiblingProgram("plain", dir_).empty()) << "not executable";
 }
 
 TEST_F(ShellTest, SiblingStartsInTheStartupDirectory) {
@@ -69,7 +69,7 @@ TEST_F(ShellTest, SiblingStartsInTheStartupDirectory) {
     const auto marker = dir_ / "started-here";
     std::ofstream(exe) << "#!/bin/sh\npwd > part && mv part started-here\n";  // whole or absent
     ::chmod(exe.c_str(), 0755);
-    ASSERT_TRUE(StartSiblingProgram("sibling", Cp(dir_)));
+    ASSERT_TRUE(StartSiblingProgram("sibling", dir_));
     for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) {
         uitest::RunPendingEvents();
         wxMilliSleep(10);
@@ -96,22 +96,40 @@ std::filesystem::path DirOfLength(const std::filesystem::path& base, std::size_t
     return p;
 }
 
-TEST_F(StartupDirTest, KeepsAPathOf259CharactersAndRefusesALongerOne) {
+// A folder longer than 259 bytes, or with a character code page 932 lacks, once gave
+// "メモリ不足エラーです。" and left the program without one, so its files went to the root.
+TEST_F(StartupDirTest, KeepsAnyFolderTheFileSystemAllowsByItsOwnBytes) {
     const auto old = std::filesystem::current_path();
-    const auto fits = DirOfLength(dir_, 259);
-    ASSERT_EQ(fits.string().size(), 259u);
-    std::filesystem::current_path(fits);
-    char* dir = CFrameWnd::CaptureStartupDir();
-    ASSERT_NE(dir, nullptr);
-    EXPECT_EQ(std::string(dir), fits.string());
-    delete[] dir;
+    struct Case {
+        const char* why;
+        std::filesystem::path folder;
+    };
+    const Case cases[] = {
+        {"259 bytes", DirOfLength(dir_, 259)},
+        {"260 bytes", DirOfLength(dir_, 260)},
+        {"far longer", DirOfLength(dir_, 1500)},
+        {"Japanese", dir_ / "\xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97\xE8\xA1\xA8"},
+        {"an emoji", dir_ / "\xF0\x9F\x93\xBC"},
+        {"bytes that are no UTF-8", dir_ / "\x95\x5C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::create_directories(c.folder);
+        std::filesystem::current_path(c.folder);
+        char* dir = CFrameWnd::CaptureStartupDir();
+        ASSERT_NE(dir, nullptr);
+        EXPECT_EQ(std::string(dir), c.folder.string());
+        delete[] dir;
+    }
     EXPECT_TRUE(driver.messages.empty());
 
-    const auto tooLong = DirOfLength(dir_, 260);
-    std::filesystem::current_path(tooLong);
+    // A folder removed under the program has no name to keep: no folder, and no false message.
+    const auto gone = dir_ / "gone";
+    std::filesystem::create_directories(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
     EXPECT_EQ(CFrameWnd::CaptureStartupDir(), nullptr);
-    ASSERT_EQ(driver.messages.size(), 1u);
-    EXPECT_EQ(driver.messages[0].text, "メモリ不足エラーです。");
+    EXPECT_TRUE(driver.messages.empty());
     std::filesystem::current_path(old);
 }
 
