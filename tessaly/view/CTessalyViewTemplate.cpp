@@ -1,5 +1,6 @@
 // Opening a label sheet template and applying it to the document.
 
+#include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "tessaly/dialogs/CTemplateFileDialog.h"
@@ -22,8 +23,8 @@ void CTessalyView::OnTemplateCommand(UINT nID) {
     CTessalyDoc& doc = *GetDocument();
     // Templates are looked for in the start-up directory, wherever the last file dialog ended.
     const CFrameWnd* frame = GetParentFrame();
-    const char* dir = frame ? frame->GetStartupDir() : nullptr;
-    CFileDialog::SetCurrentFolder(dir ? CString(dir) : CString());
+    // A folder whose name has no code page 932 form leaves the dialog where it was.
+    CFileDialog::SetCurrentFolder(frame ? FromFsPathExact(frame->GetStartupDir()) : CString());
     // The dialog previews the chosen template; the file is read again here.
     CTemplateFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;

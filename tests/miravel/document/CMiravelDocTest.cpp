@@ -300,7 +300,7 @@ TEST(CMiravelDoc, UndoAndRedoStartTheEditingStateAfresh) {
 TEST(CMiravelDoc, AnUndoWithoutItsFileKeepsTheEditingState) {
     Folder dir;
     MiravelColumn c;
-    c.doc.strTmpFolder = FromFsPath(dir.path());
+    c.doc.undo.SetFolder(dir.path());
     c.Edit(1);
     std::filesystem::remove(dir.path() / MiravelColumn::kUndoName);
     DirtyEditingState(c.doc);

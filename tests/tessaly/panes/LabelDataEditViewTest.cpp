@@ -392,7 +392,7 @@ void WriteTransferStrings(int nTitle, int nContents, const char* text) {
     CStringArray t, c;
     for (int i = 0; i < nTitle; ++i) t.Add(CString::FromUtf8(text));
     for (int i = 0; i < nContents; ++i) c.Add(CString::FromUtf8(text));
-    ASSERT_EQ(CTransferFile::Write(FromFsPath(TransferFile()), t, c), CTransferFile::written);
+    ASSERT_EQ(CTransferFile::Write(TransferFile(), t, c), CTransferFile::written);
 }
 
 TEST_F(PanesTest, AReceiveTakesAsManyStringsAsItsBoundAndRefusesMore) {
