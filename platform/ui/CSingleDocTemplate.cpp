@@ -193,8 +193,8 @@ BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const CString& path) {
 BOOL CSingleDocTemplate::SaveModified() {
     CDocument* doc = m_pOnlyDoc;
     if (!doc || !doc->IsModified()) return TRUE;
-    const CString name = doc->GetPathName().IsEmpty() ? doc->GetTitle() : doc->GetPathName();
-    switch (AfxMessageBox(AfxFormatString(kAskToSave, name), MB_YESNOCANCEL)) {
+    // The document's title, its file name or 無題, as the window's title shows it.
+    switch (AfxMessageBox(AfxFormatString(kAskToSave, doc->GetTitle()), MB_YESNOCANCEL)) {
     case IDYES: return DoFileSave();
     case IDNO: return TRUE;
     default: return FALSE;
