@@ -135,7 +135,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const CString* pPath, BOOL bMake
     }
     InitialUpdateFrame(m_pFrame, doc, bMakeVisible);
     if (bFrameCreated)
-        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = m_pFrame;
+        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) {
+            app->m_pMainWnd = m_pFrame;
+            app->RefreshRecentFileMenus();
+        }
     return doc;
 }
 
