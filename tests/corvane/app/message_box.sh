@@ -54,7 +54,8 @@ look)
   read -r qw qh < <(xwininfo -id "$question" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
   # The icon stands left of the text: the box's left quarter, above its buttons, holds coloured
   # pixels (the toolkit's question icon is blue); text, buttons and background are grey.
-  for _ in $(seq 1 50); do
+  deadline=$((SECONDS + 10))
+  while [ $SECONDS -lt $deadline ]; do
     coloured=$(import -window root -crop "$((qw / 4))x$((qh * 2 / 3))+$qx+$qy" -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
 import sys
 data = sys.stdin.buffer.read()
