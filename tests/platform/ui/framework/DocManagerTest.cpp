@@ -168,6 +168,15 @@ TEST_P(SavePromptTest, NewAsksToSaveAModifiedDocument) {
     EXPECT_EQ(Bytes(path) == std::string("\x07" "changed", 8), c.answer == IDYES) << c.why;
 }
 
+TEST_F(DocManagerTest, TheSaveQuestionNamesANewDocumentUntitled) {
+    doc->text = "changed";
+    doc->SetModifiedFlag(TRUE);
+    driver.answers = {IDNO};
+    app->OnFileNew();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, "無題 への変更を保存しますか?");
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest,
                          ::testing::Values(PromptCase{IDYES, true, "saves over the file, then new"},
                                            PromptCase{IDNO, true, "drops the changes"},
