@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk
   xvfb xauth xdotool x11-utils poppler-utils openbox wmctrl imagemagick xdg-utils file python3
   locales wx3.2-i18n
+  adwaita-icon-theme python3-gi gir1.2-pango-1.0
   clang
 )
 

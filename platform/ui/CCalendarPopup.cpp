@@ -49,6 +49,9 @@ void CCalendarPopup::Measure() {
     const wxSize kanji = GetTextExtent(wxString::FromUTF8("日"));
     m_cellW = std::max(digits.x, kanji.x) + 10;
     m_cellH = std::max(digits.y, kanji.y) + 6;
+    // The month line keeps three cells between its arrows.
+    const wxSize month = GetTextExtent(wxString::FromUTF8("9999年12月"));
+    m_cellW = std::max(m_cellW, (month.x + 8 + 2) / 3);
 }
 
 wxSize CCalendarPopup::GetAdjustedSize(int, int, int) {
@@ -97,8 +100,26 @@ wxString CCalendarPopup::GetStringValue() const {
 
 void CCalendarPopup::OnPopup() { SetDate(m_nYear, m_nMonth, m_nDay); }
 
-wxRect CCalendarPopup::PrevRect() const { return wxRect(kMargin, kMargin, m_cellW, m_cellH); }
-wxRect CCalendarPopup::NextRect() const { return wxRect(kMargin + 6 * m_cellW, kMargin, m_cellW, m_cellH); }
+wxRect CCalendarPopup::PrevYearRect() const { return wxRect(kMargin, kMargin, m_cellW, m_cellH); }
+wxRect CCalendarPopup::PrevRect() const { return wxRect(kMargin + m_cellW, kMargin, m_cellW, m_cellH); }
+wxRect CCalendarPopup::NextRect() const { return wxRect(kMargin + 5 * m_cellW, kMargin, m_cellW, m_cellH); }
+wxRect CCalendarPopup::NextYearRect() const { return wxRect(kMargin + 6 * m_cellW, kMargin, m_cellW, m_cellH); }
+
+void CCalendarPopup::PaintComboControl(wxDC& dc, const wxRect& rect) {
+    if (onPaintCombo)
+        onPaintCombo(dc, rect);
+    else
+        wxComboPopup::PaintComboControl(dc, rect);
+}
+
+void CCalendarPopup::MoveShown(int nMonths) {
+    const int months = m_nShownYear * 12 + m_nShownMonth - 1 + nMonths;
+    // A year on from a month near an end of the range shows that end's month.
+    const int first = (m_nFirst / 10000) * 12 + (m_nFirst / 100) % 100 - 1;
+    const int last = (m_nLast / 10000) * 12 + (m_nLast / 100) % 100 - 1;
+    const int target = std::clamp(months, first, last);
+    ShowMonth(target / 12, target % 12 + 1);
+}
 
 wxRect CCalendarPopup::DayRect(int nDay) const {
     if (nDay < 1 || nDay > DaysInMonth(m_nShownYear, m_nShownMonth)) return wxRect();
@@ -127,11 +148,13 @@ void CCalendarPopup::Draw(wxDC& dc) const {
         dc.DrawText(s, r.x + (r.width - ext.x) / 2, r.y + (r.height - ext.y) / 2);
     };
 
-    // The month line: arrows at both ends, "2024年2月" between them.
+    // The month line: the year's and the month's arrows at both ends, "2024年2月" between them.
+    centred(wxString::FromUTF8("≪"), PrevYearRect());
     centred(wxString::FromUTF8("◀"), PrevRect());
     centred(wxString::FromUTF8("▶"), NextRect());
+    centred(wxString::FromUTF8("≫"), NextYearRect());
     centred(wxString::FromUTF8(std::to_string(m_nShownYear) + "年" + std::to_string(m_nShownMonth) + "月"),
-            wxRect(kMargin + m_cellW, kMargin, 5 * m_cellW, m_cellH));
+            wxRect(kMargin + 2 * m_cellW, kMargin, 3 * m_cellW, m_cellH));
 
     for (int wd = 0; wd < 7; ++wd) {
         dc.SetTextForeground(wd == 0 ? wxColour(192, 0, 0) : wd == 6 ? wxColour(0, 0, 192) : text);
@@ -168,20 +191,15 @@ void CCalendarPopup::Draw(wxDC& dc) const {
 
 void CCalendarPopup::OnLeftDown(wxMouseEvent& e) {
     const wxPoint p = e.GetPosition();
-    if (PrevRect().Contains(p)) {
-        if (m_nShownMonth == 1)
-            ShowMonth(m_nShownYear - 1, 12);
-        else
-            ShowMonth(m_nShownYear, m_nShownMonth - 1);
-        return;
-    }
-    if (NextRect().Contains(p)) {
-        if (m_nShownMonth == 12)
-            ShowMonth(m_nShownYear + 1, 1);
-        else
-            ShowMonth(m_nShownYear, m_nShownMonth + 1);
-        return;
-    }
+    const struct {
+        wxRect rect;
+        int months;
+    } arrows[] = {{PrevYearRect(), -12}, {PrevRect(), -1}, {NextRect(), 1}, {NextYearRect(), 12}};
+    for (const auto& a : arrows)
+        if (a.rect.Contains(p)) {
+            MoveShown(a.months);
+            return;
+        }
     if (TodayRect().Contains(p)) {
         int y = 0, m = 0, d = 0;
         Today(y, m, d);
@@ -201,8 +219,8 @@ void CCalendarPopup::OnKeyDown(wxKeyEvent& e) {
     case WXK_RIGHT: MoveHighlight(1, 0); break;
     case WXK_UP: MoveHighlight(-7, 0); break;
     case WXK_DOWN: MoveHighlight(7, 0); break;
-    case WXK_PAGEUP: MoveHighlight(0, -1); break;
-    case WXK_PAGEDOWN: MoveHighlight(0, 1); break;
+    case WXK_PAGEUP: MoveHighlight(0, e.ControlDown() ? -12 : -1); break;
+    case WXK_PAGEDOWN: MoveHighlight(0, e.ControlDown() ? 12 : 1); break;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: Pick(m_nHighYear, m_nHighMonth, m_nHighDay); break;
     default: e.Skip(); break;

@@ -1,10 +1,10 @@
 #pragma once
 // The drop-down month calendar of CDateTimeCtrl, drawn here rather than by wx's calendars, which
 // take their month and weekday names from the user's locale: this one always reads "2024年2月"
-// and 日 月 火 水 木 金 土, whatever the locale. A click on a day picks it; the arrows in the
-// header change the month; the line at the bottom picks today. From the keyboard, Left and Right
-// move the highlight by a day, Up and Down by a week, Page Up and Page Down by a month, and Enter
-// picks the highlighted day.
+// and 日 月 火 水 木 金 土, whatever the locale. A click on a day picks it; the single arrows in the
+// header change the month, the double ones the year; the line at the bottom picks today. From the
+// keyboard, Left and Right move the highlight by a day, Up and Down by a week, Page Up and Page
+// Down by a month (with Ctrl by a year), and Enter picks the highlighted day.
 
 #include <functional>
 
@@ -24,6 +24,8 @@ public:
 
     // Called with the picked day (year, month 1..12, day) after the calendar has closed.
     std::function<void(int, int, int)> onPick;
+    // Draws the closed picker's text area.
+    std::function<void(wxDC&, const wxRect&)> onPaintCombo;
 
     void SetDate(int nYear, int nMonth, int nDay);
     void ShowMonth(int nYear, int nMonth);
@@ -31,10 +33,12 @@ public:
     int ShownMonth() const { return m_nShownMonth; }
 
     // Where a user clicks: a day of the shown month (empty when it is not shown), the month
-    // arrows, the today line.
+    // arrows, the year arrows, the today line.
     wxRect DayRect(int nDay) const;
     wxRect PrevRect() const;
     wxRect NextRect() const;
+    wxRect PrevYearRect() const;
+    wxRect NextYearRect() const;
     wxRect TodayRect() const;
 
     // The month as the popup shows it.
@@ -47,6 +51,7 @@ public:
     wxString GetStringValue() const override;
     void OnPopup() override;
     wxSize GetAdjustedSize(int minWidth, int prefHeight, int maxHeight) override;
+    void PaintComboControl(wxDC& dc, const wxRect& rect) override;
 
 private:
     void Measure();
@@ -55,6 +60,8 @@ private:
     void OnKeyDown(wxKeyEvent& e);
     void MoveHighlight(int nDays, int nMonths);
     void Pick(int nYear, int nMonth, int nDay);
+    // Shows the month nMonths after the shown one, when the range lets it show.
+    void MoveShown(int nMonths);
 
     int m_nYear = 2000, m_nMonth = 1, m_nDay = 1;  // the picker's date
     int m_nShownYear = 2000, m_nShownMonth = 1;

@@ -1,11 +1,26 @@
 #include "platform/ui/CComboBox.h"
 
+#include <gtk/gtk.h>
+
 #include "platform/ui/Afx.h"
+
+namespace {
+// The toolkit's combo box is an entry (read-only for a fixed list) and a button, each a Tab stop
+// of its own, and Down on the button steps the value. The button stays a mouse target only.
+void KeepButtonOutOfTabOrder(GtkWidget* widget, gpointer) {
+    if (GTK_IS_TOGGLE_BUTTON(widget))
+        gtk_widget_set_can_focus(widget, FALSE);
+    else if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), KeepButtonOutOfTabOrder, nullptr);
+}
+}  // namespace
 
 CComboBox::CComboBox(wxWindow* parent, int id, const wxPoint& pos, int cx, bool bDropList,
                      const wxArrayString& items)
     // The template's height is the open list's; the closed box takes its natural height.
-    : wxComboBox(parent, id, wxEmptyString, pos, wxSize(cx, -1), items, bDropList ? wxCB_READONLY : wxCB_DROPDOWN) {}
+    : wxComboBox(parent, id, wxEmptyString, pos, wxSize(cx, -1), items, bDropList ? wxCB_READONLY : wxCB_DROPDOWN) {
+    KeepButtonOutOfTabOrder(GetHandle(), nullptr);
+}
 
 int CComboBox::AddString(const CString& text) { return Append(ToWx(text)); }
 

@@ -4,9 +4,16 @@
 // as its first value. It holds a day, not a time of day: GetTime gives that day at 00:00:00 local
 // time.
 //
-// A user's pick of another day tells the parent as DTN_DATETIMECHANGE does: the parent binds
-// wx's wxEVT_DATE_CHANGED (a wxDateEvent) by the picker's id and reads the new day with
-// GetTime. SetTime from code tells nobody.
+// It takes the keyboard as a date picker does: Tab stops on it, one of its three fields (year,
+// month, day) is current and highlighted, Left and Right change the current field, Up and Down
+// step its value (a month or day wraps within its own range), digits type it, and Alt+Down or
+// F4 opens the calendar. A click on a field makes it current; the button opens the calendar.
+//
+// A user's change of the day (a pick, a key) tells the parent as DTN_DATETIMECHANGE does: the
+// parent binds wx's wxEVT_DATE_CHANGED (a wxDateEvent) by the picker's id and reads the new day
+// with GetTime. SetTime from code tells nobody.
+
+#include <string>
 
 #include <wx/combo.h>
 
@@ -36,12 +43,35 @@ public:
 
     CCalendarPopup* Calendar() const { return m_pCalendar; }
 
+    // The field that keys change: 0 year, 1 month, 2 day.
+    int CurrentField() const { return m_nField; }
+
+    bool AcceptsFocus() const override { return IsShown() && IsEnabled(); }
+    bool AcceptsFocusFromKeyboard() const override { return AcceptsFocus(); }
+    // The combo turns its focus off when it is shown without an edit; the picker keeps it.
+    void SetCanFocus(bool) override { wxComboCtrl::SetCanFocus(true); }
+    void OnButtonClick() override;
+
 private:
     void Show(int nYear, int nMonth, int nDay);
     void OnPick(int nYear, int nMonth, int nDay);
+    // A day the user chose, by key or pick: shown and told to the parent when it is another.
+    void UserSets(int nYear, int nMonth, int nDay);
+    void DrawField(wxDC& dc, const wxRect& rect);
+    void OnFieldKey(wxKeyEvent& e);
+    void OnFieldChar(wxKeyEvent& e);
+    void OnLeftDown(wxMouseEvent& e);
+    void Step(int nDelta);
+    // Takes the digits typed into the current field, when they make a day in range.
+    void CommitTyped();
+    void SetField(int nField);
+    // Where each field's text starts and ends, in pixels from the text's left edge.
+    int FieldEdge(int nChars) const;
 
     CCalendarPopup* m_pCalendar;
     int m_nYear = 0, m_nMonth = 0, m_nDay = 0;
+    int m_nField = 0;
+    std::string m_typed;  // the digits typed into the current field so far
 };
 
 wxWindow* CreateDateTimeFromTemplate(wxWindow* pParent, int nID, const wxPoint& pos, const wxSize& size,

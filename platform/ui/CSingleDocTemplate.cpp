@@ -134,7 +134,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const CString* pPath, BOOL bMake
     }
     InitialUpdateFrame(m_pFrame, doc, bMakeVisible);
     if (bFrameCreated)
-        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = m_pFrame;
+        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) {
+            app->m_pMainWnd = m_pFrame;
+            app->RefreshRecentFileMenus();
+        }
     return doc;
 }
 
@@ -192,8 +195,8 @@ BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const CString& path) {
 BOOL CSingleDocTemplate::SaveModified() {
     CDocument* doc = m_pOnlyDoc;
     if (!doc || !doc->IsModified()) return TRUE;
-    const CString name = doc->GetPathName().IsEmpty() ? doc->GetTitle() : doc->GetPathName();
-    switch (AfxMessageBox(AfxFormatString(kAskToSave, name), MB_YESNOCANCEL)) {
+    // The document's title, its file name or 無題, as the window's title shows it.
+    switch (AfxMessageBox(AfxFormatString(kAskToSave, doc->GetTitle()), MB_YESNOCANCEL)) {
     case IDYES: return DoFileSave();
     case IDNO: return TRUE;
     default: return FALSE;

@@ -8,12 +8,12 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fontdlg.h>
-#include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include "platform/ui/Afx.h"
 #include "platform/ui/CPreviewFileDialog.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -21,30 +21,7 @@ namespace {
 class CWxUiDriver : public CUiDriver {
 public:
     int MessageBox(const CString& text, const CString& caption, UINT flags) override {
-        long style = 0;
-        switch (flags & MB_TYPEMASK) {
-        case MB_OKCANCEL: style = wxOK | wxCANCEL; break;
-        case MB_YESNO: style = wxYES_NO; break;
-        case MB_YESNOCANCEL: style = wxYES_NO | wxCANCEL; break;
-        default: style = wxOK; break;
-        }
-        switch (flags & MB_ICONMASK) {
-        case MB_ICONHAND: style |= wxICON_ERROR; break;
-        case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
-        case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
-        case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
-        default: break;
-        }
-        wxMessageDialog dlg(DialogParent(), ToWx(text), ToWx(caption), style);
-        dlg.SetOKCancelLabels(wxString::FromUTF8("OK"), wxString::FromUTF8("キャンセル"));
-        dlg.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
-                                 wxString::FromUTF8("キャンセル"));
-        switch (dlg.ShowModal()) {
-        case wxID_OK: return IDOK;
-        case wxID_YES: return IDYES;
-        case wxID_NO: return IDNO;
-        default: return (flags & MB_TYPEMASK) == MB_YESNO ? IDNO : (flags & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-        }
+        return RunMessageBox(DialogParent(), ToWx(text), ToWx(caption), flags);
     }
 
     bool FileDialog(const FileRequest& request, std::string& path) override {

@@ -205,30 +205,45 @@ void CWinApp::AddToRecentFileList(const CString& path) {
     const std::filesystem::path full = std::filesystem::absolute(ToFsPath(path), ec);
     m_pRecentFiles->AddFileToHistory(ToWx(ec ? path : FromFsPath(full)));
     SaveRecentFiles();
+    RefreshRecentFileMenus();
 }
 
 void CWinApp::UpdateRecentFileMenu(wxMenu* menu) const {
     wxMenuItem* first = menu->FindChildItem(WxId(ID_FILE_MRU_FILE1));
     if (!first) return;
     wxMenu* owner = first->GetMenu();
-    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE4; ++id)
-        if (owner->FindChildItem(WxId(id))) owner->Destroy(WxId(id));
+    std::vector<wxString> labels;
     const std::vector<CString> files = GetRecentFiles();
-    if (files.empty()) {
-        first->SetItemLabel(wxString::FromUTF8("最近使ったファイル"));
-        return;
-    }
-    size_t pos = 0;
-    owner->FindChildItem(WxId(ID_FILE_MRU_FILE1), &pos);
     for (size_t i = 0; i < files.size(); ++i) {
         wxString label = ToWx(files[i]);
         label.Replace("&", "&&");
-        label = wxString::Format("&%zu ", i + 1) + label;
-        if (i == 0)
-            first->SetItemLabel(label);
-        else
-            owner->Insert(pos + i, WxId(ID_FILE_MRU_FILE1 + static_cast<UINT>(i)), label);
+        labels.push_back(wxString::Format("&%zu ", i + 1) + label);
     }
+    if (labels.empty()) labels.push_back(wxString::FromUTF8("最近使ったファイル"));
+
+    // A menu changed while it opens keeps the toolkit's old measure of it (a blank top row, the
+    // last items cut off): touch it only when the list differs from what it shows.
+    bool same = true;
+    for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE4; ++id) {
+        const size_t i = id - ID_FILE_MRU_FILE1;
+        const wxMenuItem* item = owner->FindChildItem(WxId(id));
+        if ((item != nullptr) != (i < labels.size()) || (item && item->GetItemLabel() != labels[i])) same = false;
+    }
+    if (same) return;
+
+    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE4; ++id)
+        if (owner->FindChildItem(WxId(id))) owner->Destroy(WxId(id));
+    size_t pos = 0;
+    owner->FindChildItem(WxId(ID_FILE_MRU_FILE1), &pos);
+    first->SetItemLabel(labels[0]);
+    for (size_t i = 1; i < labels.size(); ++i)
+        owner->Insert(pos + i, WxId(ID_FILE_MRU_FILE1 + static_cast<UINT>(i)), labels[i]);
+}
+
+void CWinApp::RefreshRecentFileMenus() const {
+    wxMenuBar* bar = m_pMainWnd ? m_pMainWnd->GetMenuBar() : nullptr;
+    if (!bar) return;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) UpdateRecentFileMenu(bar->GetMenu(i));
 }
 
 void CWinApp::OnUpdateRecentFile(CCmdUI* pCmdUI) {
@@ -243,6 +258,7 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
         // A recent file that cannot be opened leaves the list.
         m_pRecentFiles->RemoveFileFromHistory(index);
         SaveRecentFiles();
+        RefreshRecentFileMenus();
     }
 }
 

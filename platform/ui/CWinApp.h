@@ -51,6 +51,9 @@ public:
     // Puts the recent files in place of the list's items in menu ("最近使ったファイル", disabled,
     // while the list is empty).
     void UpdateRecentFileMenu(wxMenu* menu) const;
+    // Brings the main window's menus up to the list: called whenever the list or the window
+    // changes, so that no menu is changed while it opens.
+    void RefreshRecentFileMenus() const;
 
     void OnFileNew();
     void OnFileOpen();

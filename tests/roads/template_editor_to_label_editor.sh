@@ -92,12 +92,12 @@ mainwin=$(wait_window miravel "無題 - ビデオテープ Ostrela　ラベル�
 sheet_box 2100 2970
 press "$mainwin" Tab
 
-# The label sheet page, title labels chosen: 縦, 横, (kind list, its button), 上, 下, 左, 右,
+# The label sheet page, title labels chosen: 縦, 横, kind list, 上, 下, 左, 右,
 # X, Y, 高さ, 幅, then 追加.
 xdotool key ctrl+a
 type_text 2800
 field 1 2000
-field 3 20
+field 2 20
 field 1 30
 field 1 40
 field 1 50
@@ -112,8 +112,8 @@ xdotool key shift+Tab shift+Tab shift+Tab ctrl+a type --delay 20 400
 tab 3
 xdotool key space
 # Content labels: back to the kind list, choose the second kind, then its margins and a frame.
-xdotool key $(printf 'shift+Tab %.0s' $(seq 1 10)) Down
-field 2 15
+xdotool key $(printf 'shift+Tab %.0s' $(seq 1 9)) Down
+field 1 15
 field 1 25
 field 1 35
 field 1 45
@@ -144,7 +144,7 @@ page() {
 # The text area page: 3 tabs on to the kind list (past the two check boxes), 2 more to X.
 text_page() { page 167; }
 text_page
-field 7 120
+field 6 120
 field 1 500
 click 212 36
 
@@ -158,7 +158,7 @@ sheet_click 304 196
 text_page
 tab 3
 xdotool key Down
-field 4 100
+field 3 100
 field 1 300
 sheet_click 397 1203
 sheet_click 402 1396

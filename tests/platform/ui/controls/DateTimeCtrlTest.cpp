@@ -220,7 +220,7 @@ TEST_F(ControlsTest, TheCalendarPutsEachDayUnderItsWeekday) {
             calendar.ShowMonth(c.y, c.m);
             const wxRect cell = calendar.DayRect(c.d);
             ASSERT_FALSE(cell.IsEmpty());
-            EXPECT_EQ((cell.x - calendar.PrevRect().x) / cell.width, c.column) << c.y << "/" << c.m << "/" << c.d;
+            EXPECT_EQ((cell.x - calendar.PrevYearRect().x) / cell.width, c.column) << c.y << "/" << c.m << "/" << c.d;
         }
     });
 }

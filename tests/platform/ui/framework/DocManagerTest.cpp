@@ -178,10 +178,20 @@ TEST_P(SavePromptTest, NewAsksToSaveAModifiedDocument) {
     driver.answers = {c.answer};
     app->OnFileNew();
     ASSERT_EQ(driver.messages.size(), 1u) << c.why;
-    EXPECT_EQ(driver.messages[0].text, path.string() + " への変更を保存しますか?");
+    // The question names the document's title, its file name, not the whole path.
+    EXPECT_EQ(driver.messages[0].text, "p.tst への変更を保存しますか?");
     EXPECT_EQ(driver.messages[0].flags & MB_TYPEMASK, MB_YESNOCANCEL);
     EXPECT_EQ(doc->GetPathName().IsEmpty(), c.newRuns) << c.why;
     EXPECT_EQ(Bytes(path) == std::string("\x07" "changed", 8), c.answer == IDYES) << c.why;
+}
+
+TEST_F(DocManagerTest, TheSaveQuestionNamesANewDocumentUntitled) {
+    doc->text = "changed";
+    doc->SetModifiedFlag(TRUE);
+    driver.answers = {IDNO};
+    app->OnFileNew();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, "無題 への変更を保存しますか?");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest,
