@@ -187,10 +187,14 @@ private:
 
 }  // namespace
 
-std::string ToUtf8(std::string_view bytes) {
+void ToUtf8(std::string_view bytes, std::string& out) {
     static const Utf8Table table;
-    std::string out;
     table.Convert(bytes, out);
+}
+
+std::string ToUtf8(std::string_view bytes) {
+    std::string out;
+    ToUtf8(bytes, out);
     return out;
 }
 
