@@ -2,6 +2,7 @@
 
 #include "corvane/app/CAboutDlg.h"
 #include "corvane/app/CCorvaneView.h"
+#include "corvane/app/CListingHandOver.h"
 #include "corvane/app/CMainFrame.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/ui/CResources.h"
@@ -19,6 +20,8 @@ BOOL CCorvaneApp::InitInstance() {
     AfxInitRichEdit2();
     InitCommonControls();
     CWinApp::InitInstance();
+    // The listing copies of runs that were killed.
+    CListingHandOver::RemoveLeftovers();
     if (!AfxOleInit()) {
         AfxMessageBox(corvane::IDP_OLE_INIT_FAILED, MB_OK);
         return FALSE;

@@ -38,33 +38,39 @@ void ReportWriteError(const CString& path) { AfxMessageBox(path + J(" に書き�
 void CCorvaneView::OutputListing(Listing listing, int kind) {
     const CCorvaneDoc* doc = GetDocument();
     if (!doc) return;
-    CString text;
-    const char* name = nullptr;
-    switch (listing) {
-    case Listing::all:
-        text = CCatalogueListing::AllTapes(*doc, TapeRows());
-        name = CCatalogueListing::kAllFile;
-        break;
-    case Listing::tapeList:
-        text = CCatalogueListing::TapeListOnly(TapeRows());
-        name = CCatalogueListing::kTapeListFile;
-        break;
-    case Listing::selectedTape:
-        if (ReadSelTape() < 0) return;
-        text = CCatalogueListing::SelectedTape(*doc, TapeRowCells(nSelTape), ContentsRows());
-        name = CCatalogueListing::kSelectedFile;
-        break;
-    }
+    if (listing == Listing::selectedTape && ReadSelTape() < 0) return;
+    // A listing of a large catalogue takes a moment.
+    CWaitCursor wait;
+    const char* name = listing == Listing::all        ? CCatalogueListing::kAllFile
+                       : listing == Listing::tapeList ? CCatalogueListing::kTapeListFile
+                                                      : CCatalogueListing::kSelectedFile;
+    const CCatalogueListing::RowReader row = [this](int r) { return TapeRowCells(r); };
+    // The file and the copy handed over are written together, a piece at a time, so the listing
+    // is never held whole.
+    CListingHandOver handOver(static_cast<CListingHandOver::Kind>(kind), name + 1);
+    const auto build = [&](const CTextFile::Sink& put) {
+        const CTextFile::Sink both = [&](std::string_view bytes) {
+            put(bytes);
+            handOver.Put(bytes);
+        };
+        switch (listing) {
+        case Listing::all: CCatalogueListing::AllTapes(*doc, GetTapeRowCount(), row, both); break;
+        case Listing::tapeList: CCatalogueListing::TapeListOnly(GetTapeRowCount(), row, both); break;
+        case Listing::selectedTape:
+            both(CCatalogueListing::SelectedTape(*doc, TapeRowCells(nSelTape), ContentsRows()).view());
+            break;
+        }
+    };
     const CString dir = StartupDir();
     const CString path = JoinDataFile(dir, name);
-    switch (CTextFile::Write(path, text)) {
+    switch (CTextFile::Write(path, build)) {
     case CTextFile::notCreated: AfxMessageBox(J("ファイルオープン失敗")); return;
     case CTextFile::writeFailed: ReportWriteError(path); return;
     case CTextFile::written: break;
     }
-    // The viewer and the printer get a copy of their own, so the file can go at once instead of
+    // The viewer and the printer have a copy of their own, so the file can go at once instead of
     // a second later in the hope that they have read it by then.
-    CListingHandOver::HandOver(text, name + 1, static_cast<CListingHandOver::Kind>(kind), dir);
+    handOver.Finish(dir);
     try {
         CFile::Remove(path);
     } catch (const CException&) {

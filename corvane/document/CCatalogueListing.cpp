@@ -1,10 +1,11 @@
 #include "corvane/document/CCatalogueListing.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "corvane/document/CManageNoIndex.h"
 #include "corvane/document/CTextFile.h"
@@ -38,85 +39,182 @@ const Pieces& ContentsBlock() {
 }
 
 // A block from its cells, given by cell(i) for i from 0 to one less than the pieces.
-template <class Cell> void Block(CString& out, const Pieces& p, std::size_t cells, Cell cell) {
+template <class Cell> void Block(std::string& out, const Pieces& p, std::size_t cells, Cell cell) {
     for (std::size_t i = 0; i < p.text.size(); ++i) {
-        out += p.text[i];
+        out += p.text[i].view();
         if (i < cells) CTextFile::AppendCrLf(out, cell(i));
     }
 }
 
-void Block(CString& out, const Pieces& p, const CListRow& cells) {
+void Block(std::string& out, const Pieces& p, const CListRow& cells) {
     Block(out, p, static_cast<std::size_t>(cells.GetSize()),
           [&](std::size_t i) { return cells[static_cast<int>(i)].view(); });
 }
 
-// The content block of content j at position p on its tape with the cells the contents list
-// shows (its first and fifth cells are "%d" numbers), without building the row.
-void ContentsBlock(CString& out, const CCorvaneDoc& doc, int j, int position) {
+// The stored fields of contents that a block shows, read a column at a time: one content's
+// fields lie in fourteen columns, so reading them content by content, in the order of the tapes,
+// jumps about all of them and waits on memory at every cell. A window of contents is read instead
+// column by column in ascending index, which walks each column forward.
+class ContentsFields {
+public:
+    static constexpr int kMemo = 12;  // after the twelve texts of the block, name to remarks
+    static constexpr std::size_t kFields = 13;
+
+    void Read(const CCorvaneDoc& doc, const std::vector<int>& contents) {
+        const std::size_t n = contents.size();
+        byIndex_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) byIndex_[k] = {contents[k], static_cast<int>(k)};
+        std::sort(byIndex_.begin(), byIndex_.end());
+        texts_.resize(n * kFields);
+        time_.resize(n);
+        std::size_t c = 0;
+        const auto read = [&](const auto& column) {
+            for (const auto& [j, k] : byIndex_) texts_[static_cast<std::size_t>(k) * kFields + c] = column.View(j);
+            ++c;
+        };
+        read(doc.arContentsName), read(doc.arContentsRating), read(doc.arContentsGenre), read(doc.arContentsRecMode);
+        read(doc.arContentsRecMode2), read(doc.arContentsSource), read(doc.arContentsAudio), read(doc.arContentsDate);
+        read(doc.arContentsWatch), read(doc.arContentsCapture), read(doc.arContentsCaptureFile);
+        read(doc.arContentsRemarks), read(doc.arContentsMemo);
+        for (const auto& [j, k] : byIndex_) time_[static_cast<std::size_t>(k)] = doc.arContentsTime[j];
+    }
+    // Field c of the k-th content read: the texts from the name (0) to the remarks (11), the memo.
+    std::string_view Text(std::size_t k, int c) const { return texts_[k * kFields + static_cast<std::size_t>(c)]; }
+    int Time(std::size_t k) const { return time_[k]; }
+
+private:
+    std::vector<std::pair<int, int>> byIndex_;  // (content, place in the window), ascending
+    std::vector<std::string_view> texts_;
+    std::vector<int> time_;
+};
+
+// The content block of the k-th content read, at position p on its tape, with the cells the
+// contents list shows (its first and fifth cells are "%d" numbers), without building the row.
+void ContentsBlock(std::string& out, const ContentsFields& f, std::size_t k, int position) {
     char number[2][16];
     const auto format = [](char* buf, int v) {
         return std::string_view(buf, static_cast<std::size_t>(std::snprintf(buf, 16, "%d", v)));
     };
     const std::string_view pos = format(number[0], position);
-    const std::string_view time = format(number[1], doc.arContentsTime[j]);
-    const std::string_view text[] = {pos, doc.arContentsName.View(j), doc.arContentsRating.View(j),
-                                     doc.arContentsGenre.View(j), time, doc.arContentsRecMode.View(j),
-                                     doc.arContentsRecMode2.View(j), doc.arContentsSource.View(j),
-                                     doc.arContentsAudio.View(j), doc.arContentsDate.View(j),
-                                     doc.arContentsWatch.View(j), doc.arContentsCapture.View(j),
-                                     doc.arContentsCaptureFile.View(j), doc.arContentsRemarks.View(j)};
+    const std::string_view time = format(number[1], f.Time(k));
+    const std::string_view text[] = {pos,           f.Text(k, 0), f.Text(k, 1), f.Text(k, 2),  time,
+                                     f.Text(k, 3),  f.Text(k, 4), f.Text(k, 5), f.Text(k, 6),  f.Text(k, 7),
+                                     f.Text(k, 8),  f.Text(k, 9), f.Text(k, 10), f.Text(k, 11)};
     Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns, [&](std::size_t i) { return text[i]; });
 }
 
-void DoubleRule(CString& out) {
-    static const CString rule = CString('=', 100) + "\r\n";
+void DoubleRule(std::string& out) {
+    static const std::string rule = std::string(100, '=') + "\r\n";
     out += rule;
 }
-void SingleRule(CString& out) {
-    static const CString rule = CString('-', 100) + "\r\n";
+void SingleRule(std::string& out) {
+    static const std::string rule = std::string(100, '-') + "\r\n";
     out += rule;
 }
 
-void Memo(CString& out, std::string_view memo) {
+void Memo(std::string& out, std::string_view memo) {
     CTextFile::AppendCrLf(out, memo);
     out += "\r\n";
 }
 
 }  // namespace
 
-CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows) {
-    const CManageNoIndex contentsByNo(doc.arContentsManageNo);
-    CString out;
-    // Room for the usual sizes of blocks; pages not written cost nothing.
-    out.Preallocate(static_cast<int>(std::min<std::size_t>(
-        tapeRows.size() * 640 + static_cast<std::size_t>(doc.GetContentsCount()) * 512, INT_MAX)));
-    DoubleRule(out);
-    for (const CListRow& row : tapeRows) {
-        Block(out, TapeBlock(), row);
-        int p = 0;
-        for (int j = contentsByNo.First(row[CCatalogueRows::kManageNoColumn]); j >= 0; j = contentsByNo.Next(j)) {
-            SingleRule(out);
-            ContentsBlock(out, doc, j, ++p);
-            Memo(out, doc.arContentsMemo.View(j));
-        }
-        DoubleRule(out);
+namespace {
+
+// The listing as it is built, handed on in pieces of about this many bytes: large enough that
+// the sink's work per piece does not count, small enough to stay in the cache.
+constexpr int kPieceBytes = 1 << 20;
+
+class PieceWriter {
+public:
+    // Room for a piece and the block that passes it; cleared, the buffer keeps its room.
+    explicit PieceWriter(const CTextFile::Sink& sink) : sink_(sink) { out.reserve(kPieceBytes + kPieceBytes / 4); }
+    // After a whole block: every piece ends a line, so it never splits a character.
+    void Flush(bool always = false) {
+        if (out.size() < kPieceBytes && !always) return;
+        if (!out.empty()) sink_(out);
+        out.clear();
     }
-    return out;
+    std::string out;
+
+private:
+    const CTextFile::Sink& sink_;
+};
+
+CString Collect(const std::function<void(const CTextFile::Sink&)>& build) {
+    CString text;
+    build([&text](std::string_view bytes) { text.Append(bytes); });
+    return text;
+}
+
+CCatalogueListing::RowReader ReaderOf(const CListRows& rows) {
+    return [&rows](int r) { return rows[static_cast<std::size_t>(r)]; };
+}
+
+}  // namespace
+
+void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const CTextFile::Sink& sink) {
+    // Contents are read a window of tapes at a time: enough to walk the columns, few enough that
+    // the window's fields stay in the cache.
+    constexpr std::size_t kWindowContents = 16384;
+    const CManageNoIndex contentsByNo(doc.arContentsManageNo);
+    PieceWriter w(sink);
+    DoubleRule(w.out);
+    std::vector<CListRow> tapes;
+    std::vector<std::size_t> ends;  // per tape of the window: where its contents end in contents
+    std::vector<int> contents;
+    ContentsFields fields;
+    for (int r = 0; r < rows;) {
+        tapes.clear();
+        ends.clear();
+        contents.clear();
+        for (; r < rows && contents.size() < kWindowContents; ++r) {
+            tapes.push_back(row(r));
+            for (int j = contentsByNo.First(tapes.back()[CCatalogueRows::kManageNoColumn]); j >= 0; j = contentsByNo.Next(j))
+                contents.push_back(j);
+            ends.push_back(contents.size());
+        }
+        fields.Read(doc, contents);
+        std::size_t k = 0;
+        for (std::size_t t = 0; t < tapes.size(); ++t) {
+            Block(w.out, TapeBlock(), tapes[t]);
+            for (int p = 1; k < ends[t]; ++k, ++p) {
+                SingleRule(w.out);
+                ContentsBlock(w.out, fields, k, p);
+                Memo(w.out, fields.Text(k, ContentsFields::kMemo));
+            }
+            DoubleRule(w.out);
+            w.Flush();
+        }
+    }
+    w.Flush(true);
+}
+
+CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows) {
+    return Collect([&](const CTextFile::Sink& sink) {
+        AllTapes(doc, static_cast<int>(tapeRows.size()), ReaderOf(tapeRows), sink);
+    });
+}
+
+void CCatalogueListing::TapeListOnly(int rows, const RowReader& row, const CTextFile::Sink& sink) {
+    PieceWriter w(sink);
+    DoubleRule(w.out);
+    for (int r = 0; r < rows; ++r) {
+        Block(w.out, TapeBlock(), row(r));
+        DoubleRule(w.out);
+        w.Flush();
+    }
+    w.Flush(true);
 }
 
 CString CCatalogueListing::TapeListOnly(const CListRows& tapeRows) {
-    CString out;
-    out.Preallocate(static_cast<int>(std::min<std::size_t>(tapeRows.size() * 640, INT_MAX)));
-    DoubleRule(out);
-    for (const CListRow& row : tapeRows) {
-        Block(out, TapeBlock(), row);
-        DoubleRule(out);
-    }
-    return out;
+    return Collect([&](const CTextFile::Sink& sink) {
+        TapeListOnly(static_cast<int>(tapeRows.size()), ReaderOf(tapeRows), sink);
+    });
 }
 
 CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& tapeRow, const CListRows& contentsRows) {
-    CString out;
+    std::string out;
     DoubleRule(out);
     Block(out, TapeBlock(), tapeRow);
     const std::vector<int> contents =
@@ -128,5 +226,5 @@ CString CCatalogueListing::SelectedTape(const CCorvaneDoc& doc, const CListRow& 
         // rather than another content's.
         Memo(out, r < contents.size() ? doc.arContentsMemo.View(contents[r]) : std::string_view());
     }
-    return out;
+    return CString(out);
 }

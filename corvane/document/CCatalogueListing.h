@@ -3,8 +3,11 @@
 // data come from the tape list's rows as shown, so a sorted or found-first order is kept; the
 // contents come from the document, or from the contents list's rows for the selected tape.
 
+#include <functional>
+
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "corvane/document/CTextFile.h"
 #include "platform/base/CString.h"
 
 class CCatalogueListing {
@@ -14,9 +17,15 @@ public:
     static constexpr const char* kTapeListFile = "\\VideoTapeList.txt";
     static constexpr const char* kSelectedFile = "\\VideoTape.txt";
 
-    // Every row with the contents of its tape.
+    // The tape list's rows read one at a time, from the top: the cells of row r.
+    using RowReader = std::function<CListRow(int r)>;
+
+    // Every row with the contents of its tape. The listing of a large catalogue is hundreds of
+    // megabytes: it goes to sink a piece at a time (each ends a line) and is never held whole.
+    static void AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const CTextFile::Sink& sink);
     static CString AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows);
     // The rows only.
+    static void TapeListOnly(int rows, const RowReader& row, const CTextFile::Sink& sink);
     static CString TapeListOnly(const CListRows& tapeRows);
     // The selected row and the contents list's rows; the memos come from the document's contents
     // of the row's tape.

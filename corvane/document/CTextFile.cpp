@@ -1,22 +1,38 @@
 #include "corvane/document/CTextFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <string_view>
 
-#include "platform/base/CFile.h"
+#include "platform/base/CSafeSaveFile.h"
+#include "platform/base/Paths.h"
 
-void CTextFile::AppendCrLf(CString& out, std::string_view text) {
+namespace {
+
+template <class Out, class AppendFn> void AppendCrLfTo(Out& out, std::string_view text, AppendFn append) {
     for (;;) {
-        const std::size_t lf = text.find('\n');
-        if (lf == std::string_view::npos) {
-            out.Append(text);
+        // Cells are mostly a few bytes: a plain scan, not a library call per cell.
+        const std::size_t lf = static_cast<std::size_t>(std::find(text.begin(), text.end(), '\n') - text.begin());
+        if (lf == text.size()) {
+            append(out, text);
             return;
         }
-        out.Append(text.substr(0, lf));
-        out += "\r\n";
+        append(out, text.substr(0, lf));
+        append(out, std::string_view("\r\n"));
         text.remove_prefix(lf + 1);
     }
+}
+
+}  // namespace
+
+void CTextFile::AppendCrLf(CString& out, std::string_view text) {
+    AppendCrLfTo(out, text, [](CString& o, std::string_view t) { o.Append(t); });
+}
+
+void CTextFile::AppendCrLf(std::string& out, std::string_view text) {
+    AppendCrLfTo(out, text, [](std::string& o, std::string_view t) { o.append(t); });
 }
 
 CString CTextFile::ToCrLf(const CString& text) {
@@ -26,17 +42,25 @@ CString CTextFile::ToCrLf(const CString& text) {
     return out;
 }
 
-CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
-    CFile file;
+CTextFile::Result CTextFile::Write(const CString& path, const std::function<void(const Sink&)>& produce) {
+    // A folder of that name could only fail the final rename, after all the work.
+    std::error_code ec;
+    if (std::filesystem::is_directory(ToFsPath(path), ec)) return notCreated;
+    CSafeSaveFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notCreated;
     try {
-        const std::string_view bytes = text.view();
-        for (std::size_t at = 0; at < bytes.size(); at += 1u << 30)
-            file.Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(bytes.size() - at, 1u << 30)));
-        file.Close();
+        produce([&file](std::string_view bytes) {
+            for (std::size_t at = 0; at < bytes.size(); at += 1u << 30)
+                file.Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(bytes.size() - at, 1u << 30)));
+        });
+        file.Commit();
     } catch (const CException&) {
-        file.Abort();
+        file.Discard();
         return writeFailed;
     }
     return written;
+}
+
+CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
+    return Write(path, [&text](const Sink& put) { put(text.view()); });
 }

@@ -2,6 +2,7 @@
 // The text files the catalogue hands to other programs (listings, the CSV): code page 932 bytes
 // with every line feed written as carriage return and line feed, as a text-mode file would.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,16 @@ public:
     static CString ToCrLf(const CString& text);
     // The same, appended to out.
     static void AppendCrLf(CString& out, std::string_view text);
+    static void AppendCrLf(std::string& out, std::string_view text);
+
+    // Takes a file's bytes a piece at a time, in order.
+    using Sink = std::function<void(std::string_view bytes)>;
 
     enum Result { written, notCreated, writeFailed };
-    // Creates or replaces the file at path and writes text (already in its file form).
+    // Creates or replaces the file at path with the bytes that produce hands to its sink, the way
+    // documents are saved: into a temporary file beside it, flushed, then put in its place, so a
+    // full disk or a kill part way never costs the file that was there.
+    static Result Write(const CString& path, const std::function<void(const Sink&)>& produce);
+    // The same with text (already in its file form).
     static Result Write(const CString& path, const CString& text);
 };

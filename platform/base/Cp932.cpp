@@ -1,8 +1,12 @@
 #include "platform/base/Cp932.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
+#include <vector>
 
 namespace cp932 {
 
@@ -52,10 +56,6 @@ private:
     iconv_t cd_;
 };
 
-Converter& ToUtf8Converter() {
-    thread_local Converter c("UTF-8", "CP932");
-    return c;
-}
 Converter& FromUtf8Converter() {
     thread_local Converter c("CP932", "UTF-8");
     return c;
@@ -92,12 +92,112 @@ std::string ConvertWithReplacement(Converter& conv, std::string_view in, std::st
     return out;
 }
 
+// The UTF-8 of every character of code page 932, read once from iconv: a listing of a large
+// catalogue is hundreds of megabytes, which iconv's per-call overhead and a copy through a buffer
+// made the slowest step of handing it over. iconv decides what a character is; this only
+// remembers its answers. A byte or pair that iconv refuses becomes U+FFFD and one byte is
+// skipped, as the other directions' replacing loop does.
+class Utf8Table {
+public:
+    Utf8Table() {
+        Converter conv("UTF-8", "CP932");
+        for (int b = 0; b < 256; ++b) {
+            const char one[1] = {static_cast<char>(b)};
+            std::string out;
+            if (conv.Run(one, 1, out) == 1) single_[b] = Entry(out);
+            else if (Incomplete(one)) lead_[b] = static_cast<std::int16_t>(pairs_.size()), pairs_.emplace_back();
+        }
+        for (int b = 0; b < 256; ++b) {
+            if (lead_[b] < 0) continue;
+            for (int t = 0; t < 256; ++t) {
+                const char two[2] = {static_cast<char>(b), static_cast<char>(t)};
+                std::string out;
+                if (conv.Run(two, 2, out) == 2 && out.size() <= 4) pairs_[static_cast<std::size_t>(lead_[b])][t] = Entry(out);
+            }
+        }
+    }
+
+    void Convert(std::string_view in, std::string& out) const {
+        out.resize(in.size() + in.size() / 2 + 16);
+        char* o = out.data();
+        char* limit = out.data() + out.size() - 4;
+        const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+        const auto* end = p + in.size();
+        while (p < end) {
+            if (o >= limit) {
+                const std::size_t at = static_cast<std::size_t>(o - out.data());
+                out.resize(out.size() + static_cast<std::size_t>(end - p) * 3 / 2 + 16);
+                o = out.data() + at;
+                limit = out.data() + out.size() - 4;
+            }
+            const unsigned b = *p;
+            const Entry* e = &single_[b];
+            std::size_t taken = 1;
+            if (lead_[b] >= 0 && p + 1 < end) {
+                e = &pairs_[static_cast<std::size_t>(lead_[b])][p[1]];
+                taken = 2;
+            }
+            if (e->length == 0) {
+                // Refused: the replacement, and on with the next byte.
+                std::memcpy(o, "\xEF\xBF\xBD", 3);
+                o += 3;
+                ++p;
+                continue;
+            }
+            std::memcpy(o, e->bytes, 4);  // the limit leaves room for four
+            o += e->length;
+            p += taken;
+        }
+        out.resize(static_cast<std::size_t>(o - out.data()));
+    }
+
+private:
+    struct Entry {
+        Entry() = default;
+        explicit Entry(const std::string& utf8) : length(static_cast<std::uint8_t>(utf8.size())) {
+            std::memcpy(bytes, utf8.data(), utf8.size());
+        }
+        std::uint8_t length = 0;  // 0: refused
+        char bytes[4] = {};
+    };
+
+    // Whether iconv takes the byte as the start of a two-byte character.
+    static bool Incomplete(const char* one) {
+        iconv_t cd = iconv_open("UTF-8", "CP932");
+        char* ip = const_cast<char*>(one);
+        std::size_t il = 1;
+        char buf[8];
+        char* op = buf;
+        std::size_t ol = sizeof buf;
+        const bool incomplete = iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1) && errno == EINVAL;
+        iconv_close(cd);
+        return incomplete;
+    }
+
+    std::array<Entry, 256> single_{};
+    std::array<std::int16_t, 256> lead_ = MakeNoLeads();
+    std::vector<std::array<Entry, 256>> pairs_;
+
+    static std::array<std::int16_t, 256> MakeNoLeads() {
+        std::array<std::int16_t, 256> a{};
+        a.fill(-1);
+        return a;
+    }
+};
+
 }  // namespace
 
-std::string ToUtf8(std::string_view bytes) {
-    return ConvertWithReplacement(ToUtf8Converter(), bytes, "\xEF\xBF\xBD",
-                                  [](std::string_view, std::size_t) { return std::size_t{1}; });
+void ToUtf8(std::string_view bytes, std::string& out) {
+    static const Utf8Table table;
+    table.Convert(bytes, out);
 }
+
+std::string ToUtf8(std::string_view bytes) {
+    std::string out;
+    ToUtf8(bytes, out);
+    return out;
+}
+
 
 static std::size_t SkipUtf8(std::string_view in, std::size_t pos) {
     const std::size_t n = Utf8SequenceLength(static_cast<unsigned char>(in[pos]));

@@ -23,6 +23,9 @@ bool IsCharStart(std::string_view text, std::size_t pos);
 
 // Display form: bytes that are not valid code page 932 become U+FFFD.
 std::string ToUtf8(std::string_view cp932Bytes);
+// The same into out, replacing what it held: a long text converted piece by piece reuses one
+// buffer instead of touching fresh memory for every piece.
+void ToUtf8(std::string_view cp932Bytes, std::string& out);
 
 // Stored form: every character outside code page 932 becomes '?'; invalid UTF-8 bytes too.
 std::string FromUtf8(std::string_view utf8);

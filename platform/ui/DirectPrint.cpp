@@ -18,15 +18,24 @@ namespace {
 
 using namespace framework_texts;
 
+// The printer named (the default one for an empty name), after the message when it is not there.
+bool FindPrinter(const CString& strPrinter, std::string& printer) {
+    printer = strPrinter.ToUtf8();
+    if (CPrintSpooler::Current().FindPrinter(printer)) return true;
+    AfxMessageBox(strPrinter.IsEmpty() ? CString::FromUtf8(kNoDefaultPrinter) : AfxFormatString(kNoSuchPrinter, strPrinter),
+                  MB_ICONEXCLAMATION);
+    return false;
+}
+
+void ReportNotSpooled(const CString& title, const std::string& printer) {
+    AfxMessageBox(AfxFormatString(kNotSpooled, title, CString::FromUtf8(printer)), MB_ICONEXCLAMATION);
+}
+
 BOOL Print(CView& view, const CString& title, const CString& strPrinter) {
-    std::string printer = strPrinter.ToUtf8();
+    std::string printer;
     CPrintSpooler& spooler = CPrintSpooler::Current();
     // Before anything is drawn: a printer that is not there prints nothing anywhere.
-    if (!spooler.FindPrinter(printer)) {
-        AfxMessageBox(strPrinter.IsEmpty() ? CString::FromUtf8(kNoDefaultPrinter) : AfxFormatString(kNoSuchPrinter, strPrinter),
-                      MB_ICONEXCLAMATION);
-        return FALSE;
-    }
+    if (!FindPrinter(strPrinter, printer)) return FALSE;
     CPdfPages pages(spooler.DefaultPaper(printer));
     CPrintInfo info;
     info.m_bDirect = TRUE;
@@ -43,7 +52,7 @@ BOOL Print(CView& view, const CString& title, const CString& strPrinter) {
     }
     view.OnEndPrinting(&pages.ThisPage(), &info);
     if (!spooler.Submit(printer, title.ToUtf8(), pages.Finish())) {
-        AfxMessageBox(AfxFormatString(kNotSpooled, title, CString::FromUtf8(printer)), MB_ICONEXCLAMATION);
+        ReportNotSpooled(title, printer);
         return FALSE;
     }
     return TRUE;
@@ -58,4 +67,14 @@ BOOL PrintDirect(CView& view, const CString& title) {
     const BOOL ok = Print(view, title, printer);
     if (cmd) app->m_bShellPrinted = ok;
     return ok;
+}
+
+BOOL PrintTextDirect(const CString& title, const std::string& utf8) {
+    std::string printer;
+    if (!FindPrinter(CString(), printer)) return FALSE;
+    if (!CPrintSpooler::Current().SubmitText(printer, title.ToUtf8(), utf8)) {
+        ReportNotSpooled(title, printer);
+        return FALSE;
+    }
+    return TRUE;
 }

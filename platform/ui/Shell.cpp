@@ -5,9 +5,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
+#include <wx/process.h>
 #include <wx/utils.h>
 
 #include "platform/base/CSafeSaveFile.h"
@@ -95,14 +97,32 @@ bool Executable(const fs::path& p) {
     return fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
 }
 
-bool Start(const std::vector<std::string>& args, const fs::path& startupDir) {
+// A started program whose end is told to done, with whether it ended with status 0.
+class WatchedProcess : public wxProcess {
+public:
+    explicit WatchedProcess(std::function<void(bool)> done) : done_(std::move(done)) {}
+    void OnTerminate(int /*pid*/, int status) override {
+        const std::function<void(bool)> done = std::move(done_);
+        delete this;  // ours: the termination is not passed on as an event
+        if (done) done(status == 0);
+    }
+
+private:
+    std::function<void(bool)> done_;
+};
+
+bool Start(const std::vector<std::string>& args, const fs::path& startupDir,
+           std::function<void(bool)> done = nullptr) {
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     wxExecuteEnv env;
     if (!startupDir.empty()) env.cwd = wxString::FromUTF8(startupDir.string());
     wxGetEnvMap(&env.env);
-    return wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, nullptr, &env) > 0;
+    WatchedProcess* watch = done ? new WatchedProcess(std::move(done)) : nullptr;
+    if (wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, watch, &env) > 0) return true;
+    delete watch;  // never started, so never told of an end
+    return false;
 }
 
 }  // namespace
@@ -213,7 +233,9 @@ BOOL StartSiblingProgram(const char* exeName, const fs::path& startupDir) {
     return Start({exe.string()}, startupDir) ? TRUE : FALSE;
 }
 
-BOOL ShellOpenFile(const CString& path, const CString& startupText) {
+BOOL ShellOpenFile(const CString& path, const CString& startupText) { return ShellOpenFile(path, startupText, nullptr); }
+
+BOOL ShellOpenFile(const CString& path, const CString& startupText, std::function<void(bool opened)> done) {
     const fs::path file = ToFsPath(path);
     const fs::path startupDir = startupText.IsEmpty() ? fs::path() : ToFsPath(startupText);
     std::string ext = file.extension().string();
@@ -221,8 +243,8 @@ BOOL ShellOpenFile(const CString& path, const CString& startupText) {
     const char* own = ext == ".kzl" ? "tessaly" : ext == ".kzr" ? "corvane" : ext == ".kzt" ? "miravel" : nullptr;
     if (own) {
         const fs::path exe = FindSiblingProgram(own, startupDir);
-        if (!exe.empty()) return Start({exe.string(), file.string()}, startupDir) ? TRUE : FALSE;
+        if (!exe.empty()) return Start({exe.string(), file.string()}, startupDir, std::move(done)) ? TRUE : FALSE;
     }
     if (!OnPath("xdg-open")) return FALSE;
-    return Start({"xdg-open", file.string()}, startupDir) ? TRUE : FALSE;
+    return Start({"xdg-open", file.string()}, startupDir, std::move(done)) ? TRUE : FALSE;
 }

@@ -3,6 +3,7 @@
 // sibling program of the suite, opening a file the way the desktop does.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/base/CString.h"
@@ -53,3 +54,7 @@ std::filesystem::path FindSiblingProgram(const char* exeName, const std::filesys
 
 // Opens a file as the desktop does; the suite's own documents open in their program.
 BOOL ShellOpenFile(const CString& path, const CString& startupDir);
+// The same, and done hears when the program that opens it ends: opened is whether it ended with
+// status 0 (the desktop's opener fails when it has nothing to open the file with). done is never
+// called when the result is FALSE: nothing was started.
+BOOL ShellOpenFile(const CString& path, const CString& startupDir, std::function<void(bool opened)> done);

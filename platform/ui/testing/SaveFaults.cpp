@@ -87,9 +87,10 @@ const char* SaveFaultName(SaveFault fault) {
     return fault == SaveFault::fullDisk ? "full disk" : "read-only folder";
 }
 
-SaveFaultOutcome SaveUnderFault(CFrameWnd* frame, RecordingDriver& driver, SaveFault fault,
-                                const std::string& fileName, const std::function<void()>& change) {
-    SaveFaultOutcome out;
+WriteFaultOutcome WriteUnderFault(RecordingDriver& driver, SaveFault fault, const std::string& fileName,
+                                  const std::function<void(const std::filesystem::path&)>& first,
+                                  const std::function<void(const std::filesystem::path&)>& again) {
+    WriteFaultOutcome out;
     const auto folder = std::filesystem::current_path() /
                         (std::string("save-") + (fault == SaveFault::fullDisk ? "full" : "readonly"));
     FaultyFolder faulty(folder, fault);
@@ -99,20 +100,35 @@ SaveFaultOutcome SaveUnderFault(CFrameWnd* frame, RecordingDriver& driver, SaveF
     }
     const auto path = folder / fileName;
     out.path = path.string();
-    driver.files = {out.path};
-    Send(frame, ID_FILE_SAVE_AS);
+    first(path);
     out.before = Bytes(path);
-    change();
     out.error = faulty.Break();
     if (!out.error.empty()) return out;
     driver.messages.clear();
-    Send(frame, ID_FILE_SAVE);
+    again(path);
     out.messages.reserve(driver.messages.size());
     for (const auto& m : driver.messages) out.messages.push_back(m.text);
-    CDocument* doc = frame->GetActiveDocument();
-    out.savedUnderFault = doc && !doc->IsModified();
     out.after = Bytes(path);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename() != "filler") out.folder.push_back(entry.path().filename().string());
     return out;
+}
+
+SaveFaultOutcome SaveUnderFault(CFrameWnd* frame, RecordingDriver& driver, SaveFault fault,
+                                const std::string& fileName, const std::function<void()>& change) {
+    const WriteFaultOutcome out = WriteUnderFault(
+        driver, fault, fileName,
+        [&](const std::filesystem::path& path) {
+            driver.files = {path.string()};
+            Send(frame, ID_FILE_SAVE_AS);
+            change();
+        },
+        [&](const std::filesystem::path&) { Send(frame, ID_FILE_SAVE); });
+    SaveFaultOutcome result = out;
+    CDocument* doc = frame->GetActiveDocument();
+    result.savedUnderFault = out.whyNot.empty() && out.error.empty() && doc && !doc->IsModified();
+    return result;
 }
 
 }  // namespace uitest

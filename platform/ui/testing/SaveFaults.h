@@ -4,6 +4,7 @@
 // needs root (as CI runs); elsewhere the read-only folder falls back to its permissions and the
 // full disk cannot be made.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,5 +33,15 @@ struct SaveFaultOutcome {
 // (which must modify the document), gives the folder the fault and saves again.
 SaveFaultOutcome SaveUnderFault(CFrameWnd* frame, RecordingDriver& driver, SaveFault fault,
                                 const std::string& fileName, const std::function<void()>& change);
+
+// The same for any writer: first writes fileName in the fresh folder (its path given), then the
+// folder gets the fault and again writes it once more. out.folder is the folder's entries after
+// that, the filler of a full disk left out: a writer that leaves its temporary file shows there.
+struct WriteFaultOutcome : SaveFaultOutcome {
+    std::vector<std::string> folder;
+};
+WriteFaultOutcome WriteUnderFault(RecordingDriver& driver, SaveFault fault, const std::string& fileName,
+                                  const std::function<void(const std::filesystem::path&)>& first,
+                                  const std::function<void(const std::filesystem::path&)>& again);
 
 }  // namespace uitest

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -24,6 +25,7 @@
 #include "corvane/app/CCorvaneView.h"
 #include "corvane/app/CListingHandOver.h"
 #include "corvane/app/CMainFrame.h"
+#include "corvane/document/CCatalogueListing.h"
 #include "corvane/app/CTapeUsageBar.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "corvane/document/CTapeListSort.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/Statics.h"
 #include "platform/ui/core/CommandIds.h"
 #include "platform/ui/testing/ToolbarTesting.h"
+#include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/corvane/CorvaneResources.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
@@ -58,6 +61,16 @@ std::string WaitForFile(const fs::path& p) {
     for (int i = 0; i < 100 && !fs::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return ReadFile(p);
+}
+
+// Runs the event loop until done() holds or ten seconds have passed; whether it held.
+template <class Done> bool RunUntil(Done done) {
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) return true;
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
 }
 
 std::string U(const CString& s) { return s.ToUtf8(); }
@@ -612,9 +625,11 @@ TEST_F(CorvaneViewTest, ListingsAreHandedOverAsUtf8CopiesAndTheirFilesGo) {
         const fs::path copy = handed.substr(0, handed.size() - 1);
         EXPECT_EQ(copy.filename(), c.file);
         EXPECT_EQ(copy.parent_path().parent_path(), CListingHandOver::Folder()) << "in the run's own folder";
-        EXPECT_EQ(ReadFile(copy), c.text) << "the copy lives on";
         EXPECT_EQ(ReadFile(program.Home() / "opened.txt"), c.text);
         EXPECT_FALSE(fs::exists(program.Home() / c.file)) << "the listing file is gone";
+        // Copies used to stay until the program ended: a listing of a large catalogue is
+        // hundreds of megabytes.
+        EXPECT_TRUE(RunUntil([&] { return !fs::exists(copy.parent_path()); })) << "the copy goes after its opener";
     }
     Send(ID_PRINT_LIST_SELECTED_TAPE);
     ASSERT_EQ(spooler.jobs.size(), 1u);
@@ -622,6 +637,148 @@ TEST_F(CorvaneViewTest, ListingsAreHandedOverAsUtf8CopiesAndTheirFilesGo) {
     EXPECT_EQ(spooler.jobs[0].text, cases[2].text);
     EXPECT_FALSE(fs::exists(program.Home() / "VideoTape.txt"));
     EXPECT_TRUE(driver->messages.empty());
+}
+
+// The listing is written a piece at a time while the wait cursor shows.
+TEST_F(CorvaneViewTest, APrintedListingIsWholeAndTheWaitCursorShowsWhileItIsMade) {
+    struct BusySpooler : uitest::RecordingSpooler {
+        bool SubmitText(const std::string& printer, const std::string& title, const std::string& text) override {
+            busy = wxIsBusy();
+            return RecordingSpooler::SubmitText(printer, title, text);
+        }
+        bool busy = false;
+    } spooler;
+    // Enough tapes for many pieces: each piece must end where a line does.
+    for (int i = 0; i < 3000; ++i) {
+        const std::string no = "No" + std::to_string(i);
+        AddTape(*doc, {.manageNo = no.c_str(), .title = "表ソ"});
+        AddContent(*doc, {.manageNo = no.c_str(), .name = "番組表", .memo = "一行目\n二行目"});
+    }
+    Reopen();
+    Send(ID_PRINT_LIST_ALL);
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    EXPECT_TRUE(spooler.busy) << "the wait cursor while the listing is made";
+    EXPECT_FALSE(wxIsBusy()) << "and the usual one after";
+    EXPECT_EQ(spooler.jobs[0].text, CCatalogueListing::AllTapes(*doc, view->TapeRows()).ToUtf8());
+    EXPECT_NE(spooler.jobs[0].text.find("二行目\r\n"), std::string::npos);
+}
+
+// A listing that cannot be handed over says so: there used to be no word when the desktop had
+// nothing to show it with or no printer.
+TEST_F(CorvaneViewTest, AListingThatCannotBeHandedOverSaysSo) {
+    AddTape(*doc, {.manageNo = "M1"});
+    Reopen();
+    const std::string opener = ReadFile(bin / "xdg-open");
+    WriteScript(bin / "xdg-open", "echo \"$1\" > \"" + (program.Home() / "failed.path").string() + "\"\nexit 3\n");
+    Send(ID_OUTPUT_TEXT_TAPE_LIST);
+    const std::string handed = WaitForFile(program.Home() / "failed.path");
+    ASSERT_FALSE(handed.empty()) << "the opener was started";
+    EXPECT_TRUE(RunUntil([&] { return !driver->messages.empty(); }));
+    WriteScript(bin / "xdg-open", opener.substr(std::string("#!/bin/sh\n").size()));
+    ASSERT_EQ(driver->messages.size(), 1u);
+    EXPECT_EQ(driver->messages[0].text, "ファイルオープン失敗");
+    EXPECT_FALSE(fs::exists(handed.substr(0, handed.size() - 1))) << "nothing left of the copy";
+
+    driver->messages.clear();
+    uitest::RecordingSpooler spooler;
+    spooler.defaultPrinter.clear();
+    Send(ID_PRINT_LIST_TAPE_LIST);
+    ASSERT_EQ(driver->messages.size(), 1u);
+    EXPECT_EQ(driver->messages[0].text,
+              "既定のプリンタがありません。プリンタを追加し、既定のプリンタに設定してください。");
+    EXPECT_TRUE(spooler.jobs.empty());
+}
+
+// A copy the viewer may still read stays while the program that was handed it runs.
+TEST_F(CorvaneViewTest, AListingCopyStaysWhileItsOpenerRuns) {
+    AddTape(*doc, {.manageNo = "M1"});
+    Reopen();
+    const std::string opener = ReadFile(bin / "xdg-open");
+    const fs::path release = program.Home() / "release";
+    WriteScript(bin / "xdg-open", "echo \"$1\" > \"" + (program.Home() / "held.path").string() +
+                                      "\"\nwhile [ ! -e \"" + release.string() + "\" ]; do sleep 0.05; done\n");
+    Send(ID_OUTPUT_TEXT_TAPE_LIST);
+    const std::string held = WaitForFile(program.Home() / "held.path");
+    WriteScript(bin / "xdg-open", opener.substr(std::string("#!/bin/sh\n").size()));
+    ASSERT_FALSE(held.empty());
+    const fs::path copy = held.substr(0, held.size() - 1);
+    // Longer than the second a copy is kept after its opener ends.
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_TRUE(fs::exists(copy)) << "gone while its opener runs";
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ofstream(release).put('x');
+    EXPECT_TRUE(RunUntil([&] { return !fs::exists(copy); })) << "gone after it ended";
+    EXPECT_TRUE(driver->messages.empty());
+}
+
+// CSV files and listings are written as documents are saved: on a full disk or into a read-only
+// folder the file that was there stays whole and nothing is left beside it. They used to be
+// opened with create-and-truncate, which on a full disk left the earlier file cut short.
+TEST_F(CorvaneViewTest, CsvAndListingsOnAFullDiskOrInAReadOnlyFolderKeepTheEarlierFile) {
+    AddTape(*doc, {.manageNo = "M1", .title = "first"});
+    Reopen();
+    const auto csv = [&](const fs::path& path) {
+        driver->files.push_back(path.string());
+        driver->answers.push_back(IDYES);  // replace it
+        Send(ID_FILE_OUTPUT_CSV);
+        driver->answers.clear();
+    };
+    char* const startupDir = frame->pszStartupDir;
+    std::string folder;
+    const auto listing = [&](const fs::path& path) {
+        folder = path.parent_path().string();
+        frame->pszStartupDir = folder.data();
+        Send(ID_OUTPUT_TEXT_TAPE_LIST);
+        frame->pszStartupDir = startupDir;
+    };
+    const auto more = [&] {
+        for (int i = 0; i < 2000; ++i) AddTape(*doc, {.manageNo = "M2", .title = "a longer list than the disk takes"});
+        Reopen();
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        uitest::SaveFault fault;
+        std::function<void(const fs::path&)> first, again;
+        std::string message;  // "%s": the file's path
+        bool asks;            // the save dialog asks before it replaces the file
+    };
+    const Case cases[] = {
+        {"CSV, full disk", "list.csv", uitest::SaveFault::fullDisk, csv, csv, "%s に書き込めません。", true},
+        {"CSV, read-only folder", "list.csv", uitest::SaveFault::readOnlyFolder, csv, csv, "エラーが発生しました。", true},
+        // The user's own file of the listing's name, which the listing replaces.
+        {"listing, full disk", "VideoTapeList.txt", uitest::SaveFault::fullDisk,
+         [](const fs::path& p) { std::ofstream(p) << "mine\n"; }, listing, "%s に書き込めません。", false},
+        {"listing, read-only folder", "VideoTapeList.txt", uitest::SaveFault::readOnlyFolder,
+         [](const fs::path& p) { std::ofstream(p) << "mine\n"; }, listing, "ファイルオープン失敗", false},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->DeleteContents();
+        AddTape(*doc, {.manageNo = "M1", .title = "first"});
+        Reopen();
+        const uitest::WriteFaultOutcome r = uitest::WriteUnderFault(*driver, c.fault, c.file, c.first, [&](const fs::path& p) {
+            more();
+            c.again(p);
+        });
+        if (!r.whyNot.empty()) {
+            skipped += std::string(c.what) + ": " + r.whyNot + "; ";
+            continue;
+        }
+        ASSERT_EQ(r.error, "");
+        ASSERT_FALSE(r.before.empty());
+        std::string message = c.message;
+        if (const std::size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, r.path);
+        std::vector<std::string> messages{message};
+        if (c.asks) messages.insert(messages.begin(), r.path + " は既に存在します。\n上書きしますか?");
+        EXPECT_EQ(r.messages, messages);
+        EXPECT_EQ(r.after, r.before) << "the earlier file whole";
+        EXPECT_EQ(r.folder, std::vector<std::string>{c.file}) << "nothing beside it";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(CorvaneViewTest, AListingThatCannotBeWrittenSaysSo) {

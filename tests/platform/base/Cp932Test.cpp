@@ -1,6 +1,11 @@
 #include "platform/base/Cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
 
 #include "platform/base/CString.h"
 
@@ -43,6 +48,51 @@ TEST(Cp932, InvalidBytesShowAsReplacementButStayInTheString) {
     EXPECT_EQ(broken.ToUtf8(), "a\xEF\xBF\xBD");
     EXPECT_EQ(broken.GetLength(), 2);
     EXPECT_EQ(cp932::ToUtf8("\xA0" "b"), "\xEF\xBF\xBD" "b");
+}
+
+// The oracle: iconv on the whole text, one U+FFFD and one byte skipped at each refusal.
+std::string IconvToUtf8(const std::string& in) {
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < in.size()) {
+        char* ip = const_cast<char*>(in.data() + pos);
+        std::size_t il = in.size() - pos;
+        std::string buf(il * 4 + 4, '\0');
+        char* op = buf.data();
+        std::size_t ol = buf.size();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool refused = iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1);
+        out.append(buf.data(), buf.size() - ol);
+        pos = in.size() - il;
+        if (refused) {
+            out += "\xEF\xBF\xBD";
+            ++pos;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// The conversion keeps iconv's answers in a table instead of calling it per text; a table built
+// wrongly would show other characters, or lose or invent bytes around a refused one.
+TEST(Cp932, EveryByteAndPairDecodesAsIconvDoes) {
+    for (int a = 0; a < 256; ++a) {
+        const std::string one(1, static_cast<char>(a));
+        ASSERT_EQ(cp932::ToUtf8(one), IconvToUtf8(one)) << "byte " << a;
+        for (int b = 0; b < 256; ++b) {
+            // The pair, and the pair with text after it: a refused pair goes on with its second byte.
+            const std::string two = one + static_cast<char>(b), more = two + "A\x82\xA0";
+            ASSERT_EQ(cp932::ToUtf8(two), IconvToUtf8(two)) << "bytes " << a << " " << b;
+            ASSERT_EQ(cp932::ToUtf8(more), IconvToUtf8(more)) << "bytes " << a << " " << b;
+        }
+    }
+    std::mt19937 rng(3);
+    std::string noise(1 << 20, '\0');
+    for (char& c : noise) c = static_cast<char>(rng());
+    EXPECT_EQ(cp932::ToUtf8(noise), IconvToUtf8(noise)) << "a megabyte of random bytes";
+    EXPECT_EQ(cp932::ToUtf8(std::string(100000, '\xB1')), IconvToUtf8(std::string(100000, '\xB1')))
+        << "text that grows by half again on the way";
 }
 
 TEST(Cp932, CharNextStepsOverTwoByteCharacters) {
