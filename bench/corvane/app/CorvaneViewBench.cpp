@@ -170,14 +170,6 @@ void Generate(CCorvaneDoc& doc, int tapes) {
     }
 }
 
-long StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
-}
-
 // The process's processor time, user and system: on a busy machine it says what the listing
 // costs better than the time on the clock.
 double CpuSeconds() {

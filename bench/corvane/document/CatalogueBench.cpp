@@ -28,10 +28,9 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 
 namespace {
-
-CString J(const char* utf8) { return CString::FromUtf8(utf8); }
 
 std::vector<CString> Texts(std::initializer_list<const char*> utf8) {
     std::vector<CString> out;
@@ -349,14 +348,6 @@ void InsertRemoveRecord(benchmark::State& state) {
         });
         doc.ForEachContentsColumn([&](auto& column) { column.RemoveAt(mid); });
     }
-}
-
-long StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
 }
 
 // Runs in the fresh process: open the file, and for "undo" also save an undo snapshot and run

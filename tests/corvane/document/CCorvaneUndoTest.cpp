@@ -57,14 +57,6 @@ TEST(CCorvaneUndo, UndoAndRedoTellTheViewWhetherTheCatalogueWasReplaced) {
     EXPECT_FALSE(c.undo.Redo());
 }
 
-long StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
-}
-
 // Every read used to build the new catalogue beside the old one: each Undo and Redo needed room
 // for two, which the allocator then kept, and blocks that kept up to 1 MiB each of unused
 // reserve made that several catalogues, so the resident size climbed by about a catalogue a

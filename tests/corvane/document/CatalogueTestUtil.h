@@ -2,12 +2,24 @@
 // Small helpers for the catalogue tests: code page 932 literals, saving and loading through
 // memory, and a catalogue built record by record.
 
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/CString.h"
+
+// A figure of this process's /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when missing.
+inline long StatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return -1;
+}
 
 // A code page 932 string from UTF-8 source text.
 inline CString J(const char* utf8) { return CString::FromUtf8(utf8); }
