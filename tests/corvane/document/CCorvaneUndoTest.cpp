@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CatalogueTestUtil.h"
+#include "tests/platform/base/ReadPeak.h"
 #include "tests/platform/ui/core/SnapshotUndoCases.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST(CCorvaneUndo, UndoAndRedoOfALargeCatalogueLeaveNoMemoryBehind) {
     }
     const long fifth = StatusKb("VmRSS:");
     EXPECT_EQ(c.doc.GetTapeCount(), 20000);
+    if (!readpeak::kPeakIsTheReaders) return;  // the sanitizer's quarantine keeps freed memory
     EXPECT_LT(StatusKb("VmHWM:") - before, fileKb / 2) << "a read held two catalogues (file " << fileKb << " KiB)";
     EXPECT_LT(first - before, fileKb / 4) << "the first cycle kept the catalogue it replaced";
     EXPECT_LT(fifth - first, fileKb / 20) << "the cycles after it climbed";

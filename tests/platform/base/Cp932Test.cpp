@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -50,15 +51,17 @@ TEST(Cp932, InvalidBytesShowAsReplacementButStayInTheString) {
     EXPECT_EQ(cp932::ToUtf8("\xA0" "b"), "\xEF\xBF\xBD" "b");
 }
 
-// The oracle: iconv on the whole text, one U+FFFD and one byte skipped at each refusal.
+// The oracle: iconv on the whole text, one U+FFFD and one byte skipped at each refusal. One
+// converter and one buffer serve every call: the test asks some 200 000 times.
 std::string IconvToUtf8(const std::string& in) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
+    static const iconv_t cd = iconv_open("UTF-8", "CP932");
+    static std::string buf;
+    buf.resize(std::max(buf.size(), in.size() * 4 + 4));
     std::string out;
     std::size_t pos = 0;
     while (pos < in.size()) {
         char* ip = const_cast<char*>(in.data() + pos);
         std::size_t il = in.size() - pos;
-        std::string buf(il * 4 + 4, '\0');
         char* op = buf.data();
         std::size_t ol = buf.size();
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -70,7 +73,6 @@ std::string IconvToUtf8(const std::string& in) {
             ++pos;
         }
     }
-    iconv_close(cd);
     return out;
 }
 
