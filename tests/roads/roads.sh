@@ -26,20 +26,26 @@ fail() {
 start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   road_xvfb=$!
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  local end=$((SECONDS + 30))
+  while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
   [ -s "$work/display" ] || fail "no display"
   export DISPLAY=:$(cat "$work/display")
   openbox >/dev/null 2>&1 &
   road_wm=$!
   wait_window_manager
 }
-# Waits up to 10 s until a window manager runs on the display: it names its check window on the
-# root window.
+# Waits up to 30 s until a window manager runs on the display: it names its check window on the
+# root window. On a busy machine openbox can take seconds to come up; one that ended before it
+# did is started again.
 wait_window_manager() {
-  local w
-  for _ in $(seq 1 100); do
+  local w end=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$end" ]; do
     w=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
     [ -n "$w" ] && xprop -id "$w" _NET_WM_NAME >/dev/null 2>&1 && return 0
+    if [ -n "${road_wm:-}" ] && ! kill -0 "$road_wm" 2>/dev/null; then
+      openbox >/dev/null 2>&1 &
+      road_wm=$!
+    fi
     sleep 0.1
   done
   fail "no window manager"
