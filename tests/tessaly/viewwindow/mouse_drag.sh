@@ -17,10 +17,13 @@ cd "$work"
 fail() { echo "$*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/mouse_drag_fail.png; exit 1; }
 
 openbox >/dev/null 2>&1 & wm=$!
-# openbox runs once it names its check window on the root window.
-for _ in $(seq 1 100); do
+# openbox runs once it names its check window on the root window. On a busy machine it can take
+# seconds to come up; one that ended before it did is started again.
+end=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$end" ]; do
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
+  if ! kill -0 "$wm" 2>/dev/null; then openbox >/dev/null 2>&1 & wm=$!; fi
   sleep 0.1
 done
 "$exe" sheet.kzl & pid=$!

@@ -10,14 +10,18 @@ xvfb=; wm=
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+end=$((SECONDS + 30))
+while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 &
 wm=$!
-# openbox runs once it names its check window on the root window.
-for _ in $(seq 1 100); do
+# openbox runs once it names its check window on the root window. On a busy machine it can take
+# seconds to come up; one that ended before it did is started again.
+end=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$end" ]; do
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
+  if ! kill -0 "$wm" 2>/dev/null; then openbox >/dev/null 2>&1 & wm=$!; fi
   sleep 0.1
 done
 fail=0
