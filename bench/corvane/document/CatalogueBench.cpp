@@ -350,17 +350,20 @@ void InsertRemoveRecord(benchmark::State& state) {
     }
 }
 
+// The catalogue file at path read into doc, as Open reads it.
+void ReadCatalogue(CCorvaneDoc& doc, const std::filesystem::path& path) {
+    CFile f;
+    f.Open(path, CFile::modeRead);
+    CArchive ar(&f, CArchive::load);
+    doc.Serialize(ar);
+}
+
 // Runs in the fresh process: open the file, and for "undo" also save an undo snapshot and run
 // Undo and Redo; prints the resident high-water mark and the resident size before the open.
 int PeakChild(const std::string& what, const std::filesystem::path& path) {
     const long base = StatusKb("VmRSS:");
     CCorvaneDoc doc;
-    {
-        CFile f;
-        f.Open(path, CFile::modeRead);
-        CArchive ar(&f, CArchive::load);
-        doc.Serialize(ar);
-    }
+    ReadCatalogue(doc, path);
     if (what == "undo") {
         CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
         undo.SetFolder(UndoDir());
@@ -378,12 +381,7 @@ int PeakChild(const std::string& what, const std::filesystem::path& path) {
 int CyclesChild(const std::filesystem::path& path) {
     const long base = StatusKb("VmRSS:");
     CCorvaneDoc doc;
-    {
-        CFile f;
-        f.Open(path, CFile::modeRead);
-        CArchive ar(&f, CArchive::load);
-        doc.Serialize(ar);
-    }
+    ReadCatalogue(doc, path);
     CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
     undo.SetFolder(UndoDir());
     long first = -1;
