@@ -49,6 +49,12 @@ public:
 
     // The control with that template id (IDOK and IDCANCEL included), null when none.
     wxWindow* GetDlgItem(int nID) const;
+    // The control with that id as the class the template makes of it; null when there is none
+    // or it is another kind of control.
+    template <class T>
+    T* GetDlgItem(int nID) const {
+        return dynamic_cast<T*>(GetDlgItem(nID));
+    }
     // The controls of the radio group that starts with nID, in template order.
     std::vector<wxWindow*> RadioGroup(int nID) const;
     // An edit's or combo box's text, a static's label. Setting an edit's text fires its change

@@ -118,7 +118,7 @@ protected:
     }
     template <class T = wxTextCtrl>
     T* Item(int id) const {
-        return dynamic_cast<T*>(form->GetDlgItem(id));
+        return form->GetDlgItem<T>(id);
     }
     // Waits for the windowing system to hand the form its new size.
     void ResizeForm(const wxSize& client) {
@@ -215,6 +215,14 @@ TEST_F(ControlHostTest, ComboStringExchangeSelectsTheFirstItemThatBeginsWithTheT
         DDX_CBString(&take, c.id, taken);
         EXPECT_EQ(taken.ToUtf8(), c.shown) << c.reason;
     }
+}
+
+TEST_F(ControlHostTest, TypedItemIsTheControlOnlyWhenItIsOfThatKind) {
+    EXPECT_EQ(form->GetDlgItem<CComboBox>(IDC_MODE), form->GetDlgItem(IDC_MODE));
+    EXPECT_NE(form->GetDlgItem<wxTextCtrl>(IDC_NUMBER), nullptr);
+    EXPECT_EQ(form->GetDlgItem<CComboBox>(IDC_NUMBER), nullptr) << "an edit is no combo box";
+    EXPECT_EQ(form->GetDlgItem<wxTextCtrl>(IDC_LABEL), nullptr) << "a static is no edit";
+    EXPECT_EQ(form->GetDlgItem<wxTextCtrl>(9999), nullptr) << "no control has that id";
 }
 
 TEST_F(ControlHostTest, ComboWithoutSelectionGivesCbErr) {
