@@ -84,8 +84,8 @@ public:
     // The found tapes first in their order, then every other tape in stored order.
     static std::vector<TapeRow> FillTapeListFoundFirst(const CCorvaneDoc& doc, const CIntArray& arFindTape);
 
-    // The tape of a list row: the first tape whose management number equals the row's column-1
-    // text, the first tape when none does (as the list's readers do), -1 in an empty catalogue.
+    // The tape of a list row: the first tape whose management number equals the row's
+    // kManageNoColumn text, the first tape when none does (as the list's readers do), -1 in an empty catalogue.
     static int TapeOfRow(const CCorvaneDoc& doc, const CString& manageNo);
     // The first tape with that management number, -1 when none.
     static int FindTape(const CCorvaneDoc& doc, const CString& manageNo);
