@@ -49,7 +49,7 @@ void CContentsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CAPTURE_FILE, strCaptureFile);
 }
 
-CMemoCtrl* CContentsDlg::Memo() const { return dynamic_cast<CMemoCtrl*>(GetDlgItem(IDC_MEMO)); }
+CMemoCtrl* CContentsDlg::Memo() const { return GetDlgItem<CMemoCtrl>(IDC_MEMO); }
 
 BOOL CContentsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -57,7 +57,7 @@ BOOL CContentsDlg::OnInitDialog() {
     ctrlDate->GetTime(timeDate);
     if (nYear != 0) ctrlDate->SetTime(CTime(nYear, nMonth, nDay, 0, 0, 0));
     const int mode = std::max(CRecordingTime::ContentsModeIndex(strRecMode), 0);
-    dynamic_cast<CComboBox*>(GetDlgItem(IDC_REC_MODE))->SetCurSel(mode);
+    GetDlgItem<CComboBox>(IDC_REC_MODE)->SetCurSel(mode);
     nTapeRemain = CRecordingTime::ToStandardTime(nTapeRemain, nTapeMode);
     nOwnTime = CRecordingTime::ToStandardTime(nTime, mode);
     // The memo's own menu stays shut: a right click on it is the dialog's (bound last, heard first).
@@ -72,7 +72,7 @@ BOOL CContentsDlg::OnInitDialog() {
 
 void CContentsDlg::UpdateMaxTime() {
     // Only the mode and the minutes are read, as in the tape dialog.
-    auto* modes = dynamic_cast<CComboBox*>(GetDlgItem(IDC_REC_MODE));
+    auto* modes = GetDlgItem<CComboBox>(IDC_REC_MODE);
     const int chosen = std::max(modes->GetCurSel(), 0);
     strRecMode = CRecordingTime::ContentsModeText(chosen);
     const int typed = GetDlgItemInt(IDC_MINUTES);
@@ -85,7 +85,7 @@ void CContentsDlg::UpdateMaxTime() {
         nTime = fitted;
         SetDlgItemText(IDC_MINUTES, Number(nTime));
     }
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_MINUTES_SPIN))) spin->SetRange32(0, nMaxTime);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_MINUTES_SPIN)) spin->SetRange32(0, nMaxTime);
 }
 
 void CContentsDlg::OnBrowseCaptureFile() {
@@ -123,7 +123,7 @@ void CContentsDlg::OnMemoCommand(int nID) {
 
 void CContentsDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    strRecMode = CRecordingTime::ContentsModeText(std::max(dynamic_cast<CComboBox*>(GetDlgItem(IDC_REC_MODE))->GetCurSel(), 0));
+    strRecMode = CRecordingTime::ContentsModeText(std::max(GetDlgItem<CComboBox>(IDC_REC_MODE)->GetCurSel(), 0));
     if (nMaxTime < nTime) {
         AfxMessageBox(CString::FromUtf8("ビデオテープの残り時間より長い時間は指定できません。"), MB_OK);
         return;

@@ -1,7 +1,6 @@
 #include "corvane/app/CCorvaneView.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <wx/bmpbndl.h>
 
@@ -66,9 +65,7 @@ public:
     CString GetItemText(int nItem, int nSubItem) const override { return view_.GetContentsCell(nItem, nSubItem); }
     int GetItemImage(int nItem) const override {
         const CCorvaneDoc* doc = view_.GetDocument();
-        if (!doc || nItem < 0 || nItem >= view_.GetContentsRowCount()) return -1;
-        const int j = view_.m_contentsRows[static_cast<std::size_t>(nItem)];
-        return j < doc->GetContentsCount() ? CCatalogueRows::ContentsImage(*doc, j) : -1;
+        return doc ? view_.state.ContentsImage(*doc, nItem) : -1;
     }
 
 private:
@@ -79,9 +76,9 @@ CCorvaneView::CCorvaneView(wxWindow* parent)
     : CFormView(IDD_CORVANE_FORM, parent),
       m_pTapeSource(new TapeSource(*this)),
       m_pContentsSource(new ContentsSource(*this)) {
-    listTape = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_TAPE_LIST));
-    listContents = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_CONTENTS_LIST));
-    staticBar = dynamic_cast<CStaticFrame*>(GetDlgItem(IDC_USAGE_BAR));
+    listTape = GetDlgItem<CListCtrl>(IDC_TAPE_LIST);
+    listContents = GetDlgItem<CListCtrl>(IDC_CONTENTS_LIST);
+    staticBar = GetDlgItem<CStaticFrame>(IDC_USAGE_BAR);
     if (listTape) {
         listTape->SetSource(m_pTapeSource);
         listTape->SetItemTextColor(
@@ -109,7 +106,7 @@ CCorvaneView::~CCorvaneView() {
 
 CCorvaneDoc* CCorvaneView::GetDocument() const { return static_cast<CCorvaneDoc*>(CView::GetDocument()); }
 
-CMemoCtrl* CCorvaneView::Memo() const { return dynamic_cast<CMemoCtrl*>(GetDlgItem(IDC_MEMO)); }
+CMemoCtrl* CCorvaneView::Memo() const { return GetDlgItem<CMemoCtrl>(IDC_MEMO); }
 
 std::filesystem::path CCorvaneView::StartupFolder() const {
     const CFrameWnd* frame = GetParentFrame();
@@ -123,11 +120,11 @@ void CCorvaneView::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_TAPE_LIST, listTape);
     DDX_Control(pDX, IDC_CONTENTS_LIST, listContents);
     DDX_Control(pDX, IDC_USAGE_BAR, staticBar);
-    DDX_Text(pDX, IDC_REC_TIME_STD, strRecTimeStd);
-    DDX_Text(pDX, IDC_REC_TIME_3X, strRecTime3x);
-    DDX_Text(pDX, IDC_REC_TIME_5X, strRecTime5x);
-    DDX_Text(pDX, IDC_NOT_WATCHED, strNotWatched);
-    DDX_Text(pDX, IDC_NOT_CAPTURED, strNotCaptured);
+    DDX_Text(pDX, IDC_REC_TIME_STD, state.strRecTimeStd);
+    DDX_Text(pDX, IDC_REC_TIME_3X, state.strRecTime3x);
+    DDX_Text(pDX, IDC_REC_TIME_5X, state.strRecTime5x);
+    DDX_Text(pDX, IDC_NOT_WATCHED, state.strNotWatched);
+    DDX_Text(pDX, IDC_NOT_CAPTURED, state.strNotCaptured);
 }
 
 void CCorvaneView::InsertColumns() {
@@ -160,8 +157,8 @@ void CCorvaneView::OnInitialUpdate() {
     brushBlack.CreateSolidBrush(RGB(0, 0, 0));
 
     InsertColumns();
-    arFindTape.RemoveAll();
-    arFindContents.RemoveAll();
+    state.arFindTape.RemoveAll();
+    state.arFindContents.RemoveAll();
     FillTapeList();
     Invalidate();
 
@@ -229,7 +226,7 @@ void CCorvaneView::OnPaint(CDC* pDC) {
     const CRect b = GetItemRect(*this, *staticBar);
     const int tape = TapeOfRow(ReadSelTape());
     const int contentsRow = ReadSelContents();
-    if (CTapeUsageBar::Paint(*pDC, r, SeparatorTop(), b, *doc, tape, nSelTape >= 0 ? contentsRow : -1))
+    if (CTapeUsageBar::Paint(*pDC, r, SeparatorTop(), b, *doc, tape, state.nSelTape >= 0 ? contentsRow : -1))
         UpdateRecordableTime();
 }
 
@@ -244,12 +241,12 @@ void CCorvaneView::UpdateRecordableTime() {
     const CCorvaneDoc* doc = GetDocument();
     if (!doc) return;
     const CRecordingTime::RecordableTime t = CRecordingTime::UpdateRecordableTime(*doc, TapeOfRow(ReadSelTape()));
-    strRecTimeStd = t.strRecTimeStd;
-    strRecTime3x = t.strRecTime3x;
-    strRecTime5x = t.strRecTime5x;
+    state.strRecTimeStd = t.strRecTimeStd;
+    state.strRecTime3x = t.strRecTime3x;
+    state.strRecTime5x = t.strRecTime5x;
     // Only changed texts go to the fields: this runs in every paint of the bar.
     const std::pair<int, const CString*> fields[] = {
-        {IDC_REC_TIME_STD, &strRecTimeStd}, {IDC_REC_TIME_3X, &strRecTime3x}, {IDC_REC_TIME_5X, &strRecTime5x}};
+        {IDC_REC_TIME_STD, &state.strRecTimeStd}, {IDC_REC_TIME_3X, &state.strRecTime3x}, {IDC_REC_TIME_5X, &state.strRecTime5x}};
     for (const auto& [id, text] : fields)
         if (GetDlgItemText(id) != *text) SetDlgItemText(id, *text);
 }
@@ -258,63 +255,37 @@ void CCorvaneView::UpdateRecordableTime() {
 
 int CCorvaneView::TapeOfRow(int row) const {
     const CCorvaneDoc* doc = GetDocument();
-    if (!doc || row < 0 || row >= GetTapeRowCount()) return -1;
-    return CCatalogueRows::TapeOfRow(*doc, GetTapeCell(row, CCatalogueRows::kManageNoColumn));
+    return doc ? state.TapeOfRow(*doc, row) : -1;
 }
 
 int CCorvaneView::ContentOfRow(int row) const {
     const CCorvaneDoc* doc = GetDocument();
-    if (!doc || row < 0) return -1;
-    const std::vector<int> contents = CCatalogueRows::ContentsOfTape(*doc, TapeOfRow(nSelTape));
-    return static_cast<std::size_t>(row) < contents.size() ? contents[static_cast<std::size_t>(row)] : -1;
+    return doc ? state.ContentOfRow(*doc, row) : -1;
 }
 
 CString CCorvaneView::GetTapeCell(int row, int column) const {
     const CCorvaneDoc* doc = GetDocument();
-    if (!doc || row < 0 || row >= GetTapeRowCount()) return CString();
-    const TapeRow& r = m_tapeRows[static_cast<std::size_t>(row)];
-    // A row whose tape went away before the next refill shows its number only.
-    if (r.nTape >= doc->GetTapeCount()) return column == 0 ? CCatalogueRows::TapeCell(*doc, 0, r.nNumber, 0) : CString();
-    return CCatalogueRows::TapeCell(*doc, r.nTape, r.nNumber, column);
+    return doc ? state.GetTapeCell(*doc, row, column) : CString();
 }
 
 CString CCorvaneView::GetContentsCell(int row, int column) const {
     const CCorvaneDoc* doc = GetDocument();
-    if (!doc || row < 0 || row >= GetContentsRowCount()) return CString();
-    const int j = m_contentsRows[static_cast<std::size_t>(row)];
-    if (j >= doc->GetContentsCount()) return CString();
-    return CCatalogueRows::ContentsCell(*doc, j, row + 1, column);
+    return doc ? state.GetContentsCell(*doc, row, column) : CString();
 }
 
 CListRow CCorvaneView::TapeRowCells(int row) const {
-    CListRow cells;
-    for (int c = 0; c < CCatalogueRows::kTapeColumns; ++c) cells.Add(GetTapeCell(row, c));
-    return cells;
+    const CCorvaneDoc* doc = GetDocument();
+    return doc ? state.TapeRowCells(*doc, row) : CListRow();
 }
 
 CListRows CCorvaneView::TapeRows() const {
-    CListRows rows;
-    rows.reserve(m_tapeRows.size());
-    for (int r = 0; r < GetTapeRowCount(); ++r) rows.push_back(TapeRowCells(r));
-    return rows;
+    const CCorvaneDoc* doc = GetDocument();
+    return doc ? state.TapeRows(*doc) : CListRows();
 }
 
 CListRows CCorvaneView::ContentsRows() const {
-    CListRows rows;
-    for (int r = 0; r < GetContentsRowCount(); ++r) {
-        CListRow cells;
-        for (int c = 0; c < CCatalogueRows::kContentsColumns; ++c) cells.Add(GetContentsCell(r, c));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
-bool CCorvaneView::IsTapeRowFound(int row) const {
-    return row >= 0 && row < GetTapeRowCount() && m_tapeRows[static_cast<std::size_t>(row)].bFound;
-}
-
-bool CCorvaneView::IsContentsRowFound(int row) const {
-    return row >= 0 && row < GetContentsRowCount() && m_contentsFound[static_cast<std::size_t>(row)];
+    const CCorvaneDoc* doc = GetDocument();
+    return doc ? state.ContentsRows(*doc) : CListRows();
 }
 
 // Fills.
@@ -323,65 +294,41 @@ void CCorvaneView::FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows
     m_bQuiet = true;
     listTape->DeleteAllItems();
     listContents->DeleteAllItems();
-    m_contentsRows.clear();
-    m_contentsFound.clear();
-    m_tapeRows.clear();
-    m_tapeRows.reserve(rows.size());
-    for (const CCatalogueRows::TapeRow& r : rows)
-        m_tapeRows.push_back({r.nTape, static_cast<int>(m_tapeRows.size()) + 1, r.bFound != FALSE});
+    state.SetTapeRows(rows);
     listTape->SetItemCount(GetTapeRowCount());
     m_bQuiet = false;
     // No row is selected now, and the quiet fill ran no selection handler: the bar, the two
     // status texts and the recordable minutes would go on showing the tape selected before.
-    nSelContents = -1;
+    state.nSelContents = -1;
     FillContentsList();
     InvalidateBar();
     UpdateRecordableTime();
 }
 
 void CCorvaneView::FillTapeList() {
-    if (const CCorvaneDoc* doc = GetDocument(); doc && listTape) FillTapeRows(CCatalogueRows::FillTapeList(*doc, arFindTape));
+    if (const CCorvaneDoc* doc = GetDocument(); doc && listTape) FillTapeRows(CCatalogueRows::FillTapeList(*doc, state.arFindTape));
 }
 
 void CCorvaneView::FillTapeListFoundFirst() {
     if (const CCorvaneDoc* doc = GetDocument(); doc && listTape)
-        FillTapeRows(CCatalogueRows::FillTapeListFoundFirst(*doc, arFindTape));
+        FillTapeRows(CCatalogueRows::FillTapeListFoundFirst(*doc, state.arFindTape));
 }
 
 void CCorvaneView::FillContentsList() {
     const CCorvaneDoc* doc = GetDocument();
     if (!doc || !listContents) return;
     ReadSelTape();
-    m_contentsRows.clear();
-    m_contentsFound.clear();
     listContents->DeleteAllItems();
-    if (nSelTape < 0) {
-        strNotWatched.Empty();
-        strNotCaptured.Empty();
-        UpdateData(FALSE);
-        return;
-    }
-    const int tape = TapeOfRow(nSelTape);
-    m_contentsRows = CCatalogueRows::ContentsOfTape(*doc, tape);
-    m_contentsFound.assign(m_contentsRows.size(), 0);
-    if (!m_contentsRows.empty() && arFindContents.GetSize() > 0) {
-        std::unordered_map<int, std::size_t> rowOf;
-        for (std::size_t k = 0; k < m_contentsRows.size(); ++k) rowOf.emplace(m_contentsRows[k], k);
-        for (int j : arFindContents)
-            if (auto it = rowOf.find(j); it != rowOf.end()) m_contentsFound[it->second] = 1;
-    }
-    listContents->SetItemCount(GetContentsRowCount());
-    const CCatalogueRows::ContentsStatus status = CCatalogueRows::CountContents(*doc, m_contentsRows);
-    strNotWatched = status.strNotWatched;
-    strNotCaptured = status.strNotCaptured;
+    state.FillContentsRows(*doc);
+    if (state.nSelTape >= 0) listContents->SetItemCount(GetContentsRowCount());
     UpdateData(FALSE);
-    SetDlgItemText(IDC_MEMO, CString());
+    if (state.nSelTape >= 0) SetDlgItemText(IDC_MEMO, CString());
 }
 
 void CCorvaneView::AppendTapeRow(int tape) {
     const CCorvaneDoc* doc = GetDocument();
     if (!doc || !listTape) return;
-    m_tapeRows.push_back({tape, doc->GetTapeCount(), false});
+    state.AppendTapeRow(*doc, tape);
     listTape->SetItemCount(GetTapeRowCount());
 }
 
@@ -392,13 +339,13 @@ void CCorvaneView::RedrawTapeRow(int row) {
 // Selection.
 
 int CCorvaneView::ReadSelTape() {
-    nSelTape = listTape ? listTape->GetNextItem(-1, LVNI_SELECTED) : -1;
-    return nSelTape;
+    state.nSelTape = listTape ? listTape->GetNextItem(-1, LVNI_SELECTED) : -1;
+    return state.nSelTape;
 }
 
 int CCorvaneView::ReadSelContents() {
-    nSelContents = listContents ? listContents->GetNextItem(-1, LVNI_SELECTED) : -1;
-    return nSelContents;
+    state.nSelContents = listContents ? listContents->GetNextItem(-1, LVNI_SELECTED) : -1;
+    return state.nSelContents;
 }
 
 void CCorvaneView::SelectTapeRow(int row) {
@@ -424,7 +371,7 @@ void CCorvaneView::SelectContentsRow(int row) {
 void CCorvaneView::OnItemchangedTapeList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
     if (m_bQuiet) return;
-    if (ReadSelTape() < 0) nSelContents = -1;
+    if (ReadSelTape() < 0) state.nSelContents = -1;
     FillContentsList();
     InvalidateBar();
     UpdateRecordableTime();
@@ -435,8 +382,8 @@ void CCorvaneView::OnItemchangedContentsList(NMHDR*, LRESULT* pResult) {
     if (m_bQuiet) return;
     ReadSelTape();
     ReadSelContents();
-    if (nSelTape >= 0 && nSelContents >= 0) {
-        const int j = ContentOfRow(nSelContents);
+    if (state.nSelTape >= 0 && state.nSelContents >= 0) {
+        const int j = ContentOfRow(state.nSelContents);
         if (j >= 0) SetDlgItemText(IDC_MEMO, GetDocument()->arContentsMemo.GetAt(j));
     }
     InvalidateBar();
@@ -485,21 +432,14 @@ const std::vector<CCorvaneView::UpdateRule>& CCorvaneView::UpdateRules() {
 }
 
 BOOL CCorvaneView::IsEnabled(Rule rule) {
-    const bool storedRow = nSelTape >= 0 && nSelTape < GetTapeRowCount();
     switch (rule) {
-    case Rule::always: return TRUE;
-    case Rule::tapeRows: return GetTapeRowCount() > 0;
-    case Rule::storedSelTape: return storedRow;
-    case Rule::selTape: return ReadSelTape() >= 0;
-    case Rule::selTapeLabelFile: return ReadSelTape() >= 0 && !GetTapeCell(nSelTape, 14).IsEmpty();
-    case Rule::storedSelTapeLabelFile: return storedRow && !GetTapeCell(nSelTape, 14).IsEmpty();
-    case Rule::selContents: return ReadSelContents() >= 0;
-    case Rule::selContentsCaptureFile: return ReadSelContents() >= 0 && !GetContentsCell(nSelContents, 12).IsEmpty();
-    case Rule::orderChanged: return bOrderChanged;
-    case Rule::canUndo: return undo.bCanUndo;
-    case Rule::canRedo: return undo.bCanRedo;
+    case Rule::selTape:
+    case Rule::selTapeLabelFile: ReadSelTape(); break;
+    case Rule::selContents:
+    case Rule::selContentsCaptureFile: ReadSelContents(); break;
+    default: break;
     }
-    return FALSE;
+    return state.Allows(rule, GetDocument(), undo.bCanUndo, undo.bCanRedo);
 }
 
 void CCorvaneView::BindCommands() {

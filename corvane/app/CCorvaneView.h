@@ -1,15 +1,15 @@
 #pragma once
 // The catalogue's one view, a form: the usage bar of the selected tape, its recordable minutes
 // and status texts, the tape list, the contents list of the selected tape and the memo of the
-// selected content. Both lists are virtual: a row is a record index kept here, and its cells are
-// read from the catalogue when the row is drawn, so a catalogue of any size fills at once. The
-// lists are what the commands read: the selected row's cells, and a row's tape found by the
-// management number in its column 1.
+// selected content. Both lists are virtual: their rows and what the commands read of them (the
+// selected row's cells, a row's tape found by its management number) are the view state, plain
+// data that this window reads its lists' selection into and fills its controls from.
 
 #include <vector>
 
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCorvaneUndo.h"
+#include "corvane/document/CCorvaneViewState.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/ui/CFormView.h"
 #include "platform/ui/CImageList.h"
@@ -42,30 +42,26 @@ public:
     void FillContentsList();         // the selected tape's contents and the two status texts
     void InvalidateBar();            // repaints the usage bar at once
 
-    // The selected row of each list read into nSelTape or nSelContents (-1 none), and returned.
+    // The selected row of each list read into state.nSelTape or state.nSelContents (-1 none),
+    // and returned.
     int ReadSelTape();
     int ReadSelContents();
     // Selects a row as a user would (-1: none); the selection handlers run.
     void SelectTapeRow(int row);
     void SelectContentsRow(int row);
 
-    // The tape of a tape-list row: the first tape with the row's management number, the first
-    // tape when none has it; -1 for no such row or an empty catalogue.
+    // The state's rows and cells over this view's document (CCorvaneViewState); none without one.
     int TapeOfRow(int row) const;
-    // The content behind a contents-list row (the tape of nSelTape's row, its contents in
-    // ascending order); -1 when there is none.
     int ContentOfRow(int row) const;
-    // The cells as the lists show them.
     CString GetTapeCell(int row, int column) const;
     CString GetContentsCell(int row, int column) const;
     CListRow TapeRowCells(int row) const;
     CListRows TapeRows() const;
     CListRows ContentsRows() const;
-    int GetTapeRowCount() const { return static_cast<int>(m_tapeRows.size()); }
-    int GetContentsRowCount() const { return static_cast<int>(m_contentsRows.size()); }
-    // Whether a row is shown red (found by the last search).
-    bool IsTapeRowFound(int row) const;
-    bool IsContentsRowFound(int row) const;
+    int GetTapeRowCount() const { return state.GetTapeRowCount(); }
+    int GetContentsRowCount() const { return state.GetContentsRowCount(); }
+    bool IsTapeRowFound(int row) const { return state.IsTapeRowFound(row); }
+    bool IsContentsRowFound(int row) const { return state.IsContentsRowFound(row); }
 
     // For commands that change one tape without a refill: a new row after the last one for that
     // tape, numbered with the tape count, not selected; and a row drawn again from its tape.
@@ -112,19 +108,7 @@ public:
     void OnSearchVideoTape();
 
     // When a command is enabled. Each command names one rule; the update handlers evaluate it.
-    enum class Rule {
-        always,
-        tapeRows,                 // the tape list has a row
-        storedSelTape,            // the stored nSelTape is a row
-        selTape,                  // a tape row is selected (re-read)
-        selTapeLabelFile,         // ... and its column 14 is not empty
-        storedSelTapeLabelFile,   // the stored nSelTape is a row whose column 14 is not empty
-        selContents,              // a content row is selected (re-read)
-        selContentsCaptureFile,   // ... and its column 12 is not empty
-        orderChanged,
-        canUndo,
-        canRedo,
-    };
+    using Rule = CCorvaneViewState::Rule;
     struct UpdateRule {
         UINT nID;
         Rule rule;
@@ -133,22 +117,13 @@ public:
     // Evaluates a rule as the update handlers do (the re-reading ones update the selection).
     BOOL IsEnabled(Rule rule);
 
-    int nSelTape = 0;
-    int nSelContents = 0;
-    CIntArray arFindTape;
-    CIntArray arFindTapeWork;
-    CIntArray arFindContents;
+    CCorvaneViewState state;
     CListCtrl* listTape = nullptr;
-    int nSortColumn = 0;
     CListCtrl* listContents = nullptr;
     CStaticFrame* staticBar = nullptr;
     CBrush brushGray;
     CBrush brushBlack;
-    BOOL bOrderChanged = FALSE;
     CImageList imageListContents;
-    CString strRecTimeStd, strRecTime3x, strRecTime5x;
-    CString strNotWatched;
-    CString strNotCaptured;
 
     // The one step of undo and redo; its bCanUndo and bCanRedo enable the two commands.
     CCorvaneUndo undo{[this]() -> CCorvaneDoc& { return *GetDocument(); }};
@@ -156,11 +131,6 @@ public:
 private:
     class TapeSource;
     class ContentsSource;
-    struct TapeRow {
-        int nTape;
-        int nNumber;  // column 0: the display position when filled; it stays through sorts
-        bool bFound;
-    };
 
     void OnItemchangedTapeList(NMHDR* pNMHDR, LRESULT* pResult);
     void OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult);
@@ -174,16 +144,13 @@ private:
     bool NeedContentsRow();
     // After a content command: the tape list in stored order with the tape selected again.
     void ShowTapeAgain(int tape);
-    void MarkContents(bool bCapture, const char* state);
+    void MarkContents(bool bCapture, const char* mark);
     void InsertColumns();
     void FillTapeRows(const std::vector<CCatalogueRows::TapeRow>& rows);
     CMemoCtrl* Memo() const;
     enum class Listing { all, tapeList, selectedTape };
     void OutputListing(Listing listing, int kind);
 
-    std::vector<TapeRow> m_tapeRows;
-    std::vector<int> m_contentsRows;        // the content of each contents-list row
-    std::vector<char> m_contentsFound;      // per contents-list row: shown red
     TapeSource* m_pTapeSource;
     ContentsSource* m_pContentsSource;
     bool m_bQuiet = false;  // selection changes of our own that must not refill

@@ -12,7 +12,6 @@
 #include "corvane/document/CCatalogueListing.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "corvane/document/CTapeListCsv.h"
-#include "corvane/document/CTapeListSort.h"
 #include "corvane/document/CTextFile.h"
 #include "corvane/document/CTransferData.h"
 #include "platform/base/CFile.h"
@@ -57,7 +56,7 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
         case Listing::all: CCatalogueListing::AllTapes(*doc, GetTapeRowCount(), row, both); break;
         case Listing::tapeList: CCatalogueListing::TapeListOnly(GetTapeRowCount(), row, both); break;
         case Listing::selectedTape:
-            both(CCatalogueListing::SelectedTape(*doc, TapeRowCells(nSelTape), ContentsRows()).view());
+            both(CCatalogueListing::SelectedTape(*doc, TapeRowCells(state.nSelTape), ContentsRows()).view());
             break;
         }
     };
@@ -108,7 +107,7 @@ void CCorvaneView::OnSendData() {
     CSendDataOptionDialog dlg;
     if (dlg.DoModal() != IDOK) return;
     CStringArray arTransferTitle, arTransferContents;
-    CTransferData::Build(dlg, TapeRowCells(nSelTape), ContentsRows(), arTransferTitle, arTransferContents);
+    CTransferData::Build(dlg, TapeRowCells(state.nSelTape), ContentsRows(), arTransferTitle, arTransferContents);
     const std::filesystem::path path = JoinDataFile(StartupFolder(), CTransferFile::kFileName);
     // The file is put in place whole or not at all. A send that did not land is said, or the
     // label editor would take the tape sent before without a word.
@@ -132,7 +131,7 @@ void CCorvaneView::OnOpenLabelEditorFile() {
         Warn("ビデオテープを選択してください。");
         return;
     }
-    const int tape = TapeOfRow(nSelTape);
+    const int tape = TapeOfRow(state.nSelTape);
     const CCorvaneDoc* doc = GetDocument();
     if (tape < 0 || !doc) return;
     const CString path = doc->arTapeLabelFile.GetAt(tape);
@@ -148,7 +147,7 @@ void CCorvaneView::OnOpenCaptureFile() {
         Warn("コンテンツを選択してください。");
         return;
     }
-    const int content = ContentOfRow(nSelContents);
+    const int content = ContentOfRow(state.nSelContents);
     const CCorvaneDoc* doc = GetDocument();
     if (content < 0 || !doc) return;
     const CString path = doc->arContentsCaptureFile.GetAt(content);
@@ -163,40 +162,19 @@ void CCorvaneView::OnOpenCaptureFile() {
 
 void CCorvaneView::OnColumnclickTapeList(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
+    const CCorvaneDoc* doc = GetDocument();
     const int column = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
-    if (column < 0 || column >= CCatalogueRows::kTapeColumns) return;
-    nSortColumn = column;
-    // The sort compares the texts of the clicked column as they stood before it.
-    std::vector<CString> keys;
-    keys.reserve(m_tapeRows.size());
-    for (int r = 0; r < GetTapeRowCount(); ++r) keys.push_back(GetTapeCell(r, column));
-    const std::vector<int> order = CTapeListSort::OnColumnclick(keys, column);
-
-    const int selected = listTape->GetNextItem(-1, LVNI_SELECTED);
-    const int focused = listTape->GetNextItem(-1, LVNI_FOCUSED);
-    std::vector<TapeRow> sorted;
-    sorted.reserve(m_tapeRows.size());
-    int newSelected = -1, newFocused = -1;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        TapeRow row = m_tapeRows[static_cast<std::size_t>(order[k])];
-        row.bFound = false;  // the found tapes are no longer shown apart
-        sorted.push_back(row);
-        if (order[k] == selected) newSelected = static_cast<int>(k);
-        if (order[k] == focused) newFocused = static_cast<int>(k);
-    }
-    m_tapeRows = std::move(sorted);
+    if (!doc || column < 0 || column >= CCatalogueRows::kTapeColumns) return;
+    const CCorvaneViewState::Moved moved = state.SortByColumn(
+        *doc, column, listTape->GetNextItem(-1, LVNI_SELECTED), listTape->GetNextItem(-1, LVNI_FOCUSED));
     // The selection moves with its tape; the contents list stays as it is.
     m_bQuiet = true;
     listTape->SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (newFocused >= 0) listTape->SetItemState(newFocused, LVIS_FOCUSED, LVIS_FOCUSED);
-    if (newSelected >= 0) listTape->SetItemState(newSelected, LVIS_SELECTED, LVIS_SELECTED);
+    if (moved.nFocused >= 0) listTape->SetItemState(moved.nFocused, LVIS_FOCUSED, LVIS_FOCUSED);
+    if (moved.nSelected >= 0) listTape->SetItemState(moved.nSelected, LVIS_SELECTED, LVIS_SELECTED);
     m_bQuiet = false;
     ReadSelTape();
     listTape->Refresh();
-
-    arFindTape.RemoveAll();
-    arFindContents.RemoveAll();
-    bOrderChanged = TRUE;
 }
 
 void CCorvaneView::OnVideoTapeSetDefaultOrder() {
@@ -204,22 +182,8 @@ void CCorvaneView::OnVideoTapeSetDefaultOrder() {
     if (!doc) return;
     undo.SaveUndoSnapshot();
     CWaitCursor wait;
-    std::vector<CString> manageNos;
-    manageNos.reserve(m_tapeRows.size());
-    for (int r = 0; r < GetTapeRowCount(); ++r) manageNos.push_back(GetTapeCell(r, CCatalogueRows::kManageNoColumn));
-    const int before = doc->GetTapeCount();
-    const std::vector<int> order = CTapeListSort::SetDefaultOrder(*doc, manageNos);
-
-    // The found marks go with their tapes to where those now stand.
-    std::vector<int> newIndex(static_cast<std::size_t>(before), -1);
-    for (std::size_t k = order.size(); k-- > 0;) newIndex[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
-    CIntArray moved;
-    for (int t : arFindTape)
-        if (t >= 0 && t < before && newIndex[static_cast<std::size_t>(t)] >= 0) moved.Add(newIndex[static_cast<std::size_t>(t)]);
-    arFindTape = std::move(moved);
-
+    state.SetDefaultOrder(*doc);
     FillTapeList();
-    bOrderChanged = FALSE;
     doc->SetModifiedFlag(TRUE);
     InvalidateBar();
 }
@@ -236,9 +200,7 @@ void CCorvaneView::OnEditRedo() {
 
 void CCorvaneView::AfterSnapshotRead() {
     // The found records are those of the catalogue before.
-    arFindTape.RemoveAll();
-    arFindContents.RemoveAll();
-    nSelTape = nSelContents = -1;
+    state.Forget();
     FillTapeList();
     InvalidateBar();
 }

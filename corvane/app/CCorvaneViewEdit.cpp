@@ -70,7 +70,7 @@ void CCorvaneView::BindEditCommands() {
 }
 
 bool CCorvaneView::NeedTapeRow() {
-    if (ReadSelTape() >= 0 && TapeOfRow(nSelTape) >= 0) return true;
+    if (ReadSelTape() >= 0 && TapeOfRow(state.nSelTape) >= 0) return true;
     AfxMessageBox(CString::FromUtf8("ビデオテープを選択してください。"), MB_ICONEXCLAMATION);
     return false;
 }
@@ -110,7 +110,7 @@ void CCorvaneView::OnVideoTapeDelete() {
     if (!NeedTapeRow()) return;
     CCorvaneDoc* doc = GetDocument();
     undo.SaveUndoSnapshot();
-    CCatalogueEdit::DeleteTape(*doc, TapeOfRow(nSelTape), {&arFindTape, &arFindContents});
+    CCatalogueEdit::DeleteTape(*doc, TapeOfRow(state.nSelTape), {&state.arFindTape, &state.arFindContents});
     FillTapeList();
     InvalidateBar();
     doc->SetModifiedFlag(TRUE);
@@ -119,7 +119,7 @@ void CCorvaneView::OnVideoTapeDelete() {
 void CCorvaneView::OnVideoTapeChange() {
     if (!NeedTapeRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    const int tape = TapeOfRow(nSelTape);
+    const int tape = TapeOfRow(state.nSelTape);
     const CTapeFields was = CCatalogueEdit::TapeFields(*doc, tape);
     CVideoTapeDlg dlg(this);
     dlg.pDoc = doc;
@@ -134,7 +134,7 @@ void CCorvaneView::OnVideoTapeChange() {
     undo.SaveUndoSnapshot();
     CCatalogueEdit::ChangeTape(*doc, tape, TapeFields(dlg), contents);
     // The row keeps its number and its place; its cells are read from the tape.
-    RedrawTapeRow(nSelTape);
+    RedrawTapeRow(state.nSelTape);
     UpdateRecordableTime();
     InvalidateBar();
     doc->SetModifiedFlag(TRUE);
@@ -143,7 +143,7 @@ void CCorvaneView::OnVideoTapeChange() {
 void CCorvaneView::OnContentsAdd() {
     if (!NeedTapeRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    const int tape = TapeOfRow(nSelTape);
+    const int tape = TapeOfRow(state.nSelTape);
     CContentsDlg dlg(this);
     FillContentsDlg(dlg, *doc, tape);
     if (dlg.DoModal() != IDOK) return;
@@ -157,17 +157,17 @@ void CCorvaneView::OnContentsDelete() {
     CCorvaneDoc* doc = GetDocument();
     undo.SaveUndoSnapshot();
     const int tape = TapeOfRow(ReadSelTape());
-    const int content = ContentOfRow(nSelContents);
+    const int content = ContentOfRow(state.nSelContents);
     if (tape < 0) return;
-    if (content >= 0) CCatalogueEdit::DeleteContents(*doc, tape, content, {&arFindTape, &arFindContents});
+    if (content >= 0) CCatalogueEdit::DeleteContents(*doc, tape, content, {&state.arFindTape, &state.arFindContents});
     ShowTapeAgain(tape);
 }
 
 void CCorvaneView::OnContentsChange() {
     if (!NeedTapeRow() || !NeedContentsRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    const int tape = TapeOfRow(nSelTape);
-    const int content = ContentOfRow(nSelContents);
+    const int tape = TapeOfRow(state.nSelTape);
+    const int content = ContentOfRow(state.nSelContents);
     if (content < 0) return;  // the row names no content of the tape
     const CContentsFields was = CCatalogueEdit::ContentsFields(*doc, content);
     CContentsDlg dlg(this);
@@ -180,13 +180,13 @@ void CCorvaneView::OnContentsChange() {
     ShowTapeAgain(tape);
 }
 
-void CCorvaneView::MarkContents(bool bCapture, const char* state) {
+void CCorvaneView::MarkContents(bool bCapture, const char* mark) {
     if (!NeedContentsRow()) return;
     CCorvaneDoc* doc = GetDocument();
     undo.SaveUndoSnapshot();
     ReadSelTape();
-    const int content = ContentOfRow(nSelContents);
-    if (content >= 0) (bCapture ? doc->arContentsCapture : doc->arContentsWatch).SetAt(content, CString::FromUtf8(state));
+    const int content = ContentOfRow(state.nSelContents);
+    if (content >= 0) (bCapture ? doc->arContentsCapture : doc->arContentsWatch).SetAt(content, CString::FromUtf8(mark));
     // The tape list stays; the contents list shows the new icon and state.
     FillContentsList();
     InvalidateBar();
@@ -204,9 +204,9 @@ void CCorvaneView::OnSearchVideoTape() {
     CWaitCursor wait;
     CCatalogueSearch search(*GetDocument());
     search.Run(dlg.Conditions());
-    arFindTape = search.arFindTape;
-    arFindTapeWork = search.arFindTapeWork;
-    arFindContents = search.arFindContents;
+    state.arFindTape = search.arFindTape;
+    state.arFindTapeWork = search.arFindTapeWork;
+    state.arFindContents = search.arFindContents;
     FillTapeListFoundFirst();
-    bOrderChanged = TRUE;
+    state.bOrderChanged = TRUE;
 }

@@ -53,7 +53,7 @@ BOOL CVideoTapeDlg::OnInitDialog() {
 void CVideoTapeDlg::ConvertUseTime() {
     // Only the mode and the total are read: a half-typed field elsewhere is no reason for a
     // message while the user picks a mode.
-    const int chosen = std::max(dynamic_cast<CComboBox*>(GetDlgItem(IDC_REC_MODE))->GetCurSel(), 0);
+    const int chosen = std::max(GetDlgItem<CComboBox>(IDC_REC_MODE)->GetCurSel(), 0);
     const CRecordingTime::ConvertedUseTime c =
         CRecordingTime::ConvertUseTime(nUseTime, nStartMode, chosen, GetDlgItemInt(IDC_MINUTES));
     nUseTimeConverted = c.nUseTimeConverted;
@@ -61,7 +61,7 @@ void CVideoTapeDlg::ConvertUseTime() {
         nRecTime = c.nRecTime;
         SetDlgItemText(IDC_MINUTES, Number(nRecTime));
     }
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_MINUTES_SPIN))) spin->SetRange32(nUseTimeConverted, 3000);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_MINUTES_SPIN)) spin->SetRange32(nUseTimeConverted, 3000);
 }
 
 void CVideoTapeDlg::OnBrowseLabelFile() {

@@ -45,8 +45,8 @@ BOOL CVideoTapeSearchDialog::OnInitDialog() {
     for (int id : {IDC_KEY_FIELD1, IDC_KEY_FIELD2, IDC_KEY_FIELD3, IDC_RATING_TARGET, IDC_GENRE_TARGET, IDC_MODE_TARGET,
                    IDC_RATING, IDC_GENRE, IDC_REC_MODE, IDC_TIME_TARGET, IDC_TIME_COMPARE, IDC_DATE_TARGET,
                    IDC_DATE_RELATION, IDC_STATE_TARGET, IDC_STATE})
-        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id))) combo->SetCurSel(0);
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_MINUTES_SPIN))) spin->SetRange32(0, 3000);
+        if (auto* combo = GetDlgItem<CComboBox>(id)) combo->SetCurSel(0);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_MINUTES_SPIN)) spin->SetRange32(0, 3000);
     LimitDateRange(*ctrlDate);
     return TRUE;
 }

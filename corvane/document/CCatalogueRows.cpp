@@ -22,46 +22,46 @@ std::vector<char> Marks(const CCorvaneDoc& doc, const CIntArray& found) {
 
 CString CCatalogueRows::TapeCell(const CCorvaneDoc& doc, int i, int rowNumber, int column) {
     switch (column) {
-    case 0: return Number(rowNumber);
-    case 1: return doc.arTapeManageNo.GetAt(i);
-    case 2: return doc.arTapeTitle.GetAt(i);
-    case 3: return doc.arTapeRating.GetAt(i);
-    case 4: return doc.arTapeGenre.GetAt(i);
-    case 5: return Number(doc.arTapeUseTime[i]);
+    case kRowNumberColumn: return Number(rowNumber);
+    case kManageNoColumn: return doc.arTapeManageNo.GetAt(i);
+    case kTapeTitleColumn: return doc.arTapeTitle.GetAt(i);
+    case kTapeRatingColumn: return doc.arTapeRating.GetAt(i);
+    case kTapeGenreColumn: return doc.arTapeGenre.GetAt(i);
+    case kUseTimeColumn: return Number(doc.arTapeUseTime[i]);
     // Remaining minutes wrap like the 32-bit values they come from.
-    case 6:
+    case kRemainTimeColumn:
         return Number(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
                                        static_cast<unsigned>(doc.arTapeUseTime[i])));
-    case 7: return Number(doc.arTapeRecTime[i]);
-    case 8: return doc.arTapeRecMode.GetAt(i);
-    case 9: return doc.arTapeKind.GetAt(i);
-    case 10: return doc.arTapeGrade.GetAt(i);
-    case 11: return doc.arTapeMaker.GetAt(i);
-    case 12: return doc.arTapeProduct.GetAt(i);
-    case 13: return doc.arTapeDate.GetAt(i);
-    case 14: return doc.arTapeLabelFile.GetAt(i);
-    case 15: return Number(doc.arTapeContentsCount[i]);
-    case 16: return doc.arTapeRemarks.GetAt(i);
+    case kRecTimeColumn: return Number(doc.arTapeRecTime[i]);
+    case kTapeRecModeColumn: return doc.arTapeRecMode.GetAt(i);
+    case kTapeKindColumn: return doc.arTapeKind.GetAt(i);
+    case kTapeGradeColumn: return doc.arTapeGrade.GetAt(i);
+    case kTapeMakerColumn: return doc.arTapeMaker.GetAt(i);
+    case kTapeProductColumn: return doc.arTapeProduct.GetAt(i);
+    case kTapeDateColumn: return doc.arTapeDate.GetAt(i);
+    case kLabelFileColumn: return doc.arTapeLabelFile.GetAt(i);
+    case kContentsCountColumn: return Number(doc.arTapeContentsCount[i]);
+    case kTapeRemarksColumn: return doc.arTapeRemarks.GetAt(i);
     default: return CString();
     }
 }
 
 CString CCatalogueRows::ContentsCell(const CCorvaneDoc& doc, int j, int position, int column) {
     switch (column) {
-    case 0: return Number(position);
-    case 1: return doc.arContentsName.GetAt(j);
-    case 2: return doc.arContentsRating.GetAt(j);
-    case 3: return doc.arContentsGenre.GetAt(j);
-    case 4: return Number(doc.arContentsTime[j]);
-    case 5: return doc.arContentsRecMode.GetAt(j);
-    case 6: return doc.arContentsRecMode2.GetAt(j);
-    case 7: return doc.arContentsSource.GetAt(j);
-    case 8: return doc.arContentsAudio.GetAt(j);
-    case 9: return doc.arContentsDate.GetAt(j);
-    case 10: return doc.arContentsWatch.GetAt(j);
-    case 11: return doc.arContentsCapture.GetAt(j);
-    case 12: return doc.arContentsCaptureFile.GetAt(j);
-    case 13: return doc.arContentsRemarks.GetAt(j);
+    case kPositionColumn: return Number(position);
+    case kContentsNameColumn: return doc.arContentsName.GetAt(j);
+    case kContentsRatingColumn: return doc.arContentsRating.GetAt(j);
+    case kContentsGenreColumn: return doc.arContentsGenre.GetAt(j);
+    case kContentsTimeColumn: return Number(doc.arContentsTime[j]);
+    case kContentsRecModeColumn: return doc.arContentsRecMode.GetAt(j);
+    case kContentsRecMode2Column: return doc.arContentsRecMode2.GetAt(j);
+    case kContentsSourceColumn: return doc.arContentsSource.GetAt(j);
+    case kContentsAudioColumn: return doc.arContentsAudio.GetAt(j);
+    case kContentsDateColumn: return doc.arContentsDate.GetAt(j);
+    case kContentsWatchColumn: return doc.arContentsWatch.GetAt(j);
+    case kContentsCaptureColumn: return doc.arContentsCapture.GetAt(j);
+    case kCaptureFileColumn: return doc.arContentsCaptureFile.GetAt(j);
+    case kContentsRemarksColumn: return doc.arContentsRemarks.GetAt(j);
     default: return CString();
     }
 }

@@ -17,7 +17,42 @@ class CCatalogueRows {
 public:
     static constexpr int kTapeColumns = 17;
     static constexpr int kContentsColumns = 14;
-    static constexpr int kManageNoColumn = 1;  // the tape list column that finds a row's tape
+
+    // The tape list's columns. The management number is the one that finds a row's tape.
+    static constexpr int kRowNumberColumn = 0;
+    static constexpr int kManageNoColumn = 1;
+    static constexpr int kTapeTitleColumn = 2;
+    static constexpr int kTapeRatingColumn = 3;
+    static constexpr int kTapeGenreColumn = 4;
+    static constexpr int kUseTimeColumn = 5;     // minutes, as are the next two
+    static constexpr int kRemainTimeColumn = 6;
+    static constexpr int kRecTimeColumn = 7;
+    static constexpr int kTapeRecModeColumn = 8;
+    static constexpr int kTapeKindColumn = 9;
+    static constexpr int kTapeGradeColumn = 10;
+    static constexpr int kTapeMakerColumn = 11;
+    static constexpr int kTapeProductColumn = 12;
+    static constexpr int kTapeDateColumn = 13;
+    static constexpr int kLabelFileColumn = 14;
+    static constexpr int kContentsCountColumn = 15;
+    static constexpr int kTapeRemarksColumn = 16;
+
+    // The contents list's columns.
+    static constexpr int kPositionColumn = 0;
+    static constexpr int kContentsNameColumn = 1;
+    static constexpr int kContentsRatingColumn = 2;
+    static constexpr int kContentsGenreColumn = 3;
+    static constexpr int kContentsTimeColumn = 4;  // minutes
+    static constexpr int kContentsRecModeColumn = 5;
+    static constexpr int kContentsRecMode2Column = 6;
+    static constexpr int kContentsSourceColumn = 7;
+    static constexpr int kContentsAudioColumn = 8;
+    static constexpr int kContentsDateColumn = 9;
+    static constexpr int kContentsWatchColumn = 10;
+    static constexpr int kContentsCaptureColumn = 11;
+    static constexpr int kCaptureFileColumn = 12;
+    static constexpr int kContentsRemarksColumn = 13;
+    static_assert(kTapeRemarksColumn + 1 == kTapeColumns && kContentsRemarksColumn + 1 == kContentsColumns);
 
     // The seventeen cells of a tape-list row: the row number ("%d"), then the tape's columns.
     static CListRow TapeCells(const CCorvaneDoc& doc, int tape, int rowNumber);
@@ -49,8 +84,8 @@ public:
     // The found tapes first in their order, then every other tape in stored order.
     static std::vector<TapeRow> FillTapeListFoundFirst(const CCorvaneDoc& doc, const CIntArray& arFindTape);
 
-    // The tape of a list row: the first tape whose management number equals the row's column-1
-    // text, the first tape when none does (as the list's readers do), -1 in an empty catalogue.
+    // The tape of a list row: the first tape whose management number equals the row's
+    // kManageNoColumn text, the first tape when none does (as the list's readers do), -1 in an empty catalogue.
     static int TapeOfRow(const CCorvaneDoc& doc, const CString& manageNo);
     // The first tape with that management number, -1 when none.
     static int FindTape(const CCorvaneDoc& doc, const CString& manageNo);

@@ -8,7 +8,10 @@
 
 namespace {
 
-bool IsMinutesColumn(int column) { return column >= 5 && column <= 7; }
+bool IsMinutesColumn(int column) {
+    return column == CCatalogueRows::kUseTimeColumn || column == CCatalogueRows::kRemainTimeColumn ||
+           column == CCatalogueRows::kRecTimeColumn;
+}
 
 int Sign(long long v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 

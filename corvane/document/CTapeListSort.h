@@ -32,8 +32,8 @@ public:
     static std::vector<int> OnColumnclick(const CListRows& rows, int column);
     static std::vector<int> OnColumnclick(const std::vector<CString>& keys, int column);
 
-    // Rewrites the eighteen tape columns in the order of the rows' management numbers (column 1
-    // of the list, top to bottom), each row taking the first tape with that number; a row whose
+    // Rewrites the eighteen tape columns in the order of the rows' management numbers (the list's
+    // kManageNoColumn, top to bottom), each row taking the first tape with that number; a row whose
     // number names no tape is left out. The content columns stay: contents follow their tape by
     // the number. Returns the new order: the former index of each tape, new index by new index.
     static std::vector<int> SetDefaultOrder(CCorvaneDoc& doc, const std::vector<CString>& rowManageNos);

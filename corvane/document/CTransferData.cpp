@@ -21,10 +21,10 @@ void CTransferData::Build(const CSendDataOptions& o, const CListRow& tapeRow, co
                           CStringArray& arTransferTitle, CStringArray& arTransferContents) {
     arTransferTitle.RemoveAll();
     arTransferContents.RemoveAll();
-    const CString& title = Cell(tapeRow, 2);
-    const CString& no = Cell(tapeRow, 1);
-    const CString& used = Cell(tapeRow, 5);
-    const CString& date = Cell(tapeRow, 13);
+    const CString& title = Cell(tapeRow, CCatalogueRows::kTapeTitleColumn);
+    const CString& no = Cell(tapeRow, CCatalogueRows::kManageNoColumn);
+    const CString& used = Cell(tapeRow, CCatalogueRows::kUseTimeColumn);
+    const CString& date = Cell(tapeRow, CCatalogueRows::kTapeDateColumn);
     if (!o.bTitleSeparate) {
         CString s = title;
         if (o.bSendTapeManageNo) s += kWide + no;
@@ -43,10 +43,10 @@ void CTransferData::Build(const CSendDataOptions& o, const CListRow& tapeRow, co
 
     if (o.bIncludeTitleData) arTransferContents.Append(arTransferTitle);
     for (const CListRow& row : contentsRows) {
-        const CString& name = Cell(row, 1);
-        const CString& time = Cell(row, 4);
-        const CString& mode = Cell(row, 5);
-        const CString& cdate = Cell(row, 9);
+        const CString& name = Cell(row, CCatalogueRows::kContentsNameColumn);
+        const CString& time = Cell(row, CCatalogueRows::kContentsTimeColumn);
+        const CString& mode = Cell(row, CCatalogueRows::kContentsRecModeColumn);
+        const CString& cdate = Cell(row, CCatalogueRows::kContentsDateColumn);
         if (!o.bContentsSeparate) {
             CString s = name;
             if (o.bSendContentsTime) s += kWide + time + Minutes();

@@ -38,7 +38,7 @@ void CBGColorDialog::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CBGColorDialog::OnInitDialog() {
-    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_TRANSPARENCY))) slider->SetRange(0, 100);
+    if (auto* slider = GetDlgItem<CSliderCtrl>(IDC_TRANSPARENCY)) slider->SetRange(0, 100);
     CDialog::OnInitDialog();
     m_brBG.CreateSolidBrush(clrBG);
     m_brTransparent.CreateSolidBrush(clrTransparent);

@@ -19,7 +19,7 @@ void CHuchidoriDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHuchidoriDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_HUCHIDORI_THICKNESS_SPIN))) spin->SetRange32(0, 30);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_HUCHIDORI_THICKNESS_SPIN)) spin->SetRange32(0, 30);
     m_brColor.CreateSolidBrush(clrColor);
     SetPaintHandler(*this, [this](CDC& dc) { OnPaint(dc); });
     return TRUE;

@@ -28,7 +28,7 @@ void CKeisennDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CKeisennDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FRAME_THICKNESS_SPIN))) spin->SetRange32(0, 50);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_FRAME_THICKNESS_SPIN)) spin->SetRange32(0, 50);
     m_brColor.CreateSolidBrush(clrColor);
     SetPaintHandler(*this, [this](CDC& dc) { OnPaint(dc); });
     return TRUE;
@@ -72,7 +72,7 @@ void CKeisennDialog::OnChangeColor() {
 void CKeisennDialog::OnSideChanged() {
     // Only the four checks: the width edit is checked on OK, not on every click.
     auto checked = [this](int id) {
-        auto* c = dynamic_cast<wxCheckBox*>(GetDlgItem(id));
+        auto* c = GetDlgItem<wxCheckBox>(id);
         return c && c->GetValue() ? TRUE : FALSE;
     };
     bTop = checked(IDC_FRAME_TOP);

@@ -77,14 +77,14 @@ BOOL CLabelKeisennDialog::OnInitDialog() {
                   {IDC_END_X_CONTENTS_SPIN, 1, 2100},   {IDC_END_Y_CONTENTS_SPIN, 1, 2970},
                   {IDC_KEISENN_THICKNESS_TITLE_SPIN, 1, 30}, {IDC_KEISENN_THICKNESS_CONTENTS_SPIN, 1, 30}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange32(r.lo, r.hi);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange32(r.lo, r.hi);
     Init(TitleKind(), nSelKeisennTitle);
     Init(ContentsKind(), nSelKeisennContents);
     SetPaintHandler(*this, [this](CDC& dc) { OnPaint(dc); });
     return TRUE;
 }
 
-CListCtrl* CLabelKeisennDialog::List(const Kind& k) const { return dynamic_cast<CListCtrl*>(GetDlgItem(k.list)); }
+CListCtrl* CLabelKeisennDialog::List(const Kind& k) const { return GetDlgItem<CListCtrl>(k.list); }
 
 void CLabelKeisennDialog::Init(const Kind& k, int nSel) {
     CListCtrl* list = List(k);

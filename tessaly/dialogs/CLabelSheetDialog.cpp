@@ -62,7 +62,7 @@ BOOL CLabelSheetDialog::OnInitDialog() {
                   {IDC_MARGIN_TOP_CONTENTS_SPIN, 0, 500},      {IDC_MARGIN_BOTTOM_CONTENTS_SPIN, 0, 500},
                   {IDC_MARGIN_LEFT_CONTENTS_SPIN, 0, 500},     {IDC_MARGIN_RIGHT_CONTENTS_SPIN, 0, 500}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange32(r.lo, r.hi);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange32(r.lo, r.hi);
     m_title.Init(nSelLabelTitle);
     m_contents.Init(nSelLabelContents);
     return TRUE;

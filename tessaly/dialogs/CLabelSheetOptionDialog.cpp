@@ -74,9 +74,9 @@ BOOL CLabelSheetOptionDialog::OnInitDialog() {
     m_bInitializing = true;
     CDialog::OnInitDialog();
     for (int id : {IDC_BLEEDX_TITLE_SPIN, IDC_BLEEDY_TITLE_SPIN, IDC_BLEEDX_CONTENTS_SPIN, IDC_BLEEDY_CONTENTS_SPIN})
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id))) spin->SetRange32(-100, 100);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(id)) spin->SetRange32(-100, 100);
     for (int id : {IDC_TRANSPARENCY_TITLE, IDC_TRANSPARENCY_CONTENTS})
-        if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(id))) slider->SetRange(0, 100);
+        if (auto* slider = GetDlgItem<CSliderCtrl>(id)) slider->SetRange(0, 100);
     InitKind(TitleKind());
     InitKind(ContentsKind());
     UpdateData(FALSE);
@@ -86,7 +86,7 @@ BOOL CLabelSheetOptionDialog::OnInitDialog() {
 }
 
 void CLabelSheetOptionDialog::InitKind(const Kind& k) {
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(k.labelNoSpin))) {
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(k.labelNoSpin)) {
         spin->SetBuddy(GetDlgItem(k.labelNo));
         spin->SetRange32(1, k.nLabelCount);
     }
@@ -119,8 +119,8 @@ void CLabelSheetOptionDialog::LoadLabel(const Kind& k, int n) {
     SetDlgItemText(k.image, k.strImage);
     SetDlgItemInt(*this, k.bleedY, k.nBleedY);
     SetDlgItemInt(*this, k.bleedX, k.nBleedX);
-    if (auto* fit = dynamic_cast<wxCheckBox*>(GetDlgItem(k.fit))) fit->SetValue(k.bFitAspect != 0);
-    if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(k.transparency))) slider->SetPos(k.nTransparency);
+    if (auto* fit = GetDlgItem<wxCheckBox>(k.fit)) fit->SetValue(k.bFitAspect != 0);
+    if (auto* slider = GetDlgItem<CSliderCtrl>(k.transparency)) slider->SetPos(k.nTransparency);
     ShowTransparencyText(k, k.nTransparency);
     if (GetDlgItemInt(k.labelNo) != n) SetDlgItemInt(*this, k.labelNo, n);
     RepaintNow(*this);
@@ -204,7 +204,7 @@ void CLabelSheetOptionDialog::ShowTransparencyText(const Kind& k, int nPos) {
 }
 
 int CLabelSheetOptionDialog::TrackbarPos(const Kind& k) const {
-    const auto* slider = dynamic_cast<const CSliderCtrl*>(GetDlgItem(k.transparency));
+    const auto* slider = GetDlgItem<const CSliderCtrl>(k.transparency);
     return slider ? slider->GetPos() : 0;
 }
 

@@ -30,7 +30,7 @@ void CPrintSettingDialog::DoDataExchange(CDataExchange* pDX) {
 BOOL CPrintSettingDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int id : {IDC_POS_X_SPIN, IDC_POS_Y_SPIN})
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id))) spin->SetRange32(-1000, 1000);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(id)) spin->SetRange32(-1000, 1000);
     EnableItem(*this, IDC_ROUND_CORNER_TITLE, bPrintFrameTitle != 0);
     EnableItem(*this, IDC_ROUND_CORNER_CONTENTS, bPrintFrameContents != 0);
     return TRUE;
@@ -44,8 +44,8 @@ void CPrintSettingDialog::OnPrintFrameContents() {
 
 void CPrintSettingDialog::FollowFrameCheck(int nFrameID, int nRoundID) {
     // Only the checks are read here: an offset being typed is checked on OK.
-    auto* frame = dynamic_cast<wxCheckBox*>(GetDlgItem(nFrameID));
-    auto* round = dynamic_cast<wxCheckBox*>(GetDlgItem(nRoundID));
+    auto* frame = GetDlgItem<wxCheckBox>(nFrameID);
+    auto* round = GetDlgItem<wxCheckBox>(nRoundID);
     if (!frame || !round) return;
     if (!frame->GetValue()) round->SetValue(false);
     round->Enable(frame->GetValue());

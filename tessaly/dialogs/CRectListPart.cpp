@@ -21,7 +21,7 @@ CRectListPart::CRectListPart(CControlHost& host, const Ids& ids, CRectArray& arR
     : m_host(host), m_ids(ids), m_arRect(arRect), m_nX(nX), m_nY(nY), m_nHeight(nHeight), m_nWidth(nWidth),
       m_nMinSize(nMinSize) {}
 
-CListCtrl* CRectListPart::List() const { return dynamic_cast<CListCtrl*>(m_host.GetDlgItem(m_ids.list)); }
+CListCtrl* CRectListPart::List() const { return m_host.GetDlgItem<CListCtrl>(m_ids.list); }
 
 void CRectListPart::Init(int nSel) {
     const struct {
@@ -29,7 +29,7 @@ void CRectListPart::Init(int nSel) {
     } ranges[] = {{m_ids.xSpin, 1, 2100}, {m_ids.ySpin, 1, 2970}, {m_ids.heightSpin, m_nMinSize, 2970},
                   {m_ids.widthSpin, m_nMinSize, 2100}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(m_host.GetDlgItem(r.id))) spin->SetRange32(r.lo, r.hi);
+        if (auto* spin = m_host.GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange32(r.lo, r.hi);
     CListCtrl* list = List();
     if (!list) return;
     list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

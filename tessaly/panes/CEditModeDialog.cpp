@@ -37,7 +37,7 @@ BOOL CEditModeDialog::OnInitDialog() {
                   {IDC_ROWS_CONTENTS_SPIN, 5, 10},
                   {IDC_COLS_CONTENTS_SPIN, 1, 4}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange(r.lower, r.upper);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lower, r.upper);
     EnableLayoutControls(false);
     return TRUE;
 }

@@ -84,7 +84,7 @@ void CLabelDataEditView::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CLabelDataEditView::ShowsTitle() const {
-    auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LABEL_KIND));
+    auto* kind = GetDlgItem<CComboBox>(IDC_LABEL_KIND);
     return !kind || kind->GetCurSel() != 1;
 }
 
@@ -112,10 +112,10 @@ void CLabelDataEditView::OnInitialUpdate() {
     for (const char* picture : {"text_row_plain", "text_row_bgcolor", "text_row_bgimage"})
         imageList.Add(resources::ToolImage(picture, 16, 16).GetBitmap(wxSize(16, 16)), RGB(0, 0, 0));
 
-    if (auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LABEL_KIND))) kind->SetCurSel(0);
+    if (auto* kind = GetDlgItem<CComboBox>(IDC_LABEL_KIND)) kind->SetCurSel(0);
     if (comboLayer) comboLayer->SetCurSel(0);
     doc->nEditLayer = 0;
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_LAYER_SPIN))) spin->SetRange(1, 10);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_LAYER_SPIN)) spin->SetRange(1, 10);
 
     listText->DeleteAllItems();
     while (listText->DeleteColumn(0)) {
@@ -348,7 +348,7 @@ void CLabelDataEditView::OnReceiveDatabaseData() {
     CTransferReceive::Apply(*doc, arTransferTitle, arTransferContents);
     // The selection goes before the refill: its indexes belong to the texts just replaced.
     doc->nSelTitle = doc->nSelContents = doc->nPickTitle = doc->nPickContents = -1;
-    if (auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LABEL_KIND))) kind->SetCurSel(0);
+    if (auto* kind = GetDlgItem<CComboBox>(IDC_LABEL_KIND)) kind->SetCurSel(0);
     FillTitleList();
     EnableEditButtons();
     doc->UpdateAllViews(this, 0);

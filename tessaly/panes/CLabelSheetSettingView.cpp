@@ -65,9 +65,9 @@ void CLabelSheetSettingView::SetLabelNoRanges() {
     CTessalyDoc* doc = GetDocument();
     nLabelCountTitle = doc->arLabelRectTitle.GetSize();
     nLabelCountContents = doc->arLabelRectContents.GetSize();
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_LABEL_NO_TITLE_SPIN)))
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_LABEL_NO_TITLE_SPIN))
         spin->SetRange(1, nLabelCountTitle);
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_LABEL_NO_CONTENTS_SPIN)))
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_LABEL_NO_CONTENTS_SPIN))
         spin->SetRange(1, nLabelCountContents);
 }
 
@@ -75,7 +75,7 @@ void CLabelSheetSettingView::SetLayoutRanges() {
     CTessalyDoc* doc = GetDocument();
     for (const LayoutStep* s = Steps(); s->pane; ++s) {
         const Range r = (s->bTitle ? doc->bVerticalTitle : doc->bVerticalContents) ? s->vertical : s->normal;
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s->spin))) spin->SetRange(r.lower, r.upper);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(s->spin)) spin->SetRange(r.lower, r.upper);
     }
 }
 
@@ -84,7 +84,7 @@ void CLabelSheetSettingView::OnInitialUpdate() {
     CTessalyDoc* doc = GetDocument();
     brushWhite.CreateSolidBrush(RGB(255, 255, 255));
     for (const LayoutStep* s = Steps(); s->pane; ++s)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s->spin)))
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(s->spin))
             spin->SetRange(s->normal.lower, s->normal.upper);
     SetLabelNoRanges();
     nCurLabelTitle = doc->nCurLabelTitle;

@@ -3,12 +3,13 @@
 # manager, finding a program's windows by title, waiting for its dialogs, and pressing keys.
 # Sourced by the road scripts; $work is the test's scratch folder, removed at exit.
 set -u
+# shellcheck source=tests/roads/display.sh
+. "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 work=$(mktemp -d)
 road_pids=()
 road_cleanup() {
   for p in "${road_pids[@]}"; do kill "$p" 2>/dev/null; done
-  [ -n "${road_wm:-}" ] && kill "$road_wm" 2>/dev/null
-  [ -n "${road_xvfb:-}" ] && kill "$road_xvfb" 2>/dev/null
+  display_stop
   rm -rf "$work"
 }
 trap road_cleanup EXIT
@@ -23,33 +24,7 @@ fail() {
 }
 
 # A display of the road's own (no other test takes its keys), with openbox on it.
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  road_xvfb=$!
-  local end=$((SECONDS + 30))
-  while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
-  [ -s "$work/display" ] || fail "no display"
-  export DISPLAY=:$(cat "$work/display")
-  openbox >/dev/null 2>&1 &
-  road_wm=$!
-  wait_window_manager
-}
-# Waits up to 30 s until a window manager runs on the display: it names its check window on the
-# root window. On a busy machine openbox can take seconds to come up; one that ended before it
-# did is started again.
-wait_window_manager() {
-  local w end=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$end" ]; do
-    w=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$w" ] && xprop -id "$w" _NET_WM_NAME >/dev/null 2>&1 && return 0
-    if [ -n "${road_wm:-}" ] && ! kill -0 "$road_wm" 2>/dev/null; then
-      openbox >/dev/null 2>&1 &
-      road_wm=$!
-    fi
-    sleep 0.1
-  done
-  fail "no window manager"
-}
+start_display() { display_start "$work/display" || fail "the road's display did not come up"; }
 
 # Starts a program in the background (arguments as given) and records it for clean-up; its pid
 # is in $started.

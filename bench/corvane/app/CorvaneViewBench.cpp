@@ -133,8 +133,8 @@ void BM_SearchWithItsFoundFirstRefill(benchmark::State& state) {
     for (auto _ : state) {
         CCatalogueSearch search(*view->GetDocument());
         search.Run(TitleSearch());
-        view->arFindTape = search.arFindTape;
-        view->arFindContents = search.arFindContents;
+        view->state.arFindTape = search.arFindTape;
+        view->state.arFindContents = search.arFindContents;
         view->FillTapeListFoundFirst();
         Drawn(*view);
     }

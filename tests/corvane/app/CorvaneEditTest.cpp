@@ -269,7 +269,7 @@ TEST_F(CorvaneEditTest, TheSearchListsTheFoundFirstAndDeletesKeepTheMarksOnThem)
     ASSERT_EQ(view->GetTapeRowCount(), 3);
     EXPECT_EQ(view->GetTapeCell(0, 1).ToUtf8() + view->GetTapeCell(1, 1).ToUtf8() + view->GetTapeCell(2, 1).ToUtf8(), "ACB");
     EXPECT_TRUE(view->IsTapeRowFound(0) && view->IsTapeRowFound(1) && !view->IsTapeRowFound(2));
-    EXPECT_TRUE(view->bOrderChanged);
+    EXPECT_TRUE(view->state.bOrderChanged);
     EXPECT_FALSE(doc->IsModified()) << "a search changes nothing";
 
     view->SelectTapeRow(0);  // A

@@ -168,7 +168,7 @@ TEST_F(CorvaneViewTest, ListsShowEveryCellAndTheStatusOfTheSelectedTape) {
     EXPECT_EQ(view->listContents->GetItemCount(), 0) << "no tape selected yet";
 
     view->listTape->ClickItem(1);
-    EXPECT_EQ(view->nSelTape, 1);
+    EXPECT_EQ(view->state.nSelTape, 1);
     ASSERT_EQ(view->listContents->GetItemCount(), 9);
     EXPECT_EQ(ContentsRow(4), (std::vector<std::string>{"5", "番組5", "", "", "10", "3倍", "", "", "", "2024/01/01", "未",
                                                         "未", "", ""}));
@@ -206,9 +206,9 @@ TEST_F(CorvaneViewTest, FoundTapesStandFirstInRedAndTheirContentsAreRed) {
     AddContent(*doc, {.manageNo = "T3", .name = "x"});
     AddContent(*doc, {.manageNo = "T3", .name = "y"});
     Reopen();
-    view->arFindTape.Add(2);
-    view->arFindTape.Add(0);
-    view->arFindContents.Add(1);
+    view->state.arFindTape.Add(2);
+    view->state.arFindTape.Add(0);
+    view->state.arFindContents.Add(1);
     view->FillTapeListFoundFirst();
     std::vector<std::string> shown;
     for (int r = 0; r < 4; ++r)
@@ -306,11 +306,11 @@ TEST_F(CorvaneViewTest, ARefillWithoutASelectionEmptiesTheBarAndTheFigures) {
 
         c.action();
         EXPECT_EQ(view->ReadSelTape(), -1);
-        EXPECT_EQ(view->nSelContents, -1);
+        EXPECT_EQ(view->state.nSelContents, -1);
         for (int id : {IDC_NOT_WATCHED, IDC_NOT_CAPTURED, IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X})
             EXPECT_EQ(Field(id), "") << id;
-        EXPECT_EQ(U(view->strNotWatched), "");
-        EXPECT_EQ(U(view->strNotCaptured), "");
+        EXPECT_EQ(U(view->state.strNotWatched), "");
+        EXPECT_EQ(U(view->state.strNotCaptured), "");
         EXPECT_EQ(lit(uitest::CaptureClient(view), bar), 0) << "the empty black bar";
     }
 }
@@ -377,7 +377,7 @@ TEST_F(CorvaneViewTest, AHundredThousandTapesFillWithoutBuildingRows) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(view->listTape->GetItemCount(), 100000);
     EXPECT_EQ(TapeRow(99999)[1], "N99999");
-    EXPECT_EQ(view->nSelTape, 99999);
+    EXPECT_EQ(view->state.nSelTape, 99999);
     EXPECT_LT(seconds, 2.0) << "a fill that builds 1.7 million cells takes longer";
 }
 
@@ -425,7 +425,7 @@ TEST_F(CorvaneViewTest, EveryCommandFollowsItsUpdateRule) {
 
     const auto enter = [&](State s) {
         doc->DeleteContents();
-        view->bOrderChanged = FALSE;
+        view->state.bOrderChanged = FALSE;
         view->undo.Reset();
         if (s != empty) {
             AddTape(*doc, {.manageNo = "P"});
@@ -519,7 +519,7 @@ TEST_F(CorvaneViewTest, ColumnClicksSortTheRowsAndCommand162StoresTheOrder) {
     AddTape(*doc, {.manageNo = "c", .title = "A", .recTime = 100});
     AddContent(*doc, {.manageNo = "c", .name = "c's"});
     Reopen();
-    view->arFindTape.Add(0);
+    view->state.arFindTape.Add(0);
     view->FillTapeListFoundFirst();
     view->SelectTapeRow(0);
     ASSERT_EQ(view->listContents->GetItemCount(), 0);
@@ -532,9 +532,9 @@ TEST_F(CorvaneViewTest, ColumnClicksSortTheRowsAndCommand162StoresTheOrder) {
     EXPECT_EQ(column(1), "b a c ") << "20 before 100 by number; a and c keep their order";
     EXPECT_EQ(column(0), "2 1 3 ") << "the row numbers go with their rows";
     EXPECT_FALSE(view->IsTapeRowFound(1)) << "a sort ends the red rows";
-    EXPECT_EQ(view->arFindTape.GetSize(), 0);
-    EXPECT_EQ(view->nSelTape, 1) << "the selection moved with its tape";
-    EXPECT_EQ(view->nSortColumn, 7);
+    EXPECT_EQ(view->state.arFindTape.GetSize(), 0);
+    EXPECT_EQ(view->state.nSelTape, 1) << "the selection moved with its tape";
+    EXPECT_EQ(view->state.nSortColumn, 7);
     view->listTape->ClickColumn(2);
     EXPECT_EQ(column(1), "a b c ") << "the next click sorts descending, on another column too";
     view->listTape->ClickColumn(0);
@@ -579,13 +579,13 @@ TEST_F(CorvaneViewTest, ColumnClicksSortTheRowsAndCommand162StoresTheOrder) {
 TEST_F(CorvaneViewTest, StoringAFoundFirstOrderKeepsTheFoundTapesRed) {
     for (const char* no : {"p", "q", "r"}) AddTape(*doc, {.manageNo = no});
     Reopen();
-    view->arFindTape.Add(2);
+    view->state.arFindTape.Add(2);
     view->FillTapeListFoundFirst();
-    view->bOrderChanged = TRUE;
+    view->state.bOrderChanged = TRUE;
     Send(ID_VIDEOTAPE_SET_DEFAULT_ORDER);
     EXPECT_EQ(U(doc->arTapeManageNo.GetAt(0)), "r");
-    ASSERT_EQ(view->arFindTape.GetSize(), 1);
-    EXPECT_EQ(view->arFindTape[0], 0);
+    ASSERT_EQ(view->state.arFindTape.GetSize(), 1);
+    EXPECT_EQ(view->state.arFindTape[0], 0);
     EXPECT_TRUE(view->IsTapeRowFound(0));
     EXPECT_FALSE(view->IsTapeRowFound(2));
 }
@@ -866,7 +866,7 @@ TEST_F(CorvaneViewTest, SendingWritesTheTransferFileFromTheChosenOptions) {
             for (int id : {IDC_SEND_TAPE_MANAGE_NO, IDC_SEND_TAPE_USE_TIME, IDC_SEND_TAPE_DATE, IDC_SEND_CONTENTS_TIME,
                            IDC_SEND_CONTENTS_REC_MODE, IDC_SEND_CONTENTS_DATE, IDC_TITLE_SEPARATE, IDC_CONTENTS_SEPARATE,
                            IDC_INCLUDE_TITLE_DATA})
-                initial.push_back(dynamic_cast<wxCheckBox*>(dlg.GetDlgItem(id))->GetValue() ? "1" : "0");
+                initial.push_back(dlg.GetDlgItem<wxCheckBox>(id)->GetValue() ? "1" : "0");
             for (int id : c.boxes) dlg.SetItemText(id, CString("1"));
             dlg.PressButton(IDOK);
         });

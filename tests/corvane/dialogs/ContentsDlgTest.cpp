@@ -119,7 +119,7 @@ TEST_F(DialogsTest, OkWritesTheContentAndCancelLeavesIt) {
             d.SetItemText(IDC_MINUTES, J("45"));
             d.SetItemText(IDC_WATCH, J("済"));
             d.SetItemText(IDC_SOURCE, J("BS"));
-            auto* memo = dynamic_cast<CMemoCtrl*>(d.GetDlgItem(IDC_MEMO));
+            auto* memo = d.GetDlgItem<CMemoCtrl>(IDC_MEMO);
             memo->SetInsertionPointEnd();
             memo->WriteText(wxString::FromUTF8("一行目\n二行目"));
             uitest::PickDate(Picker(d, IDC_DATE), 2021, 12, 24);
@@ -165,7 +165,7 @@ TEST_F(DialogsTest, TheMemoMenuOpensOnlyInsideTheMemoAndEditsIt) {
     });
     std::vector<std::string> memoTexts;
     uitest::DialogScript script([&](CDialog& d) {
-        auto* memo = dynamic_cast<CMemoCtrl*>(d.GetDlgItem(IDC_MEMO));
+        auto* memo = d.GetDlgItem<CMemoCtrl>(IDC_MEMO);
         RightClick(d, IDC_TITLE);
         RightClick(d, IDC_RATING);
         EXPECT_TRUE(menus.empty()) << "outside the memo nothing opens";

@@ -22,13 +22,13 @@ std::vector<std::string> DialogsTest::Messages() const {
     return out;
 }
 
-CComboBox& Combo(CDialog& d, int id) { return *dynamic_cast<CComboBox*>(d.GetDlgItem(id)); }
+CComboBox& Combo(CDialog& d, int id) { return *d.GetDlgItem<CComboBox>(id); }
 
 std::string Shown(CDialog& d, int id) { return d.GetDlgItemText(id).ToUtf8(); }
 
-CDateTimeCtrl& Picker(CDialog& d, int id) { return *dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(id)); }
+CDateTimeCtrl& Picker(CDialog& d, int id) { return *d.GetDlgItem<CDateTimeCtrl>(id); }
 
-CSpinButtonCtrl& Spin(CDialog& d, int id) { return *dynamic_cast<CSpinButtonCtrl*>(d.GetDlgItem(id)); }
+CSpinButtonCtrl& Spin(CDialog& d, int id) { return *d.GetDlgItem<CSpinButtonCtrl>(id); }
 
 std::pair<int, int> Range(CDialog& d, int id) {
     int lo = 0, hi = 0;

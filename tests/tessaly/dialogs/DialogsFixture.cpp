@@ -66,9 +66,9 @@ CRect ItemRectOf(CDialog& d, int id) { return GetItemRect(d, *d.GetDlgItem(id));
 
 std::string Text(CDialog& d, int id) { return d.GetDlgItemText(id).ToUtf8(); }
 
-CSpinButtonCtrl& Spin(CDialog& d, int id) { return *dynamic_cast<CSpinButtonCtrl*>(d.GetDlgItem(id)); }
+CSpinButtonCtrl& Spin(CDialog& d, int id) { return *d.GetDlgItem<CSpinButtonCtrl>(id); }
 
-CListCtrl& List(CDialog& d, int id) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(id)); }
+CListCtrl& List(CDialog& d, int id) { return *d.GetDlgItem<CListCtrl>(id); }
 
 std::vector<std::string> Rows(CDialog& d, int id) {
     CListCtrl& list = List(d, id);
@@ -88,7 +88,7 @@ void Select(CDialog& d, int list, int row) {
 
 bool IsEnabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsEnabled(); }
 
-bool IsChecked(CDialog& d, int id) { return dynamic_cast<wxCheckBox*>(d.GetDlgItem(id))->GetValue(); }
+bool IsChecked(CDialog& d, int id) { return d.GetDlgItem<wxCheckBox>(id)->GetValue(); }
 
 bool Near(COLORREF c, COLORREF want, int tolerance) {
     return std::abs(GetRValue(c) - GetRValue(want)) <= tolerance &&

@@ -81,7 +81,7 @@ TEST_F(LabelSheetDialogTest, TheSheetWidthTakesTypedDigitsOnlyAndTheHeightAnyTex
         std::string shown;
         Run<CLabelSheetDialog>(r.dlg, [&](CLabelSheetDialog& d) {
             d.Show();
-            auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(c.id));
+            auto* edit = d.GetDlgItem<wxTextCtrl>(c.id);
             ASSERT_TRUE(edit) << c.why;
             edit->SelectAll();
             uitest::TypeText(edit, "12ab-3");
@@ -222,7 +222,7 @@ void EditTitleLabel(CDialog& d) {
     d.SetItemText(IDC_BLEEDX_TITLE, CString("-50"));
     uitest::ClickUpDown(Spin(d, IDC_BLEEDY_TITLE_SPIN), false);
     d.SetItemText(IDC_FIT_ASPECT_TITLE, CString("1"));
-    uitest::DragSlider(*dynamic_cast<CSliderCtrl*>(d.GetDlgItem(IDC_TRANSPARENCY_TITLE)), 75);
+    uitest::DragSlider(*d.GetDlgItem<CSliderCtrl>(IDC_TRANSPARENCY_TITLE), 75);
 }
 
 TEST_F(LabelSheetDialogTest, SteppingTheLabelNumberKeepsTheEditedLabelAndShowsTheNext) {
@@ -274,7 +274,7 @@ TEST_F(LabelSheetDialogTest, TypingOverTheShownNumberShowsTheTypedLabel) {
     std::vector<std::string> typed;
     Run<CLabelSheetOptionDialog>(r.dlg, [&](CLabelSheetOptionDialog& d) {
         d.Show();
-        auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_SHOWN_LABEL_TITLE));
+        auto* edit = d.GetDlgItem<wxTextCtrl>(IDC_SHOWN_LABEL_TITLE);
         edit->SelectAll();
         uitest::TypeText(edit, "3");
         typed = TitleShown(d);
@@ -373,7 +373,7 @@ TEST_F(LabelSheetDialogTest, AChosenColourGoesToTheShownLabelAtOnceAndFillsItsPr
         const CPoint s = ItemRectOf(d, IDC_LABEL_SWATCH_CONTENTS).CenterPoint();
         swatch = img->GetPixel(s.x, s.y);
         preview = img->GetPixel(rc.left + 4, rc.top + 4);
-        uitest::DragSlider(*dynamic_cast<CSliderCtrl*>(d.GetDlgItem(IDC_TRANSPARENCY_CONTENTS)), 0);
+        uitest::DragSlider(*d.GetDlgItem<CSliderCtrl>(IDC_TRANSPARENCY_CONTENTS), 0);
         pictureCentre = PaintImage(d)->GetPixel(rc.CenterPoint().x, rc.CenterPoint().y);
         d.PressButton(IDCANCEL);
     });

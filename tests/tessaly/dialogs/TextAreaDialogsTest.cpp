@@ -160,7 +160,7 @@ TEST_F(TextAreaDialogTest, BackgroundPreviewShowsTheColourThePictureAndItsTransp
         r.dlg.clrTransparent = kRed;
         look();  // 1: the key colour left out: the ground shows through the square only
         d.SetItemText(IDC_USE_TRANSPARENT_COLOR, CString("0"));
-        uitest::DragSlider(*dynamic_cast<CSliderCtrl*>(d.GetDlgItem(IDC_TRANSPARENCY)), 100);
+        uitest::DragSlider(*d.GetDlgItem<CSliderCtrl>(IDC_TRANSPARENCY), 100);
         transparencyText = Text(d, IDC_TRANSPARENCY_TEXT);
         look();  // 2: invisible picture
         d.SetItemText(IDC_NO_BGCOLOR, CString("1"));

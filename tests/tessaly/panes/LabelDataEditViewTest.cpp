@@ -58,7 +58,7 @@ std::vector<std::string> Texts(const CStringArray& a) {
 }
 
 std::string EditText(int id) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(PanesTest::texts->GetDlgItem(id));
+    auto* edit = PanesTest::texts->GetDlgItem<wxTextCtrl>(id);
     return edit ? edit->GetValue().utf8_string() : std::string("<none>");
 }
 
@@ -473,7 +473,7 @@ TEST_F(PanesTest, ReceiveReplacesTheCurrentLabelsTextsAndRemovesTheFile) {
     EXPECT_EQ(Texts(doc->arTextTitle), (std::vector<std::string>{"題名"}));
     EXPECT_EQ(Texts(doc->arTextContents), (std::vector<std::string>{"第1話", "第2話", "", "", "", ""}));
     EXPECT_EQ(driver->messages.size(), 1u) << "only the question";
-    auto* kind = dynamic_cast<CComboBox*>(texts->GetDlgItem(IDC_LABEL_KIND));
+    auto* kind = texts->GetDlgItem<CComboBox>(IDC_LABEL_KIND);
     EXPECT_EQ(kind->GetCurSel(), 0) << "the list shows the title texts again";
     EXPECT_EQ(Rows(), (std::vector<Row>{{"1", "題名", "1", "1", 0}}));
     EXPECT_EQ(doc->nSelContents, -1);

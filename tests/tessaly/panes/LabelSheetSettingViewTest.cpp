@@ -18,13 +18,13 @@ namespace {
 using namespace tessaly;
 
 CSpinButtonCtrl& Spin(CControlHost& host, int id) {
-    auto* spin = dynamic_cast<CSpinButtonCtrl*>(host.GetDlgItem(id));
+    auto* spin = host.GetDlgItem<CSpinButtonCtrl>(id);
     EXPECT_NE(spin, nullptr) << id;
     return *spin;
 }
 
 std::string Shown(CControlHost& host, int id) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(host.GetDlgItem(id));
+    auto* edit = host.GetDlgItem<wxTextCtrl>(id);
     return edit ? edit->GetValue().utf8_string() : std::string("<none>");
 }
 

@@ -10,22 +10,17 @@ if [ "${1:-}" != --inner ]; then
 fi
 exe=$(realpath "$2")
 work=$(mktemp -d)
-trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+pid=''
+# shellcheck source=tests/roads/display.sh
+. "$(dirname "$0")/../../roads/display.sh"
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; display_stop; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 cp "$(realpath "$3")" "$work/sheet.kzl"
 cd "$work"
 fail() { echo "$*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/mouse_drag_fail.png; exit 1; }
 
-openbox >/dev/null 2>&1 & wm=$!
-# openbox runs once it names its check window on the root window. On a busy machine it can take
-# seconds to come up; one that ended before it did is started again.
-end=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$end" ]; do
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
-  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
-  if ! kill -0 "$wm" 2>/dev/null; then openbox >/dev/null 2>&1 & wm=$!; fi
-  sleep 0.1
-done
+# xvfb-run gave the display; the window manager is the test's own.
+display_start_wm || fail "no window manager"
 "$exe" sheet.kzl & pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --classname tessaly 2>/dev/null | head -1)
 [ -n "$win" ] || fail "no window"

@@ -54,7 +54,7 @@ void ControlsDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 std::string ControlsDlg::Text(int id) const {
-    auto* edit = dynamic_cast<wxTextCtrl*>(GetDlgItem(id));
+    auto* edit = GetDlgItem<wxTextCtrl>(id);
     return edit ? edit->GetValue().utf8_string() : std::string();
 }
 

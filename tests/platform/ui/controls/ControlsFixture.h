@@ -30,9 +30,9 @@ struct ControlsDlg : CDialog {
     ControlsDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CSpinButtonCtrl& Spin(int id) { return *dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }
-    CSliderCtrl& Slider(int id) { return *dynamic_cast<CSliderCtrl*>(GetDlgItem(id)); }
-    CDateTimeCtrl& Date() { return *dynamic_cast<CDateTimeCtrl*>(GetDlgItem(IDC_DATE)); }
+    CSpinButtonCtrl& Spin(int id) { return *GetDlgItem<CSpinButtonCtrl>(id); }
+    CSliderCtrl& Slider(int id) { return *GetDlgItem<CSliderCtrl>(id); }
+    CDateTimeCtrl& Date() { return *GetDlgItem<CDateTimeCtrl>(IDC_DATE); }
     std::string Text(int id) const;
 
     int nCount = 0;    // DDX_Text with edit 1002

@@ -31,7 +31,7 @@ TEST_P(StepTest, HandlerSeesTheOldValueThenTheStepLandsInTheBuddy) {
     Run(dlg, [&](ControlsDlg& d) {
         CSpinButtonCtrl& spin = d.Spin(IDC_ROWS_SPIN);
         spin.SetRange32(c.lower, c.upper);
-        dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_ROWS))->SetValue(wxString::FromUTF8(c.before));
+        d.GetDlgItem<wxTextCtrl>(IDC_ROWS)->SetValue(wxString::FromUTF8(c.before));
         d.deltas.clear();
         d.textChanges.clear();
         d.bVeto = c.veto;
@@ -91,7 +91,7 @@ TEST_F(ControlsTest, SetPosWritesTheBuddyAndGetPosReadsWhatIsTyped) {
     ControlsDlg dlg;
     Run(dlg, [](ControlsDlg& d) {
         CSpinButtonCtrl& spin = d.Spin(IDC_ROWS_SPIN);
-        auto* edit = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(IDC_ROWS));
+        auto* edit = d.GetDlgItem<wxTextCtrl>(IDC_ROWS);
         spin.SetRange32(-50, 5000);
         d.textChanges.clear();
         spin.SetPos32(1234);

@@ -16,7 +16,7 @@ struct TestDlg : CDialog {
         Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ++textChanges; }, 1000);
     }
     BOOL OnInitDialog() override {
-        auto* combo = dynamic_cast<wxComboBox*>(GetDlgItem(1006));
+        auto* combo = GetDlgItem<wxComboBox>(1006);
         combo->Append(wxString::FromUTF8("A4無地"));
         combo->Append(wxString::FromUTF8("B5"));
         return CDialog::OnInitDialog();
@@ -46,7 +46,7 @@ TEST_F(DialogTest, InitialExchangeFillsTheControlsAndOkTakesThemBack) {
     std::string shown;
     int changesAtInit = -1;
     uitest::DialogScript script([&](CDialog& d) {
-        shown = dynamic_cast<wxTextCtrl*>(d.GetDlgItem(1000))->GetValue().utf8_string();
+        shown = d.GetDlgItem<wxTextCtrl>(1000)->GetValue().utf8_string();
         changesAtInit = dlg.textChanges;
         d.SetItemText(1000, CString::FromUtf8("新しい名前"));
         d.SetItemText(1001, CString(" 42 "));

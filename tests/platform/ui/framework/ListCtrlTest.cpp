@@ -588,7 +588,7 @@ TEST_F(ListCtrlTest, ADialogTemplateLineMakesAList) {
     CDialog dlg(200);
     bool multiple = false, quiet = false;
     uitest::DialogScript script([&](CDialog& d) {
-        auto* l = dynamic_cast<CListCtrl*>(d.GetDlgItem(1052));
+        auto* l = d.GetDlgItem<CListCtrl>(1052);
         ASSERT_NE(l, nullptr);
         multiple = !l->HasFlag(wxLC_SINGLE_SEL);
         l->InsertColumn(0, CString("No."), LVCFMT_LEFT, 50);

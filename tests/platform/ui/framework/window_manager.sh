@@ -5,25 +5,11 @@
 # no toolkit warning printed on the way.
 #   window_manager.sh <executable>...
 set -u
+# shellcheck source=tests/roads/display.sh
+. "$(dirname "$0")/../../../roads/display.sh"
 work=$(mktemp -d)
-xvfb=; wm=
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-end=$((SECONDS + 30))
-while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-wm=$!
-# openbox runs once it names its check window on the root window. On a busy machine it can take
-# seconds to come up; one that ended before it did is started again.
-end=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$end" ]; do
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
-  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1 && break
-  if ! kill -0 "$wm" 2>/dev/null; then openbox >/dev/null 2>&1 & wm=$!; fi
-  sleep 0.1
-done
+trap 'display_stop; rm -rf "$work"' EXIT
+display_start "$work/display" || exit 1
 fail=0
 check() { if ! eval "$2"; then echo "$1: $3"; fail=1; fi; }
 # The main window of a program: a question it asks at start (a new label sheet's edit mode)

@@ -92,7 +92,7 @@ TEST_F(MemoTest, DataExchangeMovesCrLfText) {
     dlg.strMemo = CString::FromUtf8("録画\r\n再放送");
     std::string shown;
     uitest::DialogScript script([&](CDialog& d) {
-        auto* m = dynamic_cast<CMemoCtrl*>(d.GetDlgItem(1002));
+        auto* m = d.GetDlgItem<CMemoCtrl>(1002);
         ASSERT_NE(m, nullptr) << "the template kind makes a memo";
         shown = m->wxTextCtrl::GetValue().utf8_string();
         m->SetInsertionPointEnd();
