@@ -8,7 +8,7 @@
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/DirectPrint.h"
 #include "platform/ui/Shell.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetPainter.h"
 

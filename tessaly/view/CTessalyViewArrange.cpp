@@ -1,7 +1,7 @@
 // The sheet view's arrangement, clipboard and label-sheet commands.
 
 #include "platform/base/CProfile.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CLabelKeisennDialog.h"
 #include "tessaly/dialogs/CLabelSheetDialog.h"
 #include "tessaly/dialogs/CLabelSheetOptionDialog.h"

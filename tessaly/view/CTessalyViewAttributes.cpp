@@ -3,7 +3,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CFontDialog.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CBGColorDialog.h"
 #include "tessaly/dialogs/CHuchidoriDialog.h"
 #include "tessaly/dialogs/CKeisennDialog.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CTemplateFileDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CTessalyView.h"

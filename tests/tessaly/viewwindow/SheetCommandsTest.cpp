@@ -17,7 +17,7 @@
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "shared/CLabelSheetTemplate.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
