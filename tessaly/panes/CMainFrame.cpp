@@ -3,7 +3,7 @@
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/panes/CLabelDataEditView.h"
 #include "tessaly/panes/CLabelSheetSettingView.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 namespace tessaly {
 

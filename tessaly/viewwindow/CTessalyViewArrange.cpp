@@ -9,7 +9,7 @@
 #include "tessaly/dialogs/CTextRectDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaArrangement.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 
 using namespace tessaly;

@@ -5,7 +5,7 @@
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CTemplateFileDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/TemplateApplication.h"
 
 using namespace tessaly;

@@ -1,4 +1,4 @@
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 #include <wx/toplevel.h>
 

@@ -9,7 +9,7 @@
 #include "tessaly/dialogs/CKeisennDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaAttributes.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 
 using namespace tessaly;
