@@ -1,6 +1,6 @@
 #include "corvane/app/CAboutDlg.h"
 
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 namespace corvane {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;
 

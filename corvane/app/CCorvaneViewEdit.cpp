@@ -15,7 +15,7 @@
 #include "corvane/document/CStoredDate.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Cursors.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;
 

@@ -1,7 +1,7 @@
 #include "corvane/app/CMainFrame.h"
 
 #include "platform/ui/CWinApp.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "corvane/app/CSendDataOptionDialog.h"
 
 #include "platform/ui/DDX.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;
 

@@ -5,7 +5,7 @@
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;
 

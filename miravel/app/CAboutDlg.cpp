@@ -1,6 +1,6 @@
 #include "miravel/app/CAboutDlg.h"
 
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 

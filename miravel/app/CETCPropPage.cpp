@@ -3,7 +3,7 @@
 #include <wx/window.h>
 
 #include "platform/ui/DDX.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 

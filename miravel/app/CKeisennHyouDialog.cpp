@@ -5,7 +5,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 

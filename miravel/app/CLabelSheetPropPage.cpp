@@ -8,7 +8,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/DirectPrint.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;
 

@@ -10,7 +10,7 @@
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;
 

@@ -5,7 +5,7 @@
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
-#include "resources/miravel/MiravelResources.h"
+#include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 

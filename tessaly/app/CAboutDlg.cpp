@@ -1,6 +1,6 @@
 #include "tessaly/app/CAboutDlg.h"
 
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CPictureFileDialog.h"
 #include "tessaly/dialogs/DialogParts.h"
 

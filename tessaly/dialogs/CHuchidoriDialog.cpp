@@ -3,7 +3,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/DialogParts.h"
 
 namespace tessaly {

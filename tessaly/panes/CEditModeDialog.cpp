@@ -2,7 +2,7 @@
 
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {
 

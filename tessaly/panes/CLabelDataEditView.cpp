@@ -14,7 +14,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/DDX.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "shared/CTransferFile.h"
 #include "tessaly/document/CTransferReceive.h"
 

@@ -1,9 +1,9 @@
 #include "tessaly/panes/CMainFrame.h"
 
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/panes/CLabelDataEditView.h"
 #include "tessaly/panes/CLabelSheetSettingView.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 namespace tessaly {
 

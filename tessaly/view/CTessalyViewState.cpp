@@ -14,7 +14,7 @@ void CTessalyViewState::SetCursorPosText(BOOL bMouseInside) {
         strCursorPos = CString::FromUtf8("カーソルの現在座標");
         return;
     }
-    strCursorPos.Format("X = %.1fmm, Y = %.1fmm", marker.ptSnap.x * 0.1, -(marker.ptSnap.y * 0.1));
+    strCursorPos.Format("X = %.1fmm, Y = %.1fmm", ptSnap.x * 0.1, -(ptSnap.y * 0.1));
 }
 
 void CTessalyViewState::SetAreaPosText(BOOL bPicked, const CRect& rcSnap) {

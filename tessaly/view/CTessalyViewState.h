@@ -5,7 +5,6 @@
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
-#include "shared/ui/CSnapMarker.h"
 
 // One text area of one kind as the copy command took it: an element of each per-area array of
 // the document, in their order, and the area's rectangle.
@@ -61,8 +60,9 @@ struct CTessalyViewState {
     // The mouse as the view last saw it move, device pixels; outside the client until it first
     // moves over the view.
     CPoint ptMouse{-1, -1};
-    // The snap marker and its snapped point (logical), shown by the cursor-position pane.
-    CSnapMarker marker;
+    // The snap marker's point (logical): the mouse snapped to the grid, shown by the
+    // cursor-position pane. The window draws the marker there.
+    CPoint ptSnap;
     // Logical point of the last right click, where a paste puts the copy; outside every sheet
     // until the first right click.
     CPoint ptPaste{-1, 1};

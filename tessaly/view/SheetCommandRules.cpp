@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 
 using namespace tessaly;
 

@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each layer with the layers right below it; what lies further down comes with them.
+// Each layer with the layers right below it; what lies further down comes with them. A layer is
+// the folder of one target (or one header that needs no target), so that no target hides an
+// upward include behind a folder it shares with one above it.
 const std::map<std::string, std::vector<std::string>> kBelow = {
     {"platform/base", {}},
     {"platform/gdi", {"platform/base"}},
@@ -26,35 +28,60 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"platform/ui", {"platform/print", "platform/ui/core"}},
     {"shared", {"platform/base"}},
     {"shared/ui", {"shared", "platform/ui"}},
-    {"tessaly/document", {"shared", "platform/ui/core"}},
+    // A program's ids are plain numbers for any of its layers; its resource tables (one library
+    // per program) sit on the window framework, for its window layers only.
+    {"resources/tessaly/TessalyIds.h", {"platform/base"}},
+    {"resources/corvane/CorvaneIds.h", {"platform/base"}},
+    {"resources/miravel/MiravelIds.h", {"platform/base"}},
     {"resources", {"platform/ui"}},
-    {"resources/tessaly", {"resources"}},
-    {"tessaly/dialogs", {"shared", "resources/tessaly"}},
-    {"tessaly/view", {"tessaly/document", "shared/ui", "resources/tessaly", "tessaly/dialogs"}},
-    {"tessaly/panes", {"tessaly/view"}},
+    {"resources/tessaly", {"resources", "resources/tessaly/TessalyIds.h"}},
+    {"resources/corvane", {"resources", "resources/corvane/CorvaneIds.h"}},
+    {"resources/miravel", {"resources", "resources/miravel/MiravelIds.h"}},
+    {"tessaly/document", {"shared", "platform/ui/core", "resources/tessaly/TessalyIds.h"}},
+    // The sheet's drawing, display-free, and the view's window over it.
+    {"tessaly/view", {"tessaly/document", "platform/print"}},
+    {"tessaly/dialogs", {"shared", "platform/ui", "resources/tessaly/TessalyIds.h"}},
+    {"tessaly/viewwindow", {"tessaly/view", "tessaly/dialogs", "shared/ui", "resources/tessaly"}},
+    {"tessaly/panes", {"tessaly/viewwindow"}},
     {"tessaly/app", {"tessaly/panes"}},
-    {"corvane/document", {"shared", "platform/ui/core"}},
-    {"resources/corvane", {"resources"}},
+    {"corvane/document", {"shared", "platform/ui/core", "resources/corvane/CorvaneIds.h"}},
     {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
-    {"miravel/document", {"shared", "platform/ui/core"}},
-    {"resources/miravel", {"resources"}},
+    {"miravel/document", {"shared", "platform/ui/core", "resources/miravel/MiravelIds.h"}},
     {"miravel/app", {"miravel/document", "shared/ui", "resources/miravel"}},
     // The install step's tool that writes the three programs' desktop entries.
     {"resources/desktop", {"resources/tessaly", "resources/corvane", "resources/miravel"}},
 };
 
 // Layers that need no display: wx only for its base library (events, strings), if at all.
-const std::set<std::string> kNoGui = {"platform/base", "platform/gdi", "platform/print", "platform/ui/core", "shared",
-                                      "tessaly/document", "corvane/document", "miravel/document"};
+const std::set<std::string> kNoGui = {"platform/base",
+                                      "platform/gdi",
+                                      "platform/print",
+                                      "platform/ui/core",
+                                      "shared",
+                                      "resources/tessaly/TessalyIds.h",
+                                      "resources/corvane/CorvaneIds.h",
+                                      "resources/miravel/MiravelIds.h",
+                                      "tessaly/document",
+                                      "tessaly/view",
+                                      "corvane/document",
+                                      "miravel/document"};
 const std::set<std::string> kWxBase = {"wx/event.h", "wx/string.h", "wx/defs.h", "wx/object.h", "wx/arrstr.h"};
+// Of those, the ones without any wx.
+const std::set<std::string> kNoWx = {"platform/base",
+                                     "platform/gdi",
+                                     "resources/tessaly/TessalyIds.h",
+                                     "resources/corvane/CorvaneIds.h",
+                                     "resources/miravel/MiravelIds.h",
+                                     "tessaly/view"};
 
 
-// The layer a path in the tree belongs to: the longest layer that holds it, or "" for none.
+// The layer a path in the tree belongs to: the longest layer that is it or holds it, or "" for
+// none.
 std::string LayerOf(const std::string& path) {
     std::string best;
     for (const auto& [layer, below] : kBelow)
-        if (path.size() > layer.size() && path.compare(0, layer.size(), layer) == 0 && path[layer.size()] == '/' &&
-            layer.size() > best.size())
+        if (path.size() >= layer.size() && path.compare(0, layer.size(), layer) == 0 &&
+            (path.size() == layer.size() || path[layer.size()] == '/') && layer.size() > best.size())
             best = layer;
     return best;
 }
@@ -95,8 +122,7 @@ std::string Fault(const std::string& source, const std::string& header, bool quo
         if (!MayInclude(from, to)) return "includes " + header + " of " + to + ", which does not lie below " + from;
         return {};
     }
-    if (header.rfind("wx/", 0) == 0 && kNoGui.count(from) && (from == "platform/base" || from == "platform/gdi" ||
-                                                               !kWxBase.count(header)))
+    if (header.rfind("wx/", 0) == 0 && kNoGui.count(from) && (kNoWx.count(from) || !kWxBase.count(header)))
         return "includes " + header + " in " + from + ", which needs no display";
     if (IsCairoOrPango(header) && from != "platform/gdi")
         return "includes " + header + " outside platform/gdi";
@@ -113,7 +139,7 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
     } cases[] = {
         {"an include inside the layer", "platform/gdi/CDC.cpp", "platform/gdi/CDC.h", true, false},
         {"down two layers", "tessaly/view/X.cpp", "platform/base/CString.h", true, false},
-        {"the document reaching for the view", "tessaly/document/X.cpp", "tessaly/view/CTessalyView.h", true, true},
+        {"the document reaching for the view", "tessaly/document/X.cpp", "tessaly/viewwindow/CTessalyView.h", true, true},
         {"the framework's core reaching for the window framework", "platform/ui/core/X.h", "platform/ui/Afx.h", true,
          true},
         {"the longest layer decides: core is not ui", "platform/ui/X.cpp", "platform/ui/core/CView.h", true, false},
@@ -130,6 +156,35 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
         {"Pango in a document", "tessaly/document/X.cpp", "pango/pangocairo.h", false, true},
         {"cairo in the window framework", "platform/ui/X.cpp", "cairo-pdf.h", false, true},
         {"a standard header", "tessaly/document/X.cpp", "vector", false, false},
+        // The sheet's drawing is display-free; the view's window sits above it.
+        {"the drawing with a window header", "tessaly/view/CSheetPainter.cpp", "wx/window.h", false, true},
+        {"the drawing with wx's strings", "tessaly/view/CSheetPainter.h", "wx/string.h", false, true},
+        {"the drawing with a dialog", "tessaly/view/SheetCommandRules.cpp", "tessaly/dialogs/CBGColorDialog.h", true,
+         true},
+        {"the drawing with a frame", "tessaly/view/CSheetPainter.cpp", "platform/ui/CFrameWnd.h", true, true},
+        {"the drawing with the snapping tracker", "tessaly/view/CTessalyViewState.h", "shared/ui/CSnapMarker.h", true,
+         true},
+        {"the drawing reaching for its window", "tessaly/view/X.cpp", "tessaly/viewwindow/CTessalyView.h", true, true},
+        {"the window over the drawing", "tessaly/viewwindow/X.cpp", "tessaly/view/CSheetPainter.h", true, false},
+        {"the drawing with the print verbs", "tessaly/view/X.h", "platform/print/PrintVerb.h", true, false},
+        // Ids anywhere in their program, the resource tables only in its windows.
+        {"the drawing with its program's ids", "tessaly/view/X.cpp", "resources/tessaly/TessalyIds.h", true, false},
+        {"a document with its program's ids", "corvane/document/X.cpp", "resources/corvane/CorvaneIds.h", true, false},
+        {"a dialog with its program's ids", "tessaly/dialogs/X.cpp", "resources/tessaly/TessalyIds.h", true, false},
+        {"the drawing with the resource tables", "tessaly/view/SheetCommandRules.cpp",
+         "resources/tessaly/TessalyResources.h", true, true},
+        {"a document with the resource tables", "miravel/document/X.cpp", "resources/miravel/MiravelResources.h", true,
+         true},
+        {"a window with the resource tables", "tessaly/viewwindow/X.cpp", "resources/tessaly/TessalyResources.h",
+         true, false},
+        {"another program's ids", "corvane/document/X.cpp", "resources/tessaly/TessalyIds.h", true, true},
+        {"ids with the framework's resources", "resources/tessaly/TessalyIds.h", "platform/ui/CResources.h", true,
+         true},
+        {"ids with a window header", "resources/corvane/CorvaneIds.h", "wx/window.h", false, true},
+        {"the tables with their ids", "resources/miravel/FormDialogs.cpp", "resources/miravel/MiravelIds.h", true,
+         false},
+        {"a header layer holds only itself", "resources/tessaly/TessalyIds.hpp", "platform/ui/CResources.h", true,
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(!Fault(c.source, c.header, c.quoted).empty(), c.fault) << c.why;
 }

@@ -18,7 +18,7 @@
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/core/CommandIds.h"
 #include "platform/ui/testing/UiTesting.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
 
 using namespace corvane;

@@ -36,7 +36,7 @@
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
 
 namespace fs = std::filesystem;

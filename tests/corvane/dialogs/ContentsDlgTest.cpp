@@ -10,7 +10,7 @@
 #include "corvane/app/CContentsDlg.h"
 #include "platform/ui/CMemoCtrl.h"
 #include "platform/ui/Statics.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 namespace dialogs {
 namespace {

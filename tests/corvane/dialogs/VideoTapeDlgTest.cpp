@@ -6,7 +6,7 @@
 #include "DialogsFixture.h"
 #include "corvane/app/CVideoTapeDlg.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 namespace dialogs {
 namespace {

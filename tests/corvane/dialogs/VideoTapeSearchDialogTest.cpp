@@ -6,7 +6,7 @@
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCatalogueSearch.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "resources/corvane/CorvaneResources.h"
+#include "resources/corvane/CorvaneIds.h"
 
 namespace dialogs {
 namespace {

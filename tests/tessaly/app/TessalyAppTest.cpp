@@ -21,7 +21,7 @@
 #include "tessaly/panes/CLabelDataEditView.h"
 #include "tessaly/panes/CLabelSheetSettingView.h"
 #include "tessaly/panes/CMainFrame.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 namespace {
 

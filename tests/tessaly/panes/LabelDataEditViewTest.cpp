@@ -19,7 +19,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/testing/TrackScript.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "shared/CTransferFile.h"
 #include "tessaly/document/CTransferReceive.h"
 

@@ -10,7 +10,7 @@
 #include "PanesFixture.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/testing/ControlDriver.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 
 namespace panestest {
 namespace {

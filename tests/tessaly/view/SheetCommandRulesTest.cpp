@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/view/SheetCommandRules.h"
 #include "DrawTestUtil.h"
 

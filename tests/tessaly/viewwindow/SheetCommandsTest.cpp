@@ -17,12 +17,12 @@
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "shared/CLabelSheetTemplate.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CMainFrame.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 using namespace tessaly;
 namespace fs = std::filesystem;

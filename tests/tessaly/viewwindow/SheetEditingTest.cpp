@@ -23,11 +23,11 @@
 #include "platform/ui/testing/HeldKeys.h"
 #include "platform/ui/testing/TrackScript.h"
 #include "platform/ui/testing/UiTesting.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CMainFrame.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 static std::ostream& operator<<(std::ostream& os, const CRect& r) {
     return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
@@ -283,7 +283,7 @@ TEST_F(SheetEditingTest, StatusPanesShowTheSnappedCursorThePickedAreaAndTheTempl
     view->st.nSnapGrid = 5;
     Mouse(wxEVT_MOTION, Dev(CPoint(1234, -567)));
     frame->UpdateStatusPanes();
-    const CPoint snapped = view->st.marker.ptSnap;
+    const CPoint snapped = view->st.ptSnap;
     EXPECT_EQ(snapped.x % 50, 0);
     EXPECT_EQ(snapped.y % 50, 0);
     EXPECT_NEAR(snapped.x, 1234, 25 + 10);
@@ -314,7 +314,7 @@ TEST_F(SheetEditingTest, SnapMarkerIsOnePixelThatIdleUpdatesLeaveShown) {
     const CImageSurface* img = view->UpdateBackBuffer();
     const COLORREF before = img->GetPixel(grid.x, grid.y);
     frame->UpdateStatusPanes();
-    EXPECT_EQ(view->st.marker.ptSnap, CPoint(1000, -1000));
+    EXPECT_EQ(view->st.ptSnap, CPoint(1000, -1000));
     const COLORREF shown = img->GetPixel(grid.x, grid.y);
     EXPECT_EQ(shown, before ^ 0xFFFF00) << "white XOR cyan";
     frame->UpdateStatusPanes();

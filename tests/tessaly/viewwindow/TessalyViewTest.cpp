@@ -25,7 +25,7 @@
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CMainFrame.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 namespace {
 

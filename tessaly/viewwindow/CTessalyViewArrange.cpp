@@ -1,7 +1,7 @@
 // The sheet view's arrangement, clipboard and label-sheet commands.
 
 #include "platform/base/CProfile.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CLabelKeisennDialog.h"
 #include "tessaly/dialogs/CLabelSheetDialog.h"
 #include "tessaly/dialogs/CLabelSheetOptionDialog.h"
@@ -9,7 +9,7 @@
 #include "tessaly/dialogs/CTextRectDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaArrangement.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 
 using namespace tessaly;

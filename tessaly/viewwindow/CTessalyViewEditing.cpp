@@ -3,7 +3,7 @@
 
 #include "platform/ui/CmdMap.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 
 void CTessalyView::BindSheetCommands() {

@@ -2,10 +2,10 @@
 
 #include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CTemplateFileDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/TemplateApplication.h"
 
 using namespace tessaly;

@@ -1,4 +1,4 @@
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 #include <wx/toplevel.h>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/DirectPrint.h"
 #include "platform/ui/Shell.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetPainter.h"
 
@@ -110,7 +110,7 @@ void CTessalyView::OnDraw(CDC* pDC) {
     // The test page leaves its flag set until the screen is drawn again.
     if (pDC->IsPrinting()) Invalidate();
     // A fresh picture of the screen holds no marker: the next one only draws.
-    else st.marker.bShown = FALSE;
+    else marker.bShown = FALSE;
 }
 
 // The back buffer is drawn again whole, so the sheet's rectangle and the whole client are one.
@@ -198,7 +198,10 @@ void CTessalyView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(st.nZoom
 // ---- Status panes, updated at idle time ----
 
 void CTessalyView::DrawSnapMarker(int x, int y) {
-    WithClientDC([&](CDC& dc) { st.marker.Draw(dc, st.nSnapGrid, x, y); });
+    WithClientDC([&](CDC& dc) {
+        marker.Draw(dc, st.nSnapGrid, x, y);
+        st.ptSnap = marker.ptSnap;
+    });
 }
 
 void CTessalyView::OnUpdateIndicatorXY(CCmdUI* pCmdUI) {

@@ -11,6 +11,7 @@
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/CScrollView.h"
 #include "platform/ui/Cursors.h"
+#include "shared/ui/CSnapMarker.h"
 #include "shared/ui/CSnapRectTracker.h"
 #include "tessaly/view/CTessalyViewState.h"
 
@@ -43,11 +44,12 @@ public:
     void OnContextMenu();
 
     // Moves the snap marker to (x, y) (device pixels) on the screen and keeps its point in
-    // st.marker.ptSnap.
+    // st.ptSnap.
     void DrawSnapMarker(int x, int y);
 
     CTessalyViewState st;
     CSnapRectTracker tracker;
+    CSnapMarker marker;
 
 private:
     void BindViewCommands();

@@ -7,10 +7,10 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetHitTest.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 using namespace tessaly;
 

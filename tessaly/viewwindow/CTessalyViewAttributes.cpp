@@ -3,13 +3,13 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CFontDialog.h"
-#include "resources/tessaly/TessalyResources.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CBGColorDialog.h"
 #include "tessaly/dialogs/CHuchidoriDialog.h"
 #include "tessaly/dialogs/CKeisennDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaAttributes.h"
-#include "tessaly/view/CTessalyView.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 
 using namespace tessaly;
