@@ -56,11 +56,23 @@ class TrackLoop : public wxEvtHandler, public wxEventFilter {
 public:
     enum class End { running, released, cancelled };
 
-    TrackLoop(wxWindow* pWnd, std::function<void(CPoint)> onMove) : m_pWnd(pWnd), m_onMove(std::move(onMove)) {
+    TrackLoop(wxWindow* pWnd, CPoint press, std::function<void(CPoint)> onMove)
+        : m_pWnd(pWnd), m_onMove(std::move(onMove)), m_last(press) {
         Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-            if (m_end == End::running) m_onMove(CPoint(e.GetX(), e.GetY()));
+            if (m_end == End::running) {
+                m_last = CPoint(e.GetX(), e.GetY());
+                m_onMove(m_last);
+            }
         });
-        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Finish(End::released); });
+        // The toolkit may fold the last moves into the release, so the drag ends where the
+        // button came up, moved to or not.
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+            if (m_end == End::running) {
+                const CPoint at(e.GetX(), e.GetY());
+                if (at != m_last) m_onMove(at);
+            }
+            Finish(End::released);
+        });
         Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { Finish(End::cancelled); });
         // The other buttons and the wheel do nothing while the mouse is held.
         auto ignore = [](wxMouseEvent&) {};
@@ -114,6 +126,7 @@ private:
     std::function<void(CPoint)> m_onMove;
     wxGUIEventLoop m_loop;
     End m_end = End::running;
+    CPoint m_last;  // where the pointer was last seen, the press to begin with
 };
 
 }  // namespace
@@ -249,7 +262,7 @@ BOOL CRectTracker::Track(wxWindow* pWnd, CPoint point, BOOL bAllowInvert, wxWind
     auto* frame = dynamic_cast<CFrameWnd*>(wxGetTopLevelParent(pWnd));
     m_bOutlineShown = FALSE;
 
-    TrackLoop loop(pWnd, [&](CPoint pt) {
+    TrackLoop loop(pWnd, point, [&](CPoint pt) {
         const CSize d = pt - point;
         CRect rc = rectSave;
         if (edges.left) rc.left += d.cx;

@@ -307,6 +307,15 @@ TEST_F(TrackerTest, ADragThatEndsWhereItStartedChangesNothing) {
     EXPECT_EQ(tracker.calls, (std::vector<Call>{{"final", kRect}}));
 }
 
+TEST_F(TrackerTest, AReleaseAwayFromTheLastMoveEndsTheDragWhereTheButtonCameUp) {
+    // A fast drag: the toolkit folded the moves into the release.
+    EXPECT_TRUE(Drag({150, 140}, [](uitest::TrackScript& s) { s.Release(170, 155); }));
+    EXPECT_EQ(tracker.m_rect, CRect(120, 115, 220, 195));
+    tracker.m_rect = kRect;
+    EXPECT_TRUE(Drag({150, 140}, [](uitest::TrackScript& s) { s.Move(160, 150).Release(170, 155); }));
+    EXPECT_EQ(tracker.m_rect, CRect(120, 115, 220, 195));
+}
+
 TEST_F(TrackerTest, APressOffTheRectangleStartsNoDrag) {
     EXPECT_FALSE(tracker.Track(view, CPoint(50, 50)));
     EXPECT_TRUE(tracker.calls.empty());
