@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "miravel/app/CMiravelView.h"
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/ui/Afx.h"
 

@@ -6,7 +6,7 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CKeisennHyouDialog.h"
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"

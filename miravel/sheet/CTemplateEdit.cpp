@@ -1,4 +1,4 @@
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CTemplateEdit.h"
 
 #include <cmath>
 

@@ -38,14 +38,16 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
     {"miravel/document", {"shared", "platform/ui/core"}},
     {"resources/miravel", {"resources"}},
-    {"miravel/app", {"miravel/document", "shared/ui", "resources/miravel"}},
+    {"miravel/sheet", {"shared", "platform/gdi"}},
+    {"miravel/app", {"miravel/document", "miravel/sheet", "shared/ui", "resources/miravel"}},
     // The install step's tool that writes the three programs' desktop entries.
     {"resources/desktop", {"resources/tessaly", "resources/corvane", "resources/miravel"}},
 };
 
 // Layers that need no display: wx only for its base library (events, strings), if at all.
 const std::set<std::string> kNoGui = {"platform/base", "platform/gdi", "platform/print", "platform/ui/core", "shared",
-                                      "tessaly/document", "corvane/document", "miravel/document"};
+                                      "tessaly/document", "corvane/document", "miravel/document",
+                                      "miravel/sheet"};
 const std::set<std::string> kWxBase = {"wx/event.h", "wx/string.h", "wx/defs.h", "wx/object.h", "wx/arrstr.h"};
 
 

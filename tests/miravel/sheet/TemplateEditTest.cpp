@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CTemplateEdit.h"
 
 namespace {
 
