@@ -279,6 +279,28 @@ TEST_P(ListRulesTest, AddChangeAndDeleteFollowTheSelectionRules) {
         << "nothing reaches the template before Apply";
 }
 
+// The item picked in the view stays picked through a Delete on the text-area page only: that
+// page fills its list before the picks go, so the row now at the picked place shows selected.
+TEST_P(ListRulesTest, DeleteLeavesTheRowAtTheViewsPickSelectedOnlyOnTheTextAreaPage) {
+    if (GetParam() == 2) GTEST_SKIP() << "ruled lines keep no single pick";
+    Start();
+    Sheet().ClickTab(P().nPage);
+    CControlHost& page = P().page(Sheet());
+    CListCtrl* list = P().list(Sheet());
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 3; ++i) {
+        Fill(page, P().fields);
+        page.PressButton(IDC_ADD);
+    }
+    int& pick = GetParam() == 0 ? doc.nSelLabelRectTitle : doc.nSelTextRectTitle;
+    pick = 1;
+    list->ClickItem(0);
+    page.PressButton(IDC_DELETE);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(pick, -1) << "the view's pick goes";
+    EXPECT_EQ(SelectedRows(*list), GetParam() == 1 ? std::vector<int>{1} : std::vector<int>{});
+}
+
 TEST_P(ListRulesTest, OutOfRangeNumbersAreRefused) {
     const bool line = GetParam() == 2;
     const int minSize = GetParam() == 0 ? 50 : 25;
