@@ -67,8 +67,8 @@ TEST_F(FormTest, ThePagesShowTheTemplate) {
     EXPECT_EQ(Rows(Sheet().pageTextRect.listAreas), (Strings{"1 110 110 90 190"}));
     EXPECT_EQ(Rows(Sheet().pageKeisenn.listLines), (Strings{"1 1 1 2100 1"}));
     CETCPropPage& e = Sheet().pageETC;
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(e.GetDlgItem(IDC_PRINT_FRAME_CONTENTS))->GetValue());
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(e.GetDlgItem(IDC_ROUND_CORNER_CONTENTS))->GetValue());
+    EXPECT_TRUE(e.GetDlgItem<wxCheckBox>(IDC_PRINT_FRAME_CONTENTS)->GetValue());
+    EXPECT_TRUE(e.GetDlgItem<wxCheckBox>(IDC_ROUND_CORNER_CONTENTS)->GetValue());
     EXPECT_TRUE(e.GetDlgItem(IDC_ROUND_CORNER_CONTENTS)->IsEnabled());
     EXPECT_FALSE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());
     EXPECT_EQ(Sheet().GetActiveIndex(), 0);
@@ -396,7 +396,7 @@ TEST_F(FormTest, TheRoundCornerChecksFollowThePrintFrameChecks) {
     Start();
     Sheet().ClickTab(3);
     CETCPropPage& e = Sheet().pageETC;
-    auto checked = [&](int id) { return dynamic_cast<wxCheckBox*>(e.GetDlgItem(id))->GetValue(); };
+    auto checked = [&](int id) { return e.GetDlgItem<wxCheckBox>(id)->GetValue(); };
     EXPECT_FALSE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());
     e.SetItemText(IDC_PRINT_FRAME_TITLE, "1");
     EXPECT_TRUE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());
