@@ -5,29 +5,13 @@
 #include "miravel/app/CTextRectAutoAddDialog.h"
 #include "miravel/app/PageLists.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/DDX.h"
 #include "resources/miravel/MiravelResources.h"
 
 namespace miravel {
-
-namespace {
-// The automatic grid over the first frame's inner rectangle (integer division truncates).
-void AutoAdd(CRectArray& arAreas, const CRectArray& arFrames, int nTop, int nBottom, int nLeft, int nRight,
-             int nRows, int nCols) {
-    arAreas.RemoveAll();
-    if (arFrames.IsEmpty() || nRows <= 0 || nCols <= 0) return;
-    const CRect& f = arFrames[0];
-    const CRect inner(f.left + nLeft, f.top - nTop, f.right - nRight, f.bottom + nBottom);
-    const int w = (inner.right - inner.left) / nCols;
-    const int h = (inner.top - inner.bottom) / nRows;
-    for (int i = 0; i < nRows * nCols; ++i) {
-        const int c = i / nRows, r = i % nRows;
-        arAreas.Add(CRect(inner.left + w * c, inner.top - h * r, inner.left + w * (c + 1), inner.top - h * (r + 1)));
-    }
-}
-}  // namespace
 
 // Delete fills the list before the document's picks go: the row now at the picked place shows
 // selected, ready for the next Delete.
@@ -69,12 +53,12 @@ void CTextRectPropPage::DoDataExchange(CDataExchange* pDX) {
 int CTextRectPropPage::Kind() const { return comboKind && comboKind->GetCurSel() == 1 ? 1 : 0; }
 
 void CTextRectPropPage::AutoAddTitle(int nRows, int nCols) {
-    AutoAdd(arTextRectTitle, arLabelRectTitle, nMarginTopTitle, nMarginBottomTitle, nMarginLeftTitle,
+    CTemplateEdit::GridTextRects(arTextRectTitle, arLabelRectTitle, nMarginTopTitle, nMarginBottomTitle, nMarginLeftTitle,
             nMarginRightTitle, nRows, nCols);
 }
 
 void CTextRectPropPage::AutoAddContents(int nRows, int nCols) {
-    AutoAdd(arTextRectContents, arLabelRectContents, nMarginTopContents, nMarginBottomContents,
+    CTemplateEdit::GridTextRects(arTextRectContents, arLabelRectContents, nMarginTopContents, nMarginBottomContents,
             nMarginLeftContents, nMarginRightContents, nRows, nCols);
 }
 
