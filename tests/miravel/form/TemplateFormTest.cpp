@@ -281,8 +281,10 @@ TEST_P(ListRulesTest, AddChangeAndDeleteFollowTheSelectionRules) {
 
 // The item picked in the view stays picked through a Delete on the text-area page only: that
 // page fills its list before the picks go, so the row now at the picked place shows selected.
-TEST_P(ListRulesTest, DeleteLeavesTheRowAtTheViewsPickSelectedOnlyOnTheTextAreaPage) {
-    if (GetParam() == 2) GTEST_SKIP() << "ruled lines keep no single pick";
+// The two pages of rectangles, which keep a single pick in the document.
+class RectListRulesTest : public ListRulesTest {};
+
+TEST_P(RectListRulesTest, DeleteLeavesTheRowAtTheViewsPickSelectedOnlyOnTheTextAreaPage) {
     Start();
     Sheet().ClickTab(P().nPage);
     CControlHost& page = P().page(Sheet());
@@ -335,6 +337,7 @@ TEST_P(ListRulesTest, OutOfRangeNumbersAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ListRulesTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Pages, RectListRulesTest, ::testing::Values(0, 1));
 
 TEST_F(FormTest, TheSizeFieldsSetTheClickAddSizesOnlyOnceTheFormIsReady) {
     Filled(doc.labelTemplate);
