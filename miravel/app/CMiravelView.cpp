@@ -5,8 +5,8 @@
 
 #include <wx/event.h>
 
-#include "miravel/sheet/CTemplatePainter.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplatePainter.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/ContextMenu.h"

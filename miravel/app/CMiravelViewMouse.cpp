@@ -6,8 +6,8 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CKeisennHyouDialog.h"
-#include "miravel/sheet/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
 #include "resources/miravel/MiravelResources.h"
