@@ -39,7 +39,7 @@ BOOL CKeisennHyouDialog::OnInitDialog() {
         int id, lo, hi;
     } ranges[] = {{IDC_ROWS_SPIN, 1, 100}, {IDC_COLS_SPIN, 1, 100}, {IDC_GAP_V_SPIN, 0, 300}, {IDC_GAP_H_SPIN, 0, 300}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange(r.lo, r.hi);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lo, r.hi);
     RefreshPreview();
     return TRUE;
 }

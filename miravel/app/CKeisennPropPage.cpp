@@ -42,7 +42,7 @@ void CKeisennPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CKeisennPropPage::Kind() const {
-    auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_KIND));
+    auto* kind = GetDlgItem<CComboBox>(IDC_KIND);
     return kind && kind->GetCurSel() == 1 ? 1 : 0;
 }
 
@@ -62,13 +62,13 @@ BOOL CKeisennPropPage::OnInitDialog() {
     // A new window of the page: the controls bound before went with the old one.
     listLines = nullptr;
     CPropertyPage::OnInitDialog();
-    if (auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_KIND))) kind->SetCurSel(0);
+    if (auto* kind = GetDlgItem<CComboBox>(IDC_KIND)) kind->SetCurSel(0);
     const struct {
         int id, lo, hi;
     } ranges[] = {{IDC_POS_X_SPIN, 1, 2100}, {IDC_POS_Y_SPIN, 1, 2970}, {IDC_END_X_SPIN, 1, 2100},
                   {IDC_END_Y_SPIN, 1, 2970}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange(r.lo, r.hi);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lo, r.hi);
     if (listLines) SetUpPageList(*listLines, kColumns);
     FillTitleList();
     return TRUE;

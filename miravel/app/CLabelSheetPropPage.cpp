@@ -12,14 +12,12 @@
 
 namespace miravel {
 
-namespace {
-const char* const kColumns[4] = {"X座標", "Y座標", "高さ", "幅"};
-constexpr const char* kBadNumber = "入力された数値は正しくありません。";
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-}  // namespace
-
-CLabelSheetPropPage::CLabelSheetPropPage() : CPropertyPage(IDD_LABEL_SHEET_PAGE) {
+CLabelSheetPropPage::CLabelSheetPropPage()
+    : CPropertyPage(IDD_LABEL_SHEET_PAGE),
+      m_frames({*this, pDoc, listFrames, arLabelRectTitle, arLabelRectContents, nX, nY, nHeight, nWidth, m_nShowing},
+               {&CMiravelDoc::nSelLabelRectTitle, &CMiravelDoc::nSelLabelRectContents, &CMiravelDoc::nDefLabelHeight,
+                &CMiravelDoc::nDefLabelWidth},
+               50, false) {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, IDC_ADD);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
     OnNotify(*this, LVN_ITEMCHANGED, IDC_LIST, this, &CLabelSheetPropPage::OnItemchangedList);
@@ -58,42 +56,29 @@ void CLabelSheetPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CLabelSheetPropPage::Kind() const {
-    auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_KIND));
+    auto* kind = GetDlgItem<CComboBox>(IDC_KIND);
     return kind && kind->GetCurSel() == 1 ? 1 : 0;
-}
-
-void CLabelSheetPropPage::FillTitleList() {
-    if (!listFrames) return;
-    FillRectRows(*listFrames, arLabelRectTitle);
-    if (pDoc) SelectRow(*listFrames, pDoc->nSelLabelRectTitle);
-}
-
-void CLabelSheetPropPage::FillContentsList() {
-    if (!listFrames) return;
-    FillRectRows(*listFrames, arLabelRectContents);
-    if (pDoc) SelectRow(*listFrames, pDoc->nSelLabelRectContents);
 }
 
 BOOL CLabelSheetPropPage::OnInitDialog() {
     // A new window of the page: the controls bound before went with the old one.
     listFrames = nullptr;
     CPropertyPage::OnInitDialog();
-    if (auto* kind = dynamic_cast<CComboBox*>(GetDlgItem(IDC_KIND))) kind->SetCurSel(0);
+    if (auto* kind = GetDlgItem<CComboBox>(IDC_KIND)) kind->SetCurSel(0);
     const struct {
         int id, lo, hi;
-    } ranges[] = {{IDC_SHEET_HEIGHT_SPIN, 300, 2970}, {IDC_SHEET_WIDTH_SPIN, 300, 2100}, {IDC_POS_X_SPIN, 1, 2100},
-                  {IDC_POS_Y_SPIN, 1, 2970},          {IDC_HEIGHT_SPIN, 50, 2970},      {IDC_WIDTH_SPIN, 50, 2100},
-                  {IDC_MARGIN_TOP_SPIN, 0, 500},      {IDC_MARGIN_BOTTOM_SPIN, 0, 500}, {IDC_MARGIN_LEFT_SPIN, 0, 500},
-                  {IDC_MARGIN_RIGHT_SPIN, 0, 500}};
+    } ranges[] = {{IDC_SHEET_HEIGHT_SPIN, 300, 2970}, {IDC_SHEET_WIDTH_SPIN, 300, 2100},
+                  {IDC_MARGIN_TOP_SPIN, 0, 500},      {IDC_MARGIN_BOTTOM_SPIN, 0, 500},
+                  {IDC_MARGIN_LEFT_SPIN, 0, 500},     {IDC_MARGIN_RIGHT_SPIN, 0, 500}};
     for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange(r.lo, r.hi);
-    if (listFrames) SetUpPageList(*listFrames, kColumns);
+        if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lo, r.hi);
+    m_frames.Init();
     nEditMarginTop = nMarginTopTitle;
     nEditMarginBottom = nMarginBottomTitle;
     nEditMarginLeft = nMarginLeftTitle;
     nEditMarginRight = nMarginRightTitle;
     UpdateData(FALSE);
-    FillTitleList();
+    m_frames.Fill(0);
     return TRUE;
 }
 
@@ -104,10 +89,7 @@ void CLabelSheetPropPage::ShowKind(int nKind) {
     nEditMarginLeft = title ? nMarginLeftTitle : nMarginLeftContents;
     nEditMarginRight = title ? nMarginRightTitle : nMarginRightContents;
     UpdateData(FALSE);
-    if (title)
-        FillTitleList();
-    else
-        FillContentsList();
+    m_frames.Fill(nKind);
     if (pDoc) pDoc->nLabelKind = nKind;
 }
 
@@ -121,48 +103,17 @@ void CLabelSheetPropPage::OnSelchangeKind() {
 BOOL CLabelSheetPropPage::OnSetActive() {
     OnSelchangeKind();
     UpdateData(FALSE);
-    if (listFrames) {
-        const int nSel = pDoc ? (Kind() == 0 ? pDoc->nSelLabelRectTitle : pDoc->nSelLabelRectContents) : -1;
-        if (bKeepSelection) {
-            listFrames->RedrawItems(0, listFrames->GetItemCount() - 1);
-            if (nSel != -1) ShowSelection(*listFrames, {nSel});
-        } else if (Kind() == 0) {
-            FillTitleList();
-        } else {
-            FillContentsList();
-        }
-    }
+    m_frames.Activate(Kind(), bKeepSelection);
     return CPropertyPage::OnSetActive();
 }
 
 void CLabelSheetPropPage::OnItemchangedList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    if (!listFrames) return;
-    const int nItem = listFrames->GetNextItem(-1, LVNI_SELECTED);
-    const CRectArray& frames = KindFrames();
-    if (nItem < 0 || nItem >= frames.GetSize()) return;
-    const CRect& rc = frames[nItem];
-    nX = rc.left;
-    nY = -rc.top;
-    nHeight = rc.top - rc.bottom;
-    nWidth = rc.right - rc.left;
-    UpdateData(FALSE);
-    if (!pDoc) return;
-    pDoc->nDefLabelHeight = nHeight;
-    pDoc->nDefLabelWidth = nWidth;
+    m_frames.OnItemChanged(Kind());
 }
 
-void CLabelSheetPropPage::OnChangeHeight() {
-    if (m_nShowing || !pDoc || !pDoc->bFormReady) return;
-    UpdateData(TRUE);
-    pDoc->nDefLabelHeight = nHeight;
-}
-
-void CLabelSheetPropPage::OnChangeWidth() {
-    if (m_nShowing || !pDoc || !pDoc->bFormReady) return;
-    UpdateData(TRUE);
-    pDoc->nDefLabelWidth = nWidth;
-}
+void CLabelSheetPropPage::OnChangeHeight() { m_frames.OnChangeHeight(); }
+void CLabelSheetPropPage::OnChangeWidth() { m_frames.OnChangeWidth(); }
 
 int& CLabelSheetPropPage::KindMargin(int nID) {
     const bool title = Kind() == 0;
@@ -190,50 +141,9 @@ void CLabelSheetPropPage::OnChangeMarginBottom() { OnChangeMargin(IDC_MARGIN_BOT
 void CLabelSheetPropPage::OnChangeMarginLeft() { OnChangeMargin(IDC_MARGIN_LEFT); }
 void CLabelSheetPropPage::OnChangeMarginRight() { OnChangeMargin(IDC_MARGIN_RIGHT); }
 
-void CLabelSheetPropPage::OnAdd() {
-    UpdateData(TRUE);
-    if (!InRange(nX, 1, 2100) || !InRange(nY, 1, 2970) || !InRange(nHeight, 50, 2970) || !InRange(nWidth, 50, 2100)) {
-        AfxMessageBox(CString::FromUtf8(kBadNumber), MB_ICONWARNING);
-        return;
-    }
-    CRectArray& frames = KindFrames();
-    frames.Add(FieldsRect(nX, nY, nHeight, nWidth));
-    if (listFrames) SetRectRow(*listFrames, listFrames->GetItemCount(), frames[frames.GetUpperBound()]);
-}
-
-void CLabelSheetPropPage::OnChange() {
-    UpdateData(TRUE);
-    if (!listFrames) return;
-    const std::vector<int> rows = SelectedRows(*listFrames);
-    if (rows.size() > 1) {
-        AfxMessageBox(CString::FromUtf8("一つの項目のみを選択してください。"), MB_OK);
-        return;
-    }
-    if (rows.empty()) return;
-    if (!InRange(nX, 1, 2100) || !InRange(nY, 1, 2970) || !InRange(nHeight, 50, 2970) || !InRange(nWidth, 50, 2100)) {
-        AfxMessageBox(CString::FromUtf8(kBadNumber), MB_ICONWARNING);
-        return;
-    }
-    CRectArray& frames = KindFrames();
-    if (rows[0] >= frames.GetSize()) return;
-    frames[rows[0]] = FieldsRect(nX, nY, nHeight, nWidth);
-    SetRectRow(*listFrames, rows[0], frames[rows[0]]);
-}
-
-void CLabelSheetPropPage::OnDelete() {
-    if (!listFrames) return;
-    const std::vector<int> rows = SelectedRows(*listFrames);
-    if (rows.empty()) {
-        AfxMessageBox(CString::FromUtf8("削除するデータを選択してください。"), MB_ICONWARNING);
-        return;
-    }
-    RemoveRows(KindFrames(), rows);
-    if (pDoc) pDoc->nSelLabelRectTitle = pDoc->nSelLabelRectContents = -1;
-    if (Kind() == 0)
-        FillTitleList();
-    else
-        FillContentsList();
-}
+void CLabelSheetPropPage::OnAdd() { m_frames.OnAdd(Kind()); }
+void CLabelSheetPropPage::OnChange() { m_frames.OnChange(Kind()); }
+void CLabelSheetPropPage::OnDelete() { m_frames.OnDelete(Kind()); }
 
 void CLabelSheetPropPage::OnSize(UINT nType, int cx, int cy) {
     CPropertyPage::OnSize(nType, cx, cy);

@@ -3,6 +3,7 @@
 // the label frames of the kind chosen in the kind list. It edits copies; the form's Apply checks
 // them and takes them into the template.
 
+#include "miravel/app/CRectListPart.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/CPropertyPage.h"
 #include "platform/ui/Notify.h"
@@ -15,9 +16,6 @@ namespace miravel {
 class CLabelSheetPropPage : public CPropertyPage {
 public:
     CLabelSheetPropPage();
-
-    void FillTitleList();
-    void FillContentsList();
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -55,7 +53,6 @@ public:
 private:
     // 0 title, 1 content: what the kind list shows.
     int Kind() const;
-    CRectArray& KindFrames() { return Kind() == 1 ? arLabelRectContents : arLabelRectTitle; }
     // The margin of the chosen kind that field nID edits.
     int& KindMargin(int nID);
     void OnChangeMargin(int nID);
@@ -64,6 +61,7 @@ private:
     // The page's own showing of values fires the edits' change notifications; they are not the
     // user's edits and must not be read back half-way.
     int m_nShowing = 0;
+    CRectListPart m_frames;
 };
 
 }  // namespace miravel

@@ -5,8 +5,8 @@
 
 #include <wx/event.h>
 
-#include "miravel/app/CTemplatePainter.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplatePainter.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/ContextMenu.h"
@@ -104,7 +104,7 @@ void CMiravelView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     CMiravelDoc* doc = GetDocument();
     if (!doc) return;
-    tracker.m_nStyle = CRectTracker::dottedLine | CRectTracker::resizeInside;
+    tracker.m_nStyle = static_cast<UINT>(st.nTrackerStyle);
     // A new or opened template has other rectangles: no reference may survive.
     doc->arSelRect.RemoveAll();
     marker.bShown = FALSE;
@@ -154,7 +154,8 @@ CTemplateSelection CMiravelView::Selection() const {
 void CMiravelView::OnDraw(CDC* pDC) {
     CMiravelDoc* doc = GetDocument();
     if (!doc) return;
-    CTemplatePainter::OnDraw(*pDC, doc->labelTemplate, Selection(), st, tracker);
+    if (const std::optional<CRect> rc = CTemplatePainter::OnDraw(*pDC, doc->labelTemplate, Selection(), st))
+        tracker.m_rect = *rc;
     // The paint drew over the marker.
     if (!pDC->IsPrinting()) marker.bShown = FALSE;
 }

@@ -3,8 +3,8 @@
 // the template on the screen and the printer, shows the snapped cursor and the picked item in the
 // status bar, and edits the template with the mouse in the document's tool mode.
 
-#include "miravel/app/CMiravelViewState.h"
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CMiravelViewState.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/ui/CKeyTracker.h"
 #include "platform/ui/CPrintout.h"
 #include "platform/ui/CScrollView.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "miravel/app/CMiravelView.h"
-#include "miravel/app/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/ui/Afx.h"
 
 namespace {

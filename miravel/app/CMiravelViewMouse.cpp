@@ -6,8 +6,8 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CKeisennHyouDialog.h"
-#include "miravel/app/CTemplateEdit.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CClientDC.h"
 #include "resources/miravel/MiravelIds.h"
@@ -18,14 +18,6 @@ namespace {
 
 constexpr COLORREF kRubberBand = RGB(153, 153, 153);
 constexpr COLORREF kDraggedLine = RGB(255, 255, 0);
-
-enum Orientation { anyLine = 0, horizontalLine = 1, verticalLine = 2 };
-
-bool Fits(const CPoint& s, const CPoint& e, int nOrientation) {
-    if (nOrientation == horizontalLine) return s.y == e.y;
-    if (nOrientation == verticalLine) return s.x == e.x;
-    return true;
-}
 
 void SelectNone(CMiravelDoc& doc) {
     doc.nSelTextRectTitle = doc.nSelTextRectContents = doc.nSelLabelRectTitle = doc.nSelLabelRectContents = -1;
@@ -81,11 +73,7 @@ double CMiravelView::GetDistance(int x1, int y1, int x2, int y2) { return CTempl
 int CMiravelView::PickLine(int nKind, CPoint p, int nOrientation) const {
     CMiravelDoc* doc = GetDocument();
     const CTemplateEdit::Kind k = CTemplateEdit::KindOf(doc->labelTemplate, nKind);
-    const int n = static_cast<int>(std::min(k.arStartPoint.GetSize(), k.arEndPoint.GetSize()));
-    for (int i = 0; i < n; ++i)
-        if (CTemplateEdit::OnLine(k.arStartPoint[i], k.arEndPoint[i], p) && Fits(k.arStartPoint[i], k.arEndPoint[i], nOrientation))
-            return i;
-    return -1;
+    return CTemplateEdit::PickLine(k.arStartPoint, k.arEndPoint, p, nOrientation);
 }
 
 void CMiravelView::OnLButtonDown(UINT, CPoint point) {
@@ -288,11 +276,11 @@ void CMiravelView::MoveDrawKeisenn(CPoint point) {
         if (keys.IsKeyDown(VK_CONTROL)) {
             // Vertical; its end follows the pointer unsnapped, or stops on a horizontal line.
             ptDragEnd = CPoint(ptDragStart.x, p.y);
-            const int i = PickLine(doc->nKeisennKind, ptSnap, horizontalLine);
+            const int i = PickLine(doc->nKeisennKind, ptSnap, CTemplateEdit::horizontalLine);
             if (i >= 0) ptDragEnd.y = CTemplateEdit::KindOf(doc->labelTemplate, doc->nKeisennKind).arStartPoint[i].y;
         } else if (keys.IsKeyDown(VK_SHIFT)) {
             ptDragEnd = CPoint(p.x, ptDragStart.y);
-            const int i = PickLine(doc->nKeisennKind, ptSnap, verticalLine);
+            const int i = PickLine(doc->nKeisennKind, ptSnap, CTemplateEdit::verticalLine);
             if (i >= 0) ptDragEnd.x = CTemplateEdit::KindOf(doc->labelTemplate, doc->nKeisennKind).arStartPoint[i].x;
         } else {
             ptDragEnd = ptSnap;

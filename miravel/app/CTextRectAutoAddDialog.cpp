@@ -24,8 +24,8 @@ BOOL CTextRectAutoAddDialog::OnInitDialog() {
     nRows = l.nRows;
     nCols = l.nCols;
     UpdateData(FALSE);
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_ROWS_SPIN))) spin->SetRange(l.nRowsMin, l.nRowsMax);
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_COLS_SPIN))) spin->SetRange(l.nColsMin, l.nColsMax);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_ROWS_SPIN)) spin->SetRange(l.nRowsMin, l.nRowsMax);
+    if (auto* spin = GetDlgItem<CSpinButtonCtrl>(IDC_COLS_SPIN)) spin->SetRange(l.nColsMin, l.nColsMax);
     return TRUE;
 }
 

@@ -5,41 +5,22 @@
 #include "miravel/app/CTextRectAutoAddDialog.h"
 #include "miravel/app/PageLists.h"
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/CTemplateEdit.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {
 
-namespace {
-const char* const kColumns[4] = {"X座標", "Y座標", "高さ", "幅"};
-
-bool FieldsValid(int nX, int nY, int nHeight, int nWidth) {
-    return nX >= 1 && nX <= 2100 && nY >= 1 && nY <= 2970 && nHeight >= 25 && nHeight <= 2970 && nWidth >= 25 &&
-           nWidth <= 2100;
-}
-
-void ShowBadNumber() { AfxMessageBox(CString::FromUtf8("入力された数値は正しくありません。"), MB_ICONWARNING); }
-
-// The automatic grid over the first frame's inner rectangle (integer division truncates).
-void AutoAdd(CRectArray& arAreas, const CRectArray& arFrames, int nTop, int nBottom, int nLeft, int nRight,
-             int nRows, int nCols) {
-    arAreas.RemoveAll();
-    if (arFrames.IsEmpty() || nRows <= 0 || nCols <= 0) return;
-    const CRect& f = arFrames[0];
-    const CRect inner(f.left + nLeft, f.top - nTop, f.right - nRight, f.bottom + nBottom);
-    const int w = (inner.right - inner.left) / nCols;
-    const int h = (inner.top - inner.bottom) / nRows;
-    for (int i = 0; i < nRows * nCols; ++i) {
-        const int c = i / nRows, r = i % nRows;
-        arAreas.Add(CRect(inner.left + w * c, inner.top - h * r, inner.left + w * (c + 1), inner.top - h * (r + 1)));
-    }
-}
-}  // namespace
-
-CTextRectPropPage::CTextRectPropPage() : CPropertyPage(IDD_TEXTRECT_PAGE) {
+// Delete fills the list before the document's picks go: the row now at the picked place shows
+// selected, ready for the next Delete.
+CTextRectPropPage::CTextRectPropPage()
+    : CPropertyPage(IDD_TEXTRECT_PAGE),
+      m_areas({*this, pDoc, listAreas, arTextRectTitle, arTextRectContents, nX, nY, nHeight, nWidth, m_nShowing},
+              {&CMiravelDoc::nSelTextRectTitle, &CMiravelDoc::nSelTextRectContents, &CMiravelDoc::nDefTextRectHeight,
+               &CMiravelDoc::nDefTextRectWidth},
+              25, true) {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, IDC_ADD);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, IDC_DELETE);
     OnNotify(*this, LVN_ITEMCHANGED, IDC_LIST, this, &CTextRectPropPage::OnItemchangedList);
@@ -71,25 +52,13 @@ void CTextRectPropPage::DoDataExchange(CDataExchange* pDX) {
 
 int CTextRectPropPage::Kind() const { return comboKind && comboKind->GetCurSel() == 1 ? 1 : 0; }
 
-void CTextRectPropPage::FillTitleList() {
-    if (!listAreas) return;
-    FillRectRows(*listAreas, arTextRectTitle);
-    if (pDoc) SelectRow(*listAreas, pDoc->nSelTextRectTitle);
-}
-
-void CTextRectPropPage::FillContentsList() {
-    if (!listAreas) return;
-    FillRectRows(*listAreas, arTextRectContents);
-    if (pDoc) SelectRow(*listAreas, pDoc->nSelTextRectContents);
-}
-
 void CTextRectPropPage::AutoAddTitle(int nRows, int nCols) {
-    AutoAdd(arTextRectTitle, arLabelRectTitle, nMarginTopTitle, nMarginBottomTitle, nMarginLeftTitle,
+    CTemplateEdit::GridTextRects(arTextRectTitle, arLabelRectTitle, nMarginTopTitle, nMarginBottomTitle, nMarginLeftTitle,
             nMarginRightTitle, nRows, nCols);
 }
 
 void CTextRectPropPage::AutoAddContents(int nRows, int nCols) {
-    AutoAdd(arTextRectContents, arLabelRectContents, nMarginTopContents, nMarginBottomContents,
+    CTemplateEdit::GridTextRects(arTextRectContents, arLabelRectContents, nMarginTopContents, nMarginBottomContents,
             nMarginLeftContents, nMarginRightContents, nRows, nCols);
 }
 
@@ -99,109 +68,33 @@ BOOL CTextRectPropPage::OnInitDialog() {
     comboKind = nullptr;
     CPropertyPage::OnInitDialog();
     if (comboKind) comboKind->SetCurSel(0);
-    const struct {
-        int id, lo, hi;
-    } ranges[] = {{IDC_POS_X_SPIN, 1, 2100}, {IDC_POS_Y_SPIN, 1, 2970}, {IDC_HEIGHT_SPIN, 25, 2970},
-                  {IDC_WIDTH_SPIN, 25, 2100}};
-    for (const auto& r : ranges)
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(r.id))) spin->SetRange(r.lo, r.hi);
-    if (listAreas) SetUpPageList(*listAreas, kColumns);
-    FillTitleList();
+    m_areas.Init();
+    m_areas.Fill(0);
     return TRUE;
 }
 
 void CTextRectPropPage::OnSelchangeKind() {
-    FillKindList();
+    m_areas.Fill(Kind());
     if (pDoc) pDoc->nTextRectKind = Kind();
 }
 
 BOOL CTextRectPropPage::OnSetActive() {
     OnSelchangeKind();
     UpdateData(FALSE);
-    if (listAreas) {
-        if (bKeepSelection) {
-            listAreas->RedrawItems(0, listAreas->GetItemCount() - 1);
-            const int nSel = pDoc ? (Kind() == 0 ? pDoc->nSelTextRectTitle : pDoc->nSelTextRectContents) : -1;
-            if (nSel != -1) ShowSelection(*listAreas, {nSel});
-        } else {
-            FillKindList();
-        }
-    }
+    m_areas.Activate(Kind(), bKeepSelection);
     return CPropertyPage::OnSetActive();
 }
 
 void CTextRectPropPage::OnItemchangedList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    if (!listAreas) return;
-    const int nItem = listAreas->GetNextItem(-1, LVNI_SELECTED);
-    const CRectArray& areas = KindAreas();
-    if (nItem < 0 || nItem >= areas.GetSize()) return;
-    const CRect& rc = areas[nItem];
-    nX = rc.left;
-    nY = -rc.top;
-    nHeight = rc.top - rc.bottom;
-    nWidth = rc.right - rc.left;
-    UpdateData(FALSE);
-    if (!pDoc) return;
-    pDoc->nDefTextRectHeight = nHeight;
-    pDoc->nDefTextRectWidth = nWidth;
+    m_areas.OnItemChanged(Kind());
 }
 
-void CTextRectPropPage::OnChangeHeight() {
-    if (m_nShowing || !pDoc || !pDoc->bFormReady) return;
-    UpdateData(TRUE);
-    pDoc->nDefTextRectHeight = nHeight;
-}
-
-void CTextRectPropPage::OnChangeWidth() {
-    if (m_nShowing || !pDoc || !pDoc->bFormReady) return;
-    UpdateData(TRUE);
-    pDoc->nDefTextRectWidth = nWidth;
-}
-
-void CTextRectPropPage::OnAdd() {
-    UpdateData(TRUE);
-    if (!FieldsValid(nX, nY, nHeight, nWidth)) {
-        ShowBadNumber();
-        return;
-    }
-    CRectArray& areas = KindAreas();
-    areas.Add(FieldsRect(nX, nY, nHeight, nWidth));
-    if (listAreas) SetRectRow(*listAreas, listAreas->GetItemCount(), areas[areas.GetUpperBound()]);
-}
-
-void CTextRectPropPage::OnChange() {
-    UpdateData(TRUE);
-    if (!listAreas) return;
-    const std::vector<int> rows = SelectedRows(*listAreas);
-    if (rows.size() > 1) {
-        AfxMessageBox(CString::FromUtf8("一つの項目のみを選択してください。"), MB_OK);
-        return;
-    }
-    if (rows.empty()) return;
-    if (!FieldsValid(nX, nY, nHeight, nWidth)) {
-        ShowBadNumber();
-        return;
-    }
-    CRectArray& areas = KindAreas();
-    if (rows[0] >= areas.GetSize()) return;
-    areas[rows[0]] = FieldsRect(nX, nY, nHeight, nWidth);
-    SetRectRow(*listAreas, rows[0], areas[rows[0]]);
-}
-
-void CTextRectPropPage::OnDelete() {
-    if (!listAreas) return;
-    const std::vector<int> rows = SelectedRows(*listAreas);
-    if (rows.empty()) {
-        AfxMessageBox(CString::FromUtf8("削除するデータを選択してください。"), MB_ICONWARNING);
-        return;
-    }
-    RemoveRows(KindAreas(), rows);
-    // Filled before the document's selection goes: the row now at the selected place shows
-    // selected, ready for the next Delete.
-    FillKindList();
-    if (pDoc) pDoc->nSelTextRectTitle = pDoc->nSelTextRectContents = -1;
-}
+void CTextRectPropPage::OnChangeHeight() { m_areas.OnChangeHeight(); }
+void CTextRectPropPage::OnChangeWidth() { m_areas.OnChangeWidth(); }
+void CTextRectPropPage::OnAdd() { m_areas.OnAdd(Kind()); }
+void CTextRectPropPage::OnChange() { m_areas.OnChange(Kind()); }
+void CTextRectPropPage::OnDelete() { m_areas.OnDelete(Kind()); }
 
 void CTextRectPropPage::OnAutoAdd() {
     UpdateData(TRUE);

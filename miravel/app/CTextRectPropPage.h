@@ -3,6 +3,7 @@
 // in the kind list, the two vertical-layout checks, and the automatic grid of text areas inside
 // the kind's first label frame. It edits copies; the form's Apply takes them into the template.
 
+#include "miravel/app/CRectListPart.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/CPropertyPage.h"
 #include "platform/ui/Notify.h"
@@ -17,8 +18,6 @@ class CTextRectPropPage : public CPropertyPage {
 public:
     CTextRectPropPage();
 
-    void FillTitleList();
-    void FillContentsList();
     // The kind's text areas on the page become nRows × nCols cells of its first frame's inner
     // rectangle, column by column; the division remainders stay free at the right and bottom.
     void AutoAddTitle(int nRows, int nCols);
@@ -58,10 +57,9 @@ public:
 
 private:
     int Kind() const;
-    CRectArray& KindAreas() { return Kind() == 1 ? arTextRectContents : arTextRectTitle; }
-    void FillKindList() { Kind() == 1 ? FillContentsList() : FillTitleList(); }
 
     int m_nShowing = 0;  // the page is showing values: the edits' changes are not the user's
+    CRectListPart m_areas;
 };
 
 }  // namespace miravel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gdi/CDC.h"
+
 int TrackerHandleSize(const CRect& r, int nMax) {
     return std::min(nMax, static_cast<int>(std::min(r.Width(), r.Height()) / 3));
 }
@@ -19,4 +21,27 @@ CRect TrackerHandleRect(const CRect& r, int nHandle, int h) {
     case 7: return CRect(r.left, cy, r.left + h, cy + h);
     default: return CRect();
     }
+}
+
+void DrawTracker(CDC& dc, const CRect& rcDevice, UINT nStyle, UINT nHandleMask, int nMaxHandle) {
+    CPen pen(nStyle & 2 ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
+    const int nSaved = dc.SaveDC();
+    dc.SetMapMode(MM_TEXT);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(0, 0);
+    CRect r = rcDevice;
+    r.NormalizeRect();
+    if (nStyle & 3) {
+        dc.SelectObject(&pen);
+        dc.SelectStockObject(NULL_BRUSH);
+        dc.Rectangle(r.left, r.top, r.right, r.bottom);
+    }
+    if (nStyle & 8) {
+        const int size = TrackerHandleSize(r, nMaxHandle);
+        for (int i = 0; i < 8; ++i) {
+            const CRect h = TrackerHandleRect(r, i, size);
+            if ((nHandleMask & (1u << i)) && !h.IsRectEmpty()) dc.FillSolidRect(&h, RGB(0, 0, 0));
+        }
+    }
+    dc.RestoreDC(nSaved);
 }

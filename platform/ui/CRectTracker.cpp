@@ -196,25 +196,7 @@ BOOL CRectTracker::SetCursor(wxWindow* pWnd, CPoint point) const {
     return TRUE;
 }
 
-void CRectTracker::Draw(CDC* pDC) const {
-    CPen pen(m_nStyle & dottedLine ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
-    const int nSaved = pDC->SaveDC();
-    DeviceUnits(*pDC);
-    const CRect r = Normalized(m_rect);
-    if (m_nStyle & (solidLine | dottedLine)) {
-        pDC->SelectObject(&pen);
-        pDC->SelectStockObject(NULL_BRUSH);
-        pDC->Rectangle(r.left, r.top, r.right, r.bottom);
-    }
-    if (m_nStyle & resizeInside) {
-        const UINT mask = GetHandleMask();
-        for (int i = hitTopLeft; i <= hitLeft; ++i) {
-            const CRect h = HandleRect(r, i);
-            if ((mask & (1u << i)) && !h.IsRectEmpty()) pDC->FillSolidRect(&h, RGB(0, 0, 0));
-        }
-    }
-    pDC->RestoreDC(nSaved);
-}
+void CRectTracker::Draw(CDC* pDC) const { DrawTracker(*pDC, m_rect, m_nStyle, GetHandleMask(), m_nHandleSize); }
 
 void CRectTracker::DrawTrackerRect(const RECT* lpRect, wxWindow* pWndClipTo, CDC* pDC, wxWindow* pWnd) {
     if (!pDC) return;

@@ -47,7 +47,9 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"corvane/document", {"shared", "platform/ui/core", "resources/corvane/CorvaneIds.h"}},
     {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
     {"miravel/document", {"shared", "platform/ui/core", "resources/miravel/MiravelIds.h"}},
-    {"miravel/app", {"miravel/document", "shared/ui", "resources/miravel"}},
+    // The sheet's drawing, display-free, and the program's windows over it.
+    {"miravel/sheet", {"shared", "platform/gdi"}},
+    {"miravel/app", {"miravel/document", "miravel/sheet", "shared/ui", "resources/miravel"}},
     // The install step's tool that writes the three programs' desktop entries.
     {"resources/desktop", {"resources/tessaly", "resources/corvane", "resources/miravel"}},
 };
@@ -64,7 +66,8 @@ const std::set<std::string> kNoGui = {"platform/base",
                                       "tessaly/document",
                                       "tessaly/view",
                                       "corvane/document",
-                                      "miravel/document"};
+                                      "miravel/document",
+                                      "miravel/sheet"};
 const std::set<std::string> kWxBase = {"wx/event.h", "wx/string.h", "wx/defs.h", "wx/object.h", "wx/arrstr.h"};
 // Of those, the ones without any wx.
 const std::set<std::string> kNoWx = {"platform/base",
@@ -72,7 +75,8 @@ const std::set<std::string> kNoWx = {"platform/base",
                                      "resources/tessaly/TessalyIds.h",
                                      "resources/corvane/CorvaneIds.h",
                                      "resources/miravel/MiravelIds.h",
-                                     "tessaly/view"};
+                                     "tessaly/view",
+                                     "miravel/sheet"};
 
 
 // The layer a path in the tree belongs to: the longest layer that is it or holds it, or "" for

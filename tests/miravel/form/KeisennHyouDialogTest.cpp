@@ -46,7 +46,7 @@ TEST_F(KeisennHyouDialogTest, OpensWithEverySideOneCellAndNoGaps) {
         uitest::DialogScript script([&](CDialog& d) {
             std::string checks;
             for (int id : {IDC_SIDE_TOP, IDC_SIDE_BOTTOM, IDC_SIDE_LEFT, IDC_SIDE_RIGHT, IDC_ROW_LABEL, IDC_CELL_TEXTRECT})
-                checks += dynamic_cast<wxCheckBox*>(d.GetDlgItem(id))->GetValue() ? "1" : "0";
+                checks += d.GetDlgItem<wxCheckBox>(id)->GetValue() ? "1" : "0";
             shown.push_back(checks);
             shown.push_back(d.GetDlgItemText(IDC_ROWS).ToUtf8() + " " + d.GetDlgItemText(IDC_COLS).ToUtf8() + " " +
                             d.GetDlgItemText(IDC_GAP_V).ToUtf8() + " " + d.GetDlgItemText(IDC_GAP_H).ToUtf8());

@@ -67,8 +67,8 @@ TEST_F(FormTest, ThePagesShowTheTemplate) {
     EXPECT_EQ(Rows(Sheet().pageTextRect.listAreas), (Strings{"1 110 110 90 190"}));
     EXPECT_EQ(Rows(Sheet().pageKeisenn.listLines), (Strings{"1 1 1 2100 1"}));
     CETCPropPage& e = Sheet().pageETC;
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(e.GetDlgItem(IDC_PRINT_FRAME_CONTENTS))->GetValue());
-    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(e.GetDlgItem(IDC_ROUND_CORNER_CONTENTS))->GetValue());
+    EXPECT_TRUE(e.GetDlgItem<wxCheckBox>(IDC_PRINT_FRAME_CONTENTS)->GetValue());
+    EXPECT_TRUE(e.GetDlgItem<wxCheckBox>(IDC_ROUND_CORNER_CONTENTS)->GetValue());
     EXPECT_TRUE(e.GetDlgItem(IDC_ROUND_CORNER_CONTENTS)->IsEnabled());
     EXPECT_FALSE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());
     EXPECT_EQ(Sheet().GetActiveIndex(), 0);
@@ -279,6 +279,30 @@ TEST_P(ListRulesTest, AddChangeAndDeleteFollowTheSelectionRules) {
         << "nothing reaches the template before Apply";
 }
 
+// The item picked in the view stays picked through a Delete on the text-area page only: that
+// page fills its list before the picks go, so the row now at the picked place shows selected.
+// The two pages of rectangles, which keep a single pick in the document.
+class RectListRulesTest : public ListRulesTest {};
+
+TEST_P(RectListRulesTest, DeleteLeavesTheRowAtTheViewsPickSelectedOnlyOnTheTextAreaPage) {
+    Start();
+    Sheet().ClickTab(P().nPage);
+    CControlHost& page = P().page(Sheet());
+    CListCtrl* list = P().list(Sheet());
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 3; ++i) {
+        Fill(page, P().fields);
+        page.PressButton(IDC_ADD);
+    }
+    int& pick = GetParam() == 0 ? doc.nSelLabelRectTitle : doc.nSelTextRectTitle;
+    pick = 1;
+    list->ClickItem(0);
+    page.PressButton(IDC_DELETE);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(pick, -1) << "the view's pick goes";
+    EXPECT_EQ(SelectedRows(*list), GetParam() == 1 ? std::vector<int>{1} : std::vector<int>{});
+}
+
 TEST_P(ListRulesTest, OutOfRangeNumbersAreRefused) {
     const bool line = GetParam() == 2;
     const int minSize = GetParam() == 0 ? 50 : 25;
@@ -313,6 +337,7 @@ TEST_P(ListRulesTest, OutOfRangeNumbersAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ListRulesTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Pages, RectListRulesTest, ::testing::Values(0, 1));
 
 TEST_F(FormTest, TheSizeFieldsSetTheClickAddSizesOnlyOnceTheFormIsReady) {
     Filled(doc.labelTemplate);
@@ -374,7 +399,7 @@ TEST_F(FormTest, TheRoundCornerChecksFollowThePrintFrameChecks) {
     Start();
     Sheet().ClickTab(3);
     CETCPropPage& e = Sheet().pageETC;
-    auto checked = [&](int id) { return dynamic_cast<wxCheckBox*>(e.GetDlgItem(id))->GetValue(); };
+    auto checked = [&](int id) { return e.GetDlgItem<wxCheckBox>(id)->GetValue(); };
     EXPECT_FALSE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());
     e.SetItemText(IDC_PRINT_FRAME_TITLE, "1");
     EXPECT_TRUE(e.GetDlgItem(IDC_ROUND_CORNER_TITLE)->IsEnabled());

@@ -1,4 +1,4 @@
-#include "miravel/app/CMiravelViewState.h"
+#include "miravel/sheet/CMiravelViewState.h"
 
 #include "platform/base/CProfile.h"
 

@@ -2,12 +2,12 @@
 // The template sheet's drawing, a function of (template, selection, view state, CDC) so that the
 // window's paint, a client DC, the print loop and the tests run the same sequence.
 
-#include "miravel/app/CMiravelViewState.h"
+#include <optional>
+
+#include "miravel/sheet/CMiravelViewState.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/CDC.h"
 #include "shared/CLabelSheetTemplate.h"
-
-class CRectTracker;
 
 class CTemplatePainter {
 public:
@@ -19,9 +19,10 @@ public:
     static void OnEraseBkgnd(CDC& dc);
     // The sheet (white on the screen only), then, clipped to it: grid, frames with their margin
     // bands, ruled lines, text areas, multi-selection, numbers and the selection. A picked frame or
-    // text area is shown by tracker, whose device rectangle the drawing sets.
-    static void OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemplateSelection& sel,
-                       const CMiravelViewState& st, CRectTracker& tracker);
+    // text area shows as a tracker of st.nTrackerStyle; its device rectangle, where the window's
+    // tracker must grab, is returned, nothing when none is picked.
+    static std::optional<CRect> OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemplateSelection& sel,
+                                       const CMiravelViewState& st);
 
     // The midpoint at which ruled-line numbers and the "S" and "E" marks stand, halves truncated
     // toward zero.

@@ -15,6 +15,7 @@ struct CMiravelViewState {
     double dZoom[5] = {0.5, 1.0, 1.5, 2.0, 3.0};  // 1.0 fits a whole A4 sheet into the pane
     int nZoom = 1;
     int nSnapGrid = 0;  // mm: 0, 1, 5 or 10
+    int nTrackerStyle = 10;  // the picked item's tracker: dotted outline, handles inside
 
     // What the window supplies before a DC is prepared: its client size and scroll position, in
     // device pixels. The printer takes the same client size as its pixels.

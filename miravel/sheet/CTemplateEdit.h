@@ -23,6 +23,12 @@ public:
     // P lies on the line S–E when the way through P is less than half a unit longer: a thin
     // ellipse around the line that widens with its length.
     static bool OnLine(const CPoint& s, const CPoint& e, const CPoint& p);
+    // Which lines a pick may take: any, or only horizontal or only vertical ones.
+    enum Orientation { anyLine = 0, horizontalLine = 1, verticalLine = 2 };
+    // The first line of the arrays (where both of its points exist) that passes the line pick at
+    // p and has the orientation, -1 if none.
+    static int PickLine(const CPointArray& arStart, const CPointArray& arEnd, const CPoint& p,
+                        int nOrientation = anyLine);
 
     // What the arrangement commands make of r after the reference R: the aligning ones keep the
     // size, the sizing ones the left and top edges.
@@ -36,6 +42,12 @@ public:
     // Every selected line but the first and the last moves to its equal share of the distance
     // between them, in selection order.
     static void SpaceEqually(CPointArray& arStart, CPointArray& arEnd, const std::vector<int>& sel, Spacing axis);
+
+    // arAreas becomes nRows × nCols cells of the first frame's inside (the frame less its
+    // margins), column by column; the division remainders stay free at the right and bottom. No
+    // frame or no cells leave arAreas empty.
+    static void GridTextRects(CRectArray& arAreas, const CRectArray& arFrames, int nMarginTop, int nMarginBottom,
+                              int nMarginLeft, int nMarginRight, int nRows, int nCols);
 
     // The ruled-line table's values as its dialog confirmed them.
     struct Hyou {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "miravel/app/CTemplateEdit.h"
+#include <utility>
+#include <vector>
+
+#include "miravel/sheet/CTemplateEdit.h"
 
 namespace {
 
@@ -24,6 +27,57 @@ TEST(TemplateEdit, LinePickAcceptsAThinEllipseThatWidensWithTheLine) {
         {"1.5 mm beside a 10 mm line", {0, 0}, {100, 0}, {50, 15}, false},
     };
     for (const Case& k : cases) EXPECT_EQ(CTemplateEdit::OnLine(k.s, k.e, k.p), k.on) << k.why;
+}
+
+TEST(TemplateEdit, ThePickTakesTheFirstLineOfTheOrientationWhereBothPointsExist) {
+    CPointArray arStart, arEnd;
+    for (const auto& [s, e] : {std::pair{CPoint(0, 0), CPoint(1000, 1000)},    // diagonal through (500, 500)
+                               std::pair{CPoint(0, 500), CPoint(1000, 500)},    // horizontal through it
+                               std::pair{CPoint(500, 0), CPoint(500, 1000)}}) {  // vertical through it
+        arStart.Add(s);
+        arEnd.Add(e);
+    }
+    arStart.Add(CPoint(0, 2000));  // a start without its end
+    const struct Case {
+        CPoint p;
+        int nOrientation, nLine;
+    } cases[] = {
+        {{500, 500}, CTemplateEdit::anyLine, 0},
+        {{500, 500}, CTemplateEdit::horizontalLine, 1},
+        {{500, 500}, CTemplateEdit::verticalLine, 2},
+        {{800, 500}, CTemplateEdit::verticalLine, -1},
+        {{0, 2000}, CTemplateEdit::anyLine, -1},
+        {{700, 100}, CTemplateEdit::anyLine, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CTemplateEdit::PickLine(arStart, arEnd, c.p, c.nOrientation), c.nLine)
+            << c.p.x << "," << c.p.y << " orientation " << c.nOrientation;
+}
+
+TEST(TemplateEdit, AGridOfTextAreasFillsTheFirstFramesInsideColumnByColumn) {
+    CRectArray arFrames;
+    arFrames.Add(CRect(100, -100, 611, -404));  // 511 wide, 304 high
+    arFrames.Add(CRect(0, 0, 2000, -2000));     // not the grid's frame
+    CRectArray arAreas;
+    arAreas.Add(CRect(1, -1, 2, -2));  // replaced
+    // Margins top 2, bottom 1, left 5, right 6: inside 500 × 301; two rows of 150, three columns
+    // of 166, the remainders free.
+    CTemplateEdit::GridTextRects(arAreas, arFrames, 2, 1, 5, 6, 2, 3);
+    const std::vector<CRect> expected = {
+        CRect(105, -102, 271, -252), CRect(105, -252, 271, -402),  // first column, top then bottom
+        CRect(271, -102, 437, -252), CRect(271, -252, 437, -402),
+        CRect(437, -102, 603, -252), CRect(437, -252, 603, -402),
+    };
+    ASSERT_EQ(arAreas.GetSize(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(arAreas[i], expected[static_cast<std::size_t>(i)]) << i;
+
+    for (const auto& [rows, cols] : {std::pair{0, 3}, std::pair{2, 0}}) {
+        CTemplateEdit::GridTextRects(arAreas, arFrames, 0, 0, 0, 0, rows, cols);
+        EXPECT_EQ(arAreas.GetSize(), 0) << rows << " x " << cols;
+    }
+    arAreas.Add(CRect(1, -1, 2, -2));
+    CTemplateEdit::GridTextRects(arAreas, CRectArray(), 0, 0, 0, 0, 2, 2);
+    EXPECT_EQ(arAreas.GetSize(), 0) << "without a frame";
 }
 
 TEST(TemplateEdit, ArrangementFollowsTheReference) {

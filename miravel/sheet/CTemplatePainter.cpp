@@ -1,6 +1,6 @@
-#include "miravel/app/CTemplatePainter.h"
+#include "miravel/sheet/CTemplatePainter.h"
 
-#include "platform/ui/CRectTracker.h"
+#include "platform/gdi/TrackerHandles.h"
 
 namespace {
 
@@ -160,7 +160,8 @@ void SelectedLines(CDC& dc, const Kind& k, const std::vector<int>& arSel, BOOL b
 
 // The first of: a picked text area (title, then contents), a picked frame (title, then
 // contents), the selected title lines, the selected content lines.
-void Selection(CDC& dc, const Kind& title, const Kind& contents, const CTemplateSelection& sel, CRectTracker& tracker) {
+std::optional<CRect> Selection(CDC& dc, const Kind& title, const Kind& contents, const CTemplateSelection& sel,
+                               int nTrackerStyle) {
     const CRect* picked = nullptr;
     if (Has(title.arTextRect, sel.nSelTextRectTitle)) picked = &title.arTextRect[sel.nSelTextRectTitle];
     else if (Has(contents.arTextRect, sel.nSelTextRectContents)) picked = &contents.arTextRect[sel.nSelTextRectContents];
@@ -169,12 +170,12 @@ void Selection(CDC& dc, const Kind& title, const Kind& contents, const CTemplate
     if (picked) {
         CRect rc = *picked;
         dc.LPtoDP(&rc);
-        tracker.m_rect = rc;
-        tracker.Draw(&dc);
-        return;
+        DrawTracker(dc, rc, static_cast<UINT>(nTrackerStyle));
+        return rc;
     }
     if (!sel.arSelKeisennTitle.empty()) SelectedLines(dc, title, sel.arSelKeisennTitle, TRUE);
     else if (!sel.arSelKeisennContents.empty()) SelectedLines(dc, contents, sel.arSelKeisennContents, FALSE);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -195,8 +196,8 @@ void CTemplatePainter::OnEraseBkgnd(CDC& dc) {
     dc.SelectObject(old);
 }
 
-void CTemplatePainter::OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemplateSelection& sel,
-                              const CMiravelViewState& st, CRectTracker& tracker) {
+std::optional<CRect> CTemplatePainter::OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemplateSelection& sel,
+                                              const CMiravelViewState& st) {
     const Kind title = TitleKind(t), contents = ContentsKind(t);
     const Kind* kinds[] = {&title, &contents};
     if (!dc.IsPrinting()) WhiteSheet(dc, t.rcSheet);
@@ -237,8 +238,9 @@ void CTemplatePainter::OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemp
     dc.SetBkColor(kWhite);
     dc.SetBkMode(TRANSPARENT);
 
-    Selection(dc, title, contents, sel, tracker);
+    const std::optional<CRect> rcTracker = Selection(dc, title, contents, sel, st.nTrackerStyle);
     dc.SetBkMode(nBkMode);
     dc.SetBkColor(bk);
     dc.SetTextColor(text);
+    return rcTracker;
 }

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "miravel/app/CTemplatePainter.h"
+#include "miravel/sheet/CTemplatePainter.h"
 #include "platform/gdi/CRecordingDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CRectTracker.h"
+#include "platform/gdi/TrackerHandles.h"
 
 namespace {
 
@@ -38,15 +39,14 @@ CLabelSheetTemplate Fixture() {
 struct Picture {
     CImageSurface img;
     double s;  // device pixels per logical unit
+    std::optional<CRect> rcTracker;
     Picture(const CLabelSheetTemplate& t, const CTemplateSelection& sel, CMiravelViewState st, CSize client = CSize(420, 594))
         : img(client.cx, client.cy) {
         st.sizeClient = client;
         CDC dc(img.GetContext(), client, 96, 96, FALSE);
         CTemplatePainter::OnEraseBkgnd(dc);
         CTemplatePainter::OnPrepareDC(dc, st);
-        CRectTracker tracker;
-        tracker.m_nStyle = CRectTracker::dottedLine | CRectTracker::resizeInside;
-        CTemplatePainter::OnDraw(dc, t, sel, st, tracker);
+        rcTracker = CTemplatePainter::OnDraw(dc, t, sel, st);
         dc.SelectClipRgn(nullptr);
         s = std::min(client.cx / (2100 / st.Zoom()), client.cy / (2970 / st.Zoom()));
     }
@@ -167,6 +167,46 @@ TEST(TemplatePainter, PickedItemShowsTheTrackerAndHidesTheLineSelection) {
     EXPECT_EQ(p.img.GetPixel(static_cast<int>(1100 * p.s) + 2, static_cast<int>(200 * p.s) + 2), kBlack);
     EXPECT_EQ(p.img.GetPixel(static_cast<int>(1900 * p.s) - 3, static_cast<int>(700 * p.s) - 3), kBlack);
     EXPECT_FALSE(p.Near(600, -1500, kYellow));
+    // The window's tracker grabs at the frame's device rectangle, where every handle shows.
+    ASSERT_TRUE(p.rcTracker.has_value());
+    const CRect rc = *p.rcTracker;
+    EXPECT_NEAR(rc.left, 1100 * p.s, 1);
+    EXPECT_NEAR(rc.top, 200 * p.s, 1);
+    EXPECT_NEAR(rc.right, 1900 * p.s, 1);
+    EXPECT_NEAR(rc.bottom, 700 * p.s, 1);
+    const int size = TrackerHandleSize(rc);
+    for (int i = 0; i < 8; ++i) {
+        const CRect h = TrackerHandleRect(rc, i, size);
+        EXPECT_EQ(p.img.GetPixel(h.left + size / 2, h.top + size / 2), kBlack) << "handle " << i;
+    }
+    EXPECT_NE(p.img.GetPixel(rc.left + rc.Width() / 4, rc.top + rc.Height() / 4), kBlack) << "no handle inside";
+}
+
+TEST(TemplatePainter, TheTrackerGoesToTheFirstPickedOfAreaTitleAreaContentsFrameTitleFrameContents) {
+    const CLabelSheetTemplate t = Fixture();
+    const struct Case {
+        int textTitle, textContents, labelTitle, labelContents;
+        CRect rcLogical;
+    } cases[] = {
+        {0, 0, 0, 0, t.arTextRectTitle[0]},
+        {-1, 0, 0, 0, t.arTextRectContents[0]},
+        {-1, -1, 0, 0, t.arLabelRectTitle[0]},
+        {5, -1, -1, 0, t.arLabelRectContents[0]},  // an index past the array is no pick
+    };
+    for (const Case& c : cases) {
+        CTemplateSelection sel;
+        sel.nSelTextRectTitle = c.textTitle;
+        sel.nSelTextRectContents = c.textContents;
+        sel.nSelLabelRectTitle = c.labelTitle;
+        sel.nSelLabelRectContents = c.labelContents;
+        CRecordingDC dc(FALSE, CSize(420, 594), 96);
+        CMiravelViewState st;
+        st.sizeClient = CSize(420, 594);
+        CTemplatePainter::OnPrepareDC(dc, st);
+        CRect expected = c.rcLogical;
+        dc.LPtoDP(&expected);
+        EXPECT_EQ(CTemplatePainter::OnDraw(dc, t, sel, st), std::optional<CRect>(expected)) << c.rcLogical.left;
+    }
 }
 
 TEST(TemplatePainter, SelectedTitleLinesAreYellowWithBlueStartAndRedEndCircles) {
@@ -201,8 +241,7 @@ std::vector<std::string> Draw(const CLabelSheetTemplate& t, const CTemplateSelec
     CMiravelViewState prepared = st;
     prepared.sizeClient = CSize(420, 594);
     CTemplatePainter::OnPrepareDC(dc, prepared);
-    CRectTracker tracker;
-    CTemplatePainter::OnDraw(dc, t, sel, prepared, tracker);
+    CTemplatePainter::OnDraw(dc, t, sel, prepared);
     return Texts(dc);
 }
 
@@ -243,8 +282,7 @@ TEST(TemplatePainter, PrinterDrawsNoWhiteSheetAndMapsTheClientAsPrinterPixels) {
     CPoint corner(2100, -2970);
     dc.LPtoDP(&corner);
     EXPECT_EQ(corner, CPoint(420, 594)) << "the small printout of the client's size";
-    CRectTracker tracker;
-    CTemplatePainter::OnDraw(dc, Fixture(), {}, st, tracker);
+    EXPECT_EQ(CTemplatePainter::OnDraw(dc, Fixture(), {}, st), std::nullopt) << "nothing picked, no tracker";
     for (const CDrawCall& c : dc.Calls("Rectangle"))
         EXPECT_NE(c.rc, CRect(0, 0, 2000, -2800)) << "the paper stays white by itself";
     EXPECT_EQ(dc.Calls("FillSolidRect").size(), 4u) << "the frames' bands and insides";

@@ -1,5 +1,6 @@
-#include "miravel/app/CTemplateEdit.h"
+#include "miravel/sheet/CTemplateEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 CTemplateEdit::Kind CTemplateEdit::KindOf(CLabelSheetTemplate& t, int nKind) {
@@ -15,6 +16,17 @@ double CTemplateEdit::GetDistance(int x1, int y1, int x2, int y2) {
 bool CTemplateEdit::OnLine(const CPoint& s, const CPoint& e, const CPoint& p) {
     const double d = GetDistance(s.x, s.y, e.x, e.y) - (GetDistance(s.x, s.y, p.x, p.y) + GetDistance(p.x, p.y, e.x, e.y));
     return -0.5 < d && d < 0.5;
+}
+
+int CTemplateEdit::PickLine(const CPointArray& arStart, const CPointArray& arEnd, const CPoint& p, int nOrientation) {
+    const int n = static_cast<int>(std::min(arStart.GetSize(), arEnd.GetSize()));
+    for (int i = 0; i < n; ++i) {
+        const CPoint& s = arStart[i];
+        const CPoint& e = arEnd[i];
+        const bool fits = nOrientation == horizontalLine ? s.y == e.y : nOrientation == verticalLine ? s.x == e.x : true;
+        if (OnLine(s, e, p) && fits) return i;
+    }
+    return -1;
 }
 
 void CTemplateEdit::ArrangeRect(Arrange op, CRect& r, const CRect& R) {
@@ -103,4 +115,19 @@ void CTemplateEdit::AddHyou(Kind k, const CRect& rc, const Hyou& v) {
         for (int j = 0; j < v.nCols; ++j)
             k.arTextRect.Add(CRect(trunc(l + gh + j * g), trunc(t - a * e - gv), trunc(l + (j + 1) * g - gh),
                                    trunc(t - (a + 1) * e + gv)));
+}
+
+void CTemplateEdit::GridTextRects(CRectArray& arAreas, const CRectArray& arFrames, int nMarginTop, int nMarginBottom,
+                                  int nMarginLeft, int nMarginRight, int nRows, int nCols) {
+    arAreas.RemoveAll();
+    if (arFrames.IsEmpty() || nRows <= 0 || nCols <= 0) return;
+    const CRect& f = arFrames[0];
+    const CRect inner(f.left + nMarginLeft, f.top - nMarginTop, f.right - nMarginRight, f.bottom + nMarginBottom);
+    // Integer division truncates.
+    const int w = (inner.right - inner.left) / nCols;
+    const int h = (inner.top - inner.bottom) / nRows;
+    for (int i = 0; i < nRows * nCols; ++i) {
+        const int c = i / nRows, r = i % nRows;
+        arAreas.Add(CRect(inner.left + w * c, inner.top - h * r, inner.left + w * (c + 1), inner.top - h * (r + 1)));
+    }
 }
