@@ -54,7 +54,9 @@ void Block(std::string& out, const Pieces& p, const CListRow& cells) {
 // The stored fields of contents that a block shows, read a column at a time: one content's
 // fields lie in fourteen columns, so reading them content by content, in the order of the tapes,
 // jumps about all of them and waits on memory at every cell. A window of contents is read instead
-// column by column in ascending index, which walks each column forward.
+// column by column in ascending index, which walks each column forward, and the bytes are copied
+// then, close together, so writing the blocks finds them in the cache instead of waiting on memory
+// for every cell once more.
 class ContentsFields {
 public:
     static constexpr int kMemo = 12;  // after the twelve texts of the block, name to remarks
@@ -67,9 +69,14 @@ public:
         std::sort(byIndex_.begin(), byIndex_.end());
         texts_.resize(n * kFields);
         time_.resize(n);
+        bytes_.clear();
         std::size_t c = 0;
         const auto read = [&](const auto& column) {
-            for (const auto& [j, k] : byIndex_) texts_[static_cast<std::size_t>(k) * kFields + c] = column.View(j);
+            for (const auto& [j, k] : byIndex_) {
+                const std::string_view cell = column.View(j);
+                texts_[static_cast<std::size_t>(k) * kFields + c] = {bytes_.size(), cell.size()};
+                bytes_.append(cell);
+            }
             ++c;
         };
         read(doc.arContentsName), read(doc.arContentsRating), read(doc.arContentsGenre), read(doc.arContentsRecMode);
@@ -79,12 +86,19 @@ public:
         for (const auto& [j, k] : byIndex_) time_[static_cast<std::size_t>(k)] = doc.arContentsTime[j];
     }
     // Field c of the k-th content read: the texts from the name (0) to the remarks (11), the memo.
-    std::string_view Text(std::size_t k, int c) const { return texts_[k * kFields + static_cast<std::size_t>(c)]; }
+    std::string_view Text(std::size_t k, int c) const {
+        const Span& s = texts_[k * kFields + static_cast<std::size_t>(c)];
+        return std::string_view(bytes_).substr(s.at, s.size);
+    }
     int Time(std::size_t k) const { return time_[k]; }
 
 private:
+    struct Span {
+        std::size_t at, size;
+    };
     std::vector<std::pair<int, int>> byIndex_;  // (content, place in the window), ascending
-    std::vector<std::string_view> texts_;
+    std::vector<Span> texts_;                   // in bytes_
+    std::string bytes_;                         // the window's fields, a column after another
     std::vector<int> time_;
 };
 
