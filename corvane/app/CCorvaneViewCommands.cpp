@@ -15,6 +15,7 @@
 #include "corvane/document/CTextFile.h"
 #include "corvane/document/CTransferData.h"
 #include "platform/base/CFile.h"
+#include "platform/base/CWriteBehind.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/Cursors.h"
@@ -45,12 +46,13 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
                                                       : CCatalogueListing::kSelectedFile;
     const CCatalogueListing::RowReader row = [this](int r) { return TapeRowCells(r); };
     // The file and the copy handed over are written together, a piece at a time, so the listing
-    // is never held whole.
+    // is never held whole; each on a thread of its own, while the next pieces are made.
     CListingHandOver handOver(static_cast<CListingHandOver::Kind>(kind), name + 1);
     const auto build = [&](const CTextFile::Sink& put) {
+        CWriteBehind file(put), copy([&handOver](std::string_view bytes) { handOver.Put(bytes); });
         const CTextFile::Sink both = [&](std::string_view bytes) {
-            put(bytes);
-            handOver.Put(bytes);
+            file.Put(bytes);
+            copy.Put(bytes);
         };
         switch (listing) {
         case Listing::all: CCatalogueListing::AllTapes(*doc, GetTapeRowCount(), row, both); break;
@@ -59,6 +61,8 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
             both(CCatalogueListing::SelectedTape(*doc, TapeRowCells(state.nSelTape), ContentsRows()).view());
             break;
         }
+        copy.Finish();
+        file.Finish();  // a failed write throws here, or at the Put after it
     };
     const CString dir = StartupDir();
     const CString path = JoinDataFile(dir, name);

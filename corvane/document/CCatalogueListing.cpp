@@ -1,7 +1,8 @@
 #include "corvane/document/CCatalogueListing.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,56 +52,84 @@ void Block(std::string& out, const Pieces& p, const CListRow& cells) {
           [&](std::size_t i) { return cells[static_cast<int>(i)].view(); });
 }
 
-// The stored fields of contents that a block shows, read a column at a time: one content's
-// fields lie in fourteen columns, so reading them content by content, in the order of the tapes,
-// jumps about all of them and waits on memory at every cell. A window of contents is read instead
-// column by column in ascending index, which walks each column forward.
-class ContentsFields {
-public:
-    static constexpr int kMemo = 12;  // after the twelve texts of the block, name to remarks
-    static constexpr std::size_t kFields = 13;
+// A "%d" number of the listing.
+std::string_view Number(char (&buf)[16], int v) {
+    return std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+}
 
+void Memo(std::string& out, std::string_view memo) {
+    CTextFile::AppendCrLf(out, memo);
+    out += "\r\n";
+}
+
+// The blocks of a window of contents, each without its position on the tape, which is all of a
+// block that depends on the tape. One content's fields lie in fourteen columns, so reading them
+// content by content in the order of the tapes jumps about all of them and waits on memory at
+// every cell. The window's blocks are made instead in ascending content index, which walks every
+// column forward, into one buffer small enough to stay in the cache while the tapes take their
+// blocks from it.
+class ContentsBodies {
+public:
     void Read(const CCorvaneDoc& doc, const std::vector<int>& contents) {
         const std::size_t n = contents.size();
         byIndex_.resize(n);
         for (std::size_t k = 0; k < n; ++k) byIndex_[k] = {contents[k], static_cast<int>(k)};
         std::sort(byIndex_.begin(), byIndex_.end());
-        texts_.resize(n * kFields);
-        time_.resize(n);
-        std::size_t c = 0;
-        const auto read = [&](const auto& column) {
-            for (const auto& [j, k] : byIndex_) texts_[static_cast<std::size_t>(k) * kFields + c] = column.View(j);
-            ++c;
-        };
-        read(doc.arContentsName), read(doc.arContentsRating), read(doc.arContentsGenre), read(doc.arContentsRecMode);
-        read(doc.arContentsRecMode2), read(doc.arContentsSource), read(doc.arContentsAudio), read(doc.arContentsDate);
-        read(doc.arContentsWatch), read(doc.arContentsCapture), read(doc.arContentsCaptureFile);
-        read(doc.arContentsRemarks), read(doc.arContentsMemo);
-        for (const auto& [j, k] : byIndex_) time_[static_cast<std::size_t>(k)] = doc.arContentsTime[j];
+        spans_.resize(n);
+        bytes_.clear();
+        for (const auto& [j, k] : byIndex_) {
+            const std::size_t at = bytes_.size();
+            Body(doc, j);
+            spans_[static_cast<std::size_t>(k)] = {at, bytes_.size() - at};
+        }
     }
-    // Field c of the k-th content read: the texts from the name (0) to the remarks (11), the memo.
-    std::string_view Text(std::size_t k, int c) const { return texts_[k * kFields + static_cast<std::size_t>(c)]; }
-    int Time(std::size_t k) const { return time_[k]; }
+    // The block of the k-th content read, after its position.
+    std::string_view Get(std::size_t k) const { return std::string_view(bytes_).substr(spans_[k].at, spans_[k].size); }
 
 private:
+    // The cells the contents list shows (its fifth a "%d" number), without building the row,
+    // and the memo.
+    void Body(const CCorvaneDoc& doc, int j) {
+        char time[16];
+        const std::string_view cells[] = {
+            {},
+            doc.arContentsName.View(j),
+            doc.arContentsRating.View(j),
+            doc.arContentsGenre.View(j),
+            Number(time, doc.arContentsTime[j]),
+            doc.arContentsRecMode.View(j),
+            doc.arContentsRecMode2.View(j),
+            doc.arContentsSource.View(j),
+            doc.arContentsAudio.View(j),
+            doc.arContentsDate.View(j),
+            doc.arContentsWatch.View(j),
+            doc.arContentsCapture.View(j),
+            doc.arContentsCaptureFile.View(j),
+            doc.arContentsRemarks.View(j),
+        };
+        static_assert(std::size(cells) == CCatalogueRows::kContentsColumns);
+        const Pieces& p = ContentsBlock();
+        for (std::size_t i = 1; i < p.text.size(); ++i) {
+            bytes_ += p.text[i].view();
+            if (i < std::size(cells)) CTextFile::AppendCrLf(bytes_, cells[i]);
+        }
+        Memo(bytes_, doc.arContentsMemo.View(j));
+    }
+
+    struct Span {
+        std::size_t at, size;
+    };
     std::vector<std::pair<int, int>> byIndex_;  // (content, place in the window), ascending
-    std::vector<std::string_view> texts_;
-    std::vector<int> time_;
+    std::vector<Span> spans_;                   // in bytes_, by place in the window
+    std::string bytes_;
 };
 
-// The content block of the k-th content read, at position p on its tape, with the cells the
-// contents list shows (its first and fifth cells are "%d" numbers), without building the row.
-void ContentsBlock(std::string& out, const ContentsFields& f, std::size_t k, int position) {
-    char number[2][16];
-    const auto format = [](char* buf, int v) {
-        return std::string_view(buf, static_cast<std::size_t>(std::snprintf(buf, 16, "%d", v)));
-    };
-    const std::string_view pos = format(number[0], position);
-    const std::string_view time = format(number[1], f.Time(k));
-    const std::string_view text[] = {pos,           f.Text(k, 0), f.Text(k, 1), f.Text(k, 2),  time,
-                                     f.Text(k, 3),  f.Text(k, 4), f.Text(k, 5), f.Text(k, 6),  f.Text(k, 7),
-                                     f.Text(k, 8),  f.Text(k, 9), f.Text(k, 10), f.Text(k, 11)};
-    Block(out, ContentsBlock(), CCatalogueRows::kContentsColumns, [&](std::size_t i) { return text[i]; });
+// The content block of the k-th content read, at position p on its tape.
+void ContentsBlock(std::string& out, const ContentsBodies& bodies, std::size_t k, int position) {
+    char number[16];
+    out += ContentsBlock().text[0].view();
+    out += Number(number, position);
+    out += bodies.Get(k);
 }
 
 void DoubleRule(std::string& out) {
@@ -110,11 +139,6 @@ void DoubleRule(std::string& out) {
 void SingleRule(std::string& out) {
     static const std::string rule = std::string(100, '-') + "\r\n";
     out += rule;
-}
-
-void Memo(std::string& out, std::string_view memo) {
-    CTextFile::AppendCrLf(out, memo);
-    out += "\r\n";
 }
 
 }  // namespace
@@ -163,7 +187,7 @@ void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowRead
     std::vector<CListRow> tapes;
     std::vector<std::size_t> ends;  // per tape of the window: where its contents end in contents
     std::vector<int> contents;
-    ContentsFields fields;
+    ContentsBodies bodies;
     for (int r = 0; r < rows;) {
         tapes.clear();
         ends.clear();
@@ -174,14 +198,13 @@ void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowRead
                 contents.push_back(j);
             ends.push_back(contents.size());
         }
-        fields.Read(doc, contents);
+        bodies.Read(doc, contents);
         std::size_t k = 0;
         for (std::size_t t = 0; t < tapes.size(); ++t) {
             Block(w.out, TapeBlock(), tapes[t]);
             for (int p = 1; k < ends[t]; ++k, ++p) {
                 SingleRule(w.out);
-                ContentsBlock(w.out, fields, k, p);
-                Memo(w.out, fields.Text(k, ContentsFields::kMemo));
+                ContentsBlock(w.out, bodies, k, p);
             }
             DoubleRule(w.out);
             w.Flush();

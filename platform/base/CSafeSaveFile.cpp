@@ -53,6 +53,7 @@ BOOL CSafeSaveFile::Open(const CString& target, UINT flags, CFileException* erro
 BOOL CSafeSaveFile::Open(const std::filesystem::path& target, UINT /*flags: always a new file*/,
                          CFileException* error) {
     Discard();
+    unstarted_ = 0;
     target_ = target;
     RemoveStaleTemporaries(target);
     const mode_t mask = ::umask(0);
@@ -76,6 +77,18 @@ BOOL CSafeSaveFile::Open(const std::filesystem::path& target, UINT /*flags: alwa
     fd_ = fd;
     strFileName_ = FromFsPath(target);
     return TRUE;
+}
+
+void CSafeSaveFile::Write(const void* buf, UINT count) {
+    CFile::Write(buf, count);
+    if (sync_ != toDisk) return;
+    constexpr std::uint64_t kStartEvery = 8u << 20;
+    unstarted_ += count;
+    if (unstarted_ < kStartEvery) return;
+    unstarted_ = 0;
+    // Only starts the writing of what is dirty, without waiting; the fsync in Commit still
+    // decides. A file system that cannot say no is no different to the save.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void CSafeSaveFile::Commit() {

@@ -24,6 +24,9 @@ public:
 
     BOOL Open(const CString& target, UINT flags, CFileException* error = nullptr) override;
     BOOL Open(const std::filesystem::path& target, UINT flags, CFileException* error = nullptr) override;
+    // A file synced to disk has the disk start on its bytes every few megabytes, so Commit waits
+    // for the last of a large file only, not for all of it.
+    void Write(const void* buf, UINT count) override;
 
     // Flushes, keeps the target's permissions, puts the file in the target's place and syncs the
     // folder. Throws CFileException; on failure the target is as it was.
@@ -39,6 +42,7 @@ private:
     Sync sync_;
     std::filesystem::path target_;
     std::filesystem::path temp_;  // empty while the temporary file has no name
+    std::uint64_t unstarted_ = 0;  // bytes written since the disk was last started on them
 };
 
 // Writes bytes to path through CSafeSaveFile; false when anything failed.

@@ -107,6 +107,8 @@ public:
             if (conv.Run(one, 1, out) == 1) single_[b] = Entry(out);
             else if (Incomplete(one)) lead_[b] = static_cast<std::int16_t>(pairs_.size()), pairs_.emplace_back();
         }
+        for (int b = 0; b < 0x80; ++b)
+            asciiAsIs_ = asciiAsIs_ && single_[b].length == 1 && single_[b].bytes[0] == static_cast<char>(b);
         for (int b = 0; b < 256; ++b) {
             if (lead_[b] < 0) continue;
             for (int t = 0; t < 256; ++t) {
@@ -124,6 +126,16 @@ public:
         const auto* p = reinterpret_cast<const unsigned char*>(in.data());
         const auto* end = p + in.size();
         while (p < end) {
+            // Runs of ASCII (the listings' rules, numbers and line ends) go eight bytes at a time.
+            while (asciiAsIs_ && end - p >= 8 && limit - o >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, p, 8);
+                if (eight & 0x8080808080808080u) break;
+                std::memcpy(o, p, 8);
+                o += 8;
+                p += 8;
+            }
+            if (p == end) break;
             if (o >= limit) {
                 const std::size_t at = static_cast<std::size_t>(o - out.data());
                 out.resize(out.size() + static_cast<std::size_t>(end - p) * 3 / 2 + 16);
@@ -175,6 +187,7 @@ private:
     }
 
     std::array<Entry, 256> single_{};
+    bool asciiAsIs_ = true;  // every byte below 0x80 is the same character in UTF-8
     std::array<std::int16_t, 256> lead_ = MakeNoLeads();
     std::vector<std::array<Entry, 256>> pairs_;
 

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/base/Paths.h"
 #include "CatalogueTestUtil.h"
@@ -97,6 +100,44 @@ TEST(CCatalogueListing, AllTapesFollowsTheRowsAndListsEachTapesContents) {
     doc.arContentsManageNo[1] = CString("gone");
     EXPECT_EQ(CCatalogueListing::AllTapes(doc, {CCatalogueRows::TapeCells(doc, 1, 1)}).str(),
               File(kDouble + kTapeB + kDouble));
+}
+
+// The whole listing reads the contents of many tapes at once, column by column, and copies their
+// fields aside; the listing of one tape builds each block from its row. A large catalogue whose
+// contents are spread over the columns, in a shuffled row order, must read the same as the tapes
+// listed one by one: a field taken from the wrong content or cut where a batch of tapes ends
+// would show here.
+TEST(CCatalogueListing, AllTapesOfALargeCatalogueReadsAsEachTapeListedAlone) {
+    CCorvaneDoc doc;
+    constexpr int kTapes = 3000;
+    std::vector<std::string> numbers;
+    for (int t = 0; t < kTapes; ++t) {
+        numbers.push_back("T" + std::to_string(t));
+        AddTape(doc, {.manageNo = numbers.back().c_str(), .title = t % 2 ? "表ソ" : "旅"});
+    }
+    std::mt19937 rng(5);
+    const char* memos[] = {"", "一行目\n二行目", "表\n", "ソ"};
+    for (int j = 0; j < 40000; ++j) {
+        const std::string name = "番組表" + std::to_string(j);
+        AddContent(doc, {.manageNo = numbers[rng() % kTapes].c_str(), .name = name.c_str(), .time = j % 200,
+                         .memo = memos[j % 4], .genre = j % 3 ? "ドラマ" : ""});
+    }
+    std::vector<int> order(kTapes);
+    for (int t = 0; t < kTapes; ++t) order[static_cast<std::size_t>(t)] = t;
+    std::shuffle(order.begin(), order.end(), rng);
+    CListRows rows;
+    std::string expected;
+    for (int t : order) {
+        rows.push_back(CCatalogueRows::TapeCells(doc, t, static_cast<int>(rows.size()) + 1));
+        CListRows contents;
+        for (int j : CCatalogueRows::ContentsOfTape(doc, t))
+            contents.push_back(CCatalogueRows::ContentsCells(doc, j, static_cast<int>(contents.size()) + 1));
+        expected += CCatalogueListing::SelectedTape(doc, rows.back(), contents).str();
+    }
+    expected += File(kDouble);
+    const std::string all = CCatalogueListing::AllTapes(doc, rows).str();
+    ASSERT_EQ(all.size(), expected.size());
+    EXPECT_TRUE(all == expected);
 }
 
 TEST(CCatalogueListing, SelectedTapeHasNoClosingRule) {

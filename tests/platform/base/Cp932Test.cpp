@@ -93,6 +93,14 @@ TEST(Cp932, EveryByteAndPairDecodesAsIconvDoes) {
     std::string noise(1 << 20, '\0');
     for (char& c : noise) c = static_cast<char>(rng());
     EXPECT_EQ(cp932::ToUtf8(noise), IconvToUtf8(noise)) << "a megabyte of random bytes";
+    // Runs of ASCII of every length before, between and after two-byte characters with 0x5C
+    // trail bytes, a half-width kana and a cut-off lead byte: runs are taken eight bytes at a time.
+    std::string mixed;
+    for (int n = 0; n < 40; ++n) mixed += std::string(static_cast<std::size_t>(n), '=') + "\r\n\x95\x5C\x83\x5C" + std::string(static_cast<std::size_t>(n % 9), '\\') + "\xB1";
+    for (std::size_t cut = mixed.size() - 64; cut <= mixed.size(); ++cut) {
+        const std::string text = mixed.substr(0, cut) + "\x95";
+        ASSERT_EQ(cp932::ToUtf8(text), IconvToUtf8(text)) << "cut at " << cut;
+    }
     EXPECT_EQ(cp932::ToUtf8(std::string(100000, '\xB1')), IconvToUtf8(std::string(100000, '\xB1')))
         << "text that grows by half again on the way";
 }
