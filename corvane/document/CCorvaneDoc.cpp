@@ -48,7 +48,9 @@ bool CCorvaneDoc::ColumnsAgree() {
 
 void CCorvaneDoc::Empty() {
     nVersion = 1;
-    ForEachOf(kFileOrder, [](auto& column) { column.RemoveAll(); });
+    // Fresh columns, not emptied ones: an emptied array keeps its capacity, and a read that
+    // follows then builds its arrays beside that of the catalogue it replaces.
+    ForEachOf(kFileOrder, [](auto& column) { column = std::decay_t<decltype(column)>(); });
 }
 
 void CCorvaneDoc::DeleteContents() { Empty(); }

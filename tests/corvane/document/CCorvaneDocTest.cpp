@@ -150,6 +150,26 @@ TEST(CCorvaneDoc, RoundTripKeepsEveryColumnAndTheBytes) {
     EXPECT_EQ(SaveBytes(back), first);
 }
 
+// What a catalogue held goes with it, so that the read replacing it (Undo, Redo, Open) takes
+// its room instead of building beside arrays that kept their capacity.
+TEST(CCorvaneDoc, AnEmptiedCatalogueHoldsNoMemory) {
+    CCorvaneDoc doc;
+    FillFull(doc);
+    ASSERT_TRUE(LoadBytes(doc, SaveBytes(doc)));  // the columns as a read leaves them
+    doc.DeleteContents();
+    int columns = 0;
+    auto check = [&columns](const auto& column) {
+        ++columns;
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CStringColumn>)
+            EXPECT_EQ(column.ReservedBytes(), 0u) << "column " << columns;
+        else
+            EXPECT_EQ(column.vec().capacity(), 0u) << "column " << columns;
+    };
+    doc.ForEachTapeColumn(check);
+    doc.ForEachContentsColumn(check);
+    EXPECT_EQ(columns, 36);
+}
+
 TEST(CCorvaneDoc, AnotherVersionLoadsAndSavesAsRead) {
     std::string bytes = Bytes({7, 0, 0, 0}) + std::string(72, '\0');
     CCorvaneDoc doc;
