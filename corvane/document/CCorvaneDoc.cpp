@@ -1,5 +1,7 @@
 #include "corvane/document/CCorvaneDoc.h"
 
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 void CCorvaneDoc::Serialize(CArchive& ar) {
@@ -13,12 +15,15 @@ void CCorvaneDoc::Serialize(CArchive& ar) {
     // read into its memory: read beside it, every Undo and Redo needed room for two catalogues,
     // and the allocator kept that room for good. Should the read still fail after a clean check
     // (a read error), the catalogue is left empty.
+    // The memory of the catalogue being replaced serves the new one: its pages are not faulted
+    // and cleared by the system again.
     ar.SkimAhead([](CArchive& ahead) { CCorvaneDoc().Load(ahead); });
+    std::shared_ptr<CColumnArena> spare = arTapeManageNo.Arena();
     Empty();
-    Load(ar);
+    Load(ar, std::move(spare));
 }
 
-void CCorvaneDoc::Load(CArchive& ar) {
+void CCorvaneDoc::Load(CArchive& ar, std::shared_ptr<CColumnArena> spare) {
     CCorvaneDoc read;
     LONG version;
     ar >> version;
@@ -29,7 +34,28 @@ void CCorvaneDoc::Load(CArchive& ar) {
     read.ForEachTapeColumn([&](const auto& column) { records.Column(tape, column); });
     const std::size_t content = records.NewRecord();
     read.ForEachContentsColumn([&](const auto& column) { records.Column(content, column); });
-    read.ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
+    // The text columns of one read share one arena: the catalogue's memory is taken from the
+    // system and given back to it as a whole.
+    std::shared_ptr<CColumnArena> arena;
+    if (!ar.IsSkimming()) {
+        const std::size_t need = CStringColumn::ArenaBytesFor(ar.BytesLeft());
+        if (spare && spare.use_count() == 1 && spare->Capacity() >= need) {
+            arena = std::move(spare);
+            arena->Reuse();
+        } else {
+            spare.reset();  // gone before another is mapped
+            arena = std::make_shared<CColumnArena>(need);
+        }
+    }
+    read.ForEachOf(kFileOrder, [&](auto& column) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CStringColumn>) {
+            if (arena) column.Read(ar, arena);
+            else column.Serialize(ar);
+        } else {
+            column.Serialize(ar);
+        }
+    });
+    if (arena) arena->Trim();
     // Every reader indexes all columns of a kind with one index; a file written elsewhere with
     // columns of different lengths would send them past a column's end.
     if (!read.ColumnsAgree()) throw CArchiveException(CArchiveException::badIndex);

@@ -43,33 +43,48 @@ void CStringColumn::Block::Append(std::string_view s) {
     }
 }
 
-void CStringColumn::Block::Fit(Bytes* spare) {
-    if (bytes.capacity != bytes.size) {
-        Bytes fitted;
-        fitted.Reserve(bytes.size);
-        fitted.Append(std::string_view(bytes.data(), bytes.size));
-        std::swap(bytes, fitted);
-        if (spare) {
-            fitted.size = 0;
-            *spare = std::move(fitted);
-        }
-    }
-    length.shrink_to_fit();
-    start.shrink_to_fit();
+void CStringColumn::Block::Fit() {
+    bytes.Fit();
+    length.Fit();
+    start.Fit();
     longLengths.shrink_to_fit();
 }
 
-void CStringColumn::Bytes::Reserve(std::size_t n) {
-    if (n <= capacity) return;
-    std::unique_ptr<char[]> grown(new char[n]);  // not cleared: only what is appended is read
-    if (size > 0) std::memcpy(grown.get(), p.get(), size);
-    p = std::move(grown);
-    capacity = static_cast<std::uint32_t>(std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max()));
+void CStringColumn::Block::Release(CColumnArena* arena) const {
+    if (!arena) return;
+    if (!bytes.owned) arena->Release(bytes.data(), bytes.capacity);
+    if (!length.owned) arena->Release(length.data(), length.capacity);
+    if (!start.owned) arena->Release(start.data(), std::size_t{start.capacity} * sizeof(std::uint32_t));
 }
+
+template <class T> void CStringColumn::Buffer<T>::Reserve(std::size_t n) {
+    if (n <= capacity) return;
+    n = std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max());
+    T* grown = new T[n];  // not cleared: only what is appended is read
+    if (size > 0) std::memcpy(grown, p, std::size_t{size} * sizeof(T));
+    Free();
+    p = grown;
+    owned = true;
+    capacity = static_cast<std::uint32_t>(n);
+}
+
+template <class T> void CStringColumn::Buffer<T>::Fit() {
+    if (!owned || capacity == size) return;
+    T* fitted = size > 0 ? new T[size] : nullptr;
+    if (size > 0) std::memcpy(fitted, p, std::size_t{size} * sizeof(T));
+    delete[] p;
+    p = fitted;
+    owned = fitted != nullptr;
+    capacity = size;
+}
+
+template struct CStringColumn::Buffer<char>;
+template struct CStringColumn::Buffer<std::uint8_t>;
+template struct CStringColumn::Buffer<std::uint32_t>;
 
 void CStringColumn::Bytes::Append(std::string_view s) {
     // Most cells are a few bytes: copy them with two overlapping moves instead of a call.
-    char* d = p.get() + size;
+    char* d = p + size;
     const char* from = s.data();
     const std::size_t n = s.size();
     if (n >= 8 && n <= 16) {
@@ -147,6 +162,7 @@ void CStringColumn::Replace(int b, const std::vector<std::string_view>& cells) {
     }
     for (Block& block : rebuilt) block.Fit();
     const auto at = blocks_.begin() + b;
+    at->Release(arena_.get());
     if (rebuilt.size() == 1) {
         *at = std::move(rebuilt.front());
     } else {
@@ -199,6 +215,7 @@ void CStringColumn::RemoveAt(int i, int count) {
         Block& block = blocks_[static_cast<std::size_t>(b)];
         const int n = std::min(count, block.Count() - k);
         if (n == block.Count()) {
+            block.Release(arena_.get());
             blocks_.erase(blocks_.begin() + b);
             Renumber(b);
         } else {
@@ -211,9 +228,10 @@ void CStringColumn::RemoveAt(int i, int count) {
 }
 
 void CStringColumn::RemoveAll() {
-    blocks_.clear();
-    firsts_.clear();
+    std::vector<Block>().swap(blocks_);
+    std::vector<int>().swap(firsts_);
     size_ = 0;
+    arena_.reset();
 }
 
 void CStringColumn::Serialize(CArchive& ar) {
@@ -229,32 +247,61 @@ void CStringColumn::Serialize(CArchive& ar) {
         for (std::size_t k = 0; k < n; ++k) ar.ReadString(spill);
         return;
     }
-    // One pass: each string's bytes go from the archive's buffer into one buffer that holds as
-    // much as a block can take, sized from what the file can still hold, so that no block grows
-    // (and copies) while it fills. A full block is then copied out at the size it holds and the
-    // buffer serves the next one: blocks that each kept their reserve left a file's worth of
-    // memory unused many times over, which the allocator kept after the catalogue had gone.
+    ReadCells(ar, n, std::make_shared<CColumnArena>(ArenaBytesFor(ar.BytesLeft())));
+    arena_->Trim();
+}
+
+void CStringColumn::Read(CArchive& ar, const std::shared_ptr<CColumnArena>& arena) {
+    if (!ar.IsLoading() || ar.IsSkimming()) return Serialize(ar);
+    const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
+    ReadCells(ar, n, arena);
+}
+
+std::size_t CStringColumn::ArenaBytesFor(std::uint64_t fileBytes) {
+    // A cell takes at least its bytes and a length byte in the file; here its bytes, a length
+    // byte and a quarter of a start, and a few bytes of alignment per block.
+    const std::uint64_t n = fileBytes + fileBytes / 4 + fileBytes / kBlockCells * 8 + 4096;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(n, std::numeric_limits<std::size_t>::max() / 2));
+}
+
+void CStringColumn::ReadCells(CArchive& ar, std::size_t n, const std::shared_ptr<CColumnArena>& arena) {
+    // One pass: each block's lengths and starts are taken from the arena at the size the block
+    // will need, and its bytes fill the arena's free room from the archive's buffer, which the
+    // block keeps at the size it reached once it is full: nothing is grown, copied or cleared.
+    // Should the arena run short, a block's bytes move to memory of their own.
     CStringColumn read;
+    read.arena_ = arena;
+    CColumnArena& room = *arena;
     std::string spill;
-    Bytes filling;
+    auto finish = [&](Block& block) {
+        if (!block.bytes.owned && block.bytes.p) {
+            room.Commit(block.bytes.size);
+            block.bytes.capacity = block.bytes.size;
+        }
+        block.Fit();
+    };
     for (std::size_t k = 0; k < n; ++k) {
         const std::string_view s = ar.ReadString(spill);
         if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
         if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
-            if (!read.blocks_.empty()) read.blocks_.back().Fit(&filling);
+            if (!read.blocks_.empty()) finish(read.blocks_.back());
             Block& block = read.blocks_.emplace_back();
             read.firsts_.push_back(read.size_);
             const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
-            block.length.reserve(cells);
-            block.start.reserve((cells >> kGroupShift) + 1);
-            block.bytes = std::move(filling);
-            block.bytes.Reserve(static_cast<std::size_t>(
-                std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
+            const std::size_t groups = (cells >> kGroupShift) + 1;
+            if (std::uint8_t* at = room.Take<std::uint8_t>(cells)) block.length.Place(at, static_cast<std::uint32_t>(cells));
+            if (std::uint32_t* at = room.Take<std::uint32_t>(groups)) block.start.Place(at, static_cast<std::uint32_t>(groups));
+            // As much as a block can take, or what the file can still hold if that is less.
+            const std::size_t want = static_cast<std::size_t>(
+                std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size())));
+            if (room.Room() >= want) block.bytes.Place(room.Top(), static_cast<std::uint32_t>(want));
+            else block.bytes.Reserve(want);
         }
         read.blocks_.back().Append(s);
         ++read.size_;
     }
-    if (!read.blocks_.empty()) read.blocks_.back().Fit();
+    if (!read.blocks_.empty()) finish(read.blocks_.back());
     read.blocks_.shrink_to_fit();
     read.firsts_.shrink_to_fit();
     *this = std::move(read);
@@ -263,7 +310,7 @@ void CStringColumn::Serialize(CArchive& ar) {
 std::size_t CStringColumn::ReservedBytes() const {
     std::size_t n = blocks_.capacity() * sizeof(Block) + firsts_.capacity() * sizeof(int);
     for (const Block& b : blocks_)
-        n += b.bytes.capacity + b.length.capacity() + b.start.capacity() * sizeof(std::uint32_t) +
+        n += b.bytes.capacity + b.length.capacity + b.start.capacity * sizeof(std::uint32_t) +
              b.longLengths.capacity() * sizeof(b.longLengths[0]);
     return n;
 }

@@ -170,6 +170,33 @@ TEST(CCorvaneDoc, AnEmptiedCatalogueHoldsNoMemory) {
     EXPECT_EQ(columns, 36);
 }
 
+// A read that replaces a catalogue fills the memory the old one had: nothing of the old one
+// may show, whether the new one is smaller, larger or the old one was edited.
+TEST(CCorvaneDoc, AReadIntoTheMemoryOfTheCatalogueItReplacesKeepsNothingOfIt) {
+    auto catalogue = [](int tapes, const char* word) {
+        CCorvaneDoc doc;
+        for (int t = 0; t < tapes; ++t) {
+            const std::string no = word + std::to_string(t);
+            AddTape(doc, {.manageNo = no.c_str(), .title = word, .genre = "ドラマ"});
+            AddContent(doc, {.manageNo = no.c_str(), .name = word, .memo = t % 3 ? word : ""});
+        }
+        return SaveBytes(doc);
+    };
+    const std::string large = catalogue(60000, "大きい");
+    const std::string small = catalogue(1000, "小");
+    CCorvaneDoc doc;
+    for (const std::string* bytes : {&large, &small, &large, &small}) {
+        ASSERT_TRUE(LoadBytes(doc, *bytes));
+        EXPECT_EQ(SaveBytes(doc), *bytes);
+    }
+    ASSERT_TRUE(LoadBytes(doc, large));
+    doc.arTapeTitle.SetAt(5, J("書き換え"));
+    doc.arContentsName.InsertAt(100, J("挿入"));
+    doc.arContentsMemo.RemoveAt(0, 20000);
+    ASSERT_TRUE(LoadBytes(doc, large));
+    EXPECT_EQ(SaveBytes(doc), large);
+}
+
 TEST(CCorvaneDoc, AnotherVersionLoadsAndSavesAsRead) {
     std::string bytes = Bytes({7, 0, 0, 0}) + std::string(72, '\0');
     CCorvaneDoc doc;
