@@ -51,6 +51,13 @@ void* CColumnArena::TakeBytes(std::size_t n, std::size_t align) {
     return base_ + at;
 }
 
+void CColumnArena::Populate(std::size_t n) {
+    if (!base_) return;
+    const std::size_t to = std::min(RoundUp(n, kLargePage), capacity_);
+    // A system without it only leaves the pages to be faulted one by one.
+    if (::madvise(base_, to, MADV_POPULATE_WRITE) == 0) high_ = std::max(high_, to);
+}
+
 void CColumnArena::Release(const void* p, std::size_t n) {
     // Only pages that lie wholly inside: the pages at either edge may hold a neighbour's bytes.
     const auto from = RoundUp(reinterpret_cast<std::uintptr_t>(p), PageBytes());

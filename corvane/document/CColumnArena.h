@@ -27,6 +27,9 @@ public:
     std::size_t Room() const { return capacity_ - used_; }
     void Commit(std::size_t n) { used_ += n; }
 
+    // Has the system give the first n bytes of the room in one call, instead of a fault per
+    // page as they are first written.
+    void Populate(std::size_t n);
     // A piece that nothing reads any more (an edited block's old bytes): the whole pages inside
     // it go back to the system.
     void Release(const void* p, std::size_t n);

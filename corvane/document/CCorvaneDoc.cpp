@@ -45,6 +45,9 @@ void CCorvaneDoc::Load(CArchive& ar, std::shared_ptr<CColumnArena> spare) {
         } else {
             spare.reset();  // gone before another is mapped
             arena = std::make_shared<CColumnArena>(need);
+            // The cells take about as many bytes as the file: what they do not use goes back
+            // when the read is done.
+            arena->Populate(static_cast<std::size_t>(ar.BytesLeft()));
         }
     }
     read.ForEachOf(kFileOrder, [&](auto& column) {
