@@ -10,13 +10,18 @@ void CCorvaneDoc::Serialize(CArchive& ar) {
         ForEachOf(kFileOrder, [&](auto& column) { column.Serialize(ar); });
         return;
     }
-    // The whole stream is checked first, keeping nothing: a damaged file leaves the catalogue as
-    // it was, never half replaced. Only then does the old catalogue go, so that the new one is
-    // read into its memory: read beside it, every Undo and Redo needed room for two catalogues,
-    // and the allocator kept that room for good. Should the read still fail after a clean check
-    // (a read error), the catalogue is left empty.
-    // The memory of the catalogue being replaced serves the new one: its pages are not faulted
-    // and cleared by the system again.
+    // An empty catalogue (a new one, or one emptied for an open) has nothing to keep and nothing
+    // to be read beside: Load checks the stream as it builds, and a damaged file drops what it
+    // built and leaves the catalogue as it was.
+    bool empty = true;
+    ForEachOf(kFileOrder, [&](const auto& column) { empty = empty && column.GetSize() == 0; });
+    if (empty) return Load(ar);
+    // Otherwise the whole stream is checked first, keeping nothing: a damaged file leaves the
+    // catalogue as it was, never half replaced. Only then does the old catalogue go, so that the
+    // new one is read into its memory: read beside it, every Undo and Redo needed room for two
+    // catalogues. Its mapping serves the new one, whose pages are then not faulted and cleared by
+    // the system again. Should the read still fail after a clean check (a read error), the
+    // catalogue is left empty.
     ar.SkimAhead([](CArchive& ahead) { CCorvaneDoc().Load(ahead); });
     std::shared_ptr<CColumnArena> spare = arTapeManageNo.Arena();
     Empty();

@@ -197,6 +197,28 @@ TEST(CCorvaneDoc, AReadIntoTheMemoryOfTheCatalogueItReplacesKeepsNothingOfIt) {
     EXPECT_EQ(SaveBytes(doc), large);
 }
 
+// An empty catalogue is read in one pass, checked as it is built: every damaged file must still
+// be refused and leave it exactly as it was, its version too.
+TEST(CCorvaneDoc, ARefusedFileLeavesAnEmptyCatalogueAsItWas) {
+    CCorvaneDoc full;
+    FillFull(full);
+    full.arTapeReserve1.Add(CString());  // one column longer than the others of its kind
+    const std::string unequal = SaveBytes(full);
+    full.arTapeReserve1.RemoveAt(2);
+    const std::string bytes = SaveBytes(full);
+    CCorvaneDoc untouched;
+    untouched.nVersion = 3;
+    const std::string before = SaveBytes(untouched);
+    std::vector<std::string> damaged = {unequal};
+    for (std::size_t len = 0; len < bytes.size(); ++len) damaged.push_back(bytes.substr(0, len));
+    for (const std::string& file : damaged) {
+        CCorvaneDoc doc;
+        doc.nVersion = 3;
+        ASSERT_FALSE(LoadBytes(doc, file)) << file.size();
+        ASSERT_EQ(SaveBytes(doc), before) << file.size();
+    }
+}
+
 TEST(CCorvaneDoc, AnotherVersionLoadsAndSavesAsRead) {
     std::string bytes = Bytes({7, 0, 0, 0}) + std::string(72, '\0');
     CCorvaneDoc doc;
