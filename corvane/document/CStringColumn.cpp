@@ -82,11 +82,10 @@ template struct CStringColumn::Buffer<char>;
 template struct CStringColumn::Buffer<std::uint8_t>;
 template struct CStringColumn::Buffer<std::uint32_t>;
 
-void CStringColumn::Bytes::Append(std::string_view s) {
-    // Most cells are a few bytes: copy them with two overlapping moves instead of a call.
-    char* d = p + size;
-    const char* from = s.data();
-    const std::size_t n = s.size();
+namespace {
+
+// Most cells are a few bytes: copy them with two overlapping moves instead of a call.
+inline void CopyCell(char* d, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) {
         std::uint64_t a, b;
         std::memcpy(&a, from, 8);
@@ -106,7 +105,13 @@ void CStringColumn::Bytes::Append(std::string_view s) {
     } else if (n > 16) {
         std::memcpy(d, from, n);
     }
-    size += static_cast<std::uint32_t>(n);
+}
+
+}  // namespace
+
+void CStringColumn::Bytes::Append(std::string_view s) {
+    CopyCell(p + size, s.data(), s.size());
+    size += static_cast<std::uint32_t>(s.size());
 }
 
 std::pair<int, int> CStringColumn::Locate(int i) const {
@@ -281,8 +286,11 @@ void CStringColumn::ReadCells(CArchive& ar, std::size_t n, const std::shared_ptr
         }
         block.Fit();
     };
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::string_view s = ar.ReadString(spill);
+    std::string_view s;
+    bool pending = false;  // s was read and has not gone into a block yet
+    for (std::size_t k = 0; k < n;) {
+        if (!pending) s = ar.ReadString(spill);
+        pending = false;
         if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
         if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
             if (!read.blocks_.empty()) finish(read.blocks_.back());
@@ -298,8 +306,39 @@ void CStringColumn::ReadCells(CArchive& ar, std::size_t n, const std::shared_ptr
             if (room.Room() >= want) block.bytes.Place(room.Top(), static_cast<std::uint32_t>(want));
             else block.bytes.Reserve(want);
         }
-        read.blocks_.back().Append(s);
+        Block& block = read.blocks_.back();
+        block.Append(s);
         ++read.size_;
+        ++k;
+        if (block.bytes.owned || block.length.owned || block.start.owned) continue;
+        // The short cells that follow, while the block has room for them, in a loop over plain
+        // copies of its sizes: through the block, every byte stored would make the compiler
+        // load them again. Anything else goes round the general path above.
+        char* const bytes = block.bytes.p;
+        const std::uint32_t capacity = block.bytes.capacity;
+        std::uint32_t size = block.bytes.size;
+        std::uint8_t* const length = block.length.p;
+        const std::uint32_t cells = block.length.capacity;
+        std::uint32_t count = block.length.size;
+        std::uint32_t* const start = block.start.p;
+        std::uint32_t groups = block.start.size;
+        const std::uint32_t first = count;
+        while (k < n && count < cells) {
+            s = ar.ReadString(spill);
+            if (s.size() >= kLongLength || capacity - size < s.size()) {
+                pending = true;
+                break;
+            }
+            if ((count & ((1u << kGroupShift) - 1)) == 0) start[groups++] = size;
+            length[count++] = static_cast<std::uint8_t>(s.size());
+            CopyCell(bytes + size, s.data(), s.size());
+            size += static_cast<std::uint32_t>(s.size());
+            ++k;
+        }
+        block.bytes.size = size;
+        block.length.size = count;
+        block.start.size = groups;
+        read.size_ += static_cast<int>(count - first);
     }
     if (!read.blocks_.empty()) finish(read.blocks_.back());
     read.blocks_.shrink_to_fit();
