@@ -4,6 +4,7 @@
 // a content belongs to the tape whose management number equals its link text byte for byte.
 // Text columns keep their bytes packed (CStringColumn); number columns are plain arrays.
 
+#include <memory>
 #include <tuple>
 
 #include "platform/base/CArchive.h"
@@ -110,7 +111,8 @@ private:
     }
     void Empty();
     // Reads a whole catalogue and takes it over; on a skimming archive it only checks the stream.
-    void Load(CArchive& ar);
+    // The text columns go into spare when nothing else holds it and it has room enough.
+    void Load(CArchive& ar, std::shared_ptr<CColumnArena> spare = nullptr);
     // Whether every column of each record kind has the same length as the others of its kind.
     bool ColumnsAgree();
 };

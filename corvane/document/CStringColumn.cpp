@@ -43,35 +43,49 @@ void CStringColumn::Block::Append(std::string_view s) {
     }
 }
 
-void CStringColumn::Block::Fit(Bytes* spare) {
-    if (bytes.capacity != bytes.size) {
-        Bytes fitted;
-        fitted.Reserve(bytes.size);
-        fitted.Append(std::string_view(bytes.data(), bytes.size));
-        std::swap(bytes, fitted);
-        if (spare) {
-            fitted.size = 0;
-            *spare = std::move(fitted);
-        }
-    }
-    length.shrink_to_fit();
-    start.shrink_to_fit();
+void CStringColumn::Block::Fit() {
+    bytes.Fit();
+    length.Fit();
+    start.Fit();
     longLengths.shrink_to_fit();
 }
 
-void CStringColumn::Bytes::Reserve(std::size_t n) {
-    if (n <= capacity) return;
-    std::unique_ptr<char[]> grown(new char[n]);  // not cleared: only what is appended is read
-    if (size > 0) std::memcpy(grown.get(), p.get(), size);
-    p = std::move(grown);
-    capacity = static_cast<std::uint32_t>(std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max()));
+void CStringColumn::Block::Release(CColumnArena* arena) const {
+    if (!arena) return;
+    if (!bytes.owned) arena->Release(bytes.data(), bytes.capacity);
+    if (!length.owned) arena->Release(length.data(), length.capacity);
+    if (!start.owned) arena->Release(start.data(), std::size_t{start.capacity} * sizeof(std::uint32_t));
 }
 
-void CStringColumn::Bytes::Append(std::string_view s) {
-    // Most cells are a few bytes: copy them with two overlapping moves instead of a call.
-    char* d = p.get() + size;
-    const char* from = s.data();
-    const std::size_t n = s.size();
+template <class T> void CStringColumn::Buffer<T>::Reserve(std::size_t n) {
+    if (n <= capacity) return;
+    n = std::min<std::size_t>(n, std::numeric_limits<std::uint32_t>::max());
+    T* grown = new T[n];  // not cleared: only what is appended is read
+    if (size > 0) std::memcpy(grown, p, std::size_t{size} * sizeof(T));
+    Free();
+    p = grown;
+    owned = true;
+    capacity = static_cast<std::uint32_t>(n);
+}
+
+template <class T> void CStringColumn::Buffer<T>::Fit() {
+    if (!owned || capacity == size) return;
+    T* fitted = size > 0 ? new T[size] : nullptr;
+    if (size > 0) std::memcpy(fitted, p, std::size_t{size} * sizeof(T));
+    delete[] p;
+    p = fitted;
+    owned = fitted != nullptr;
+    capacity = size;
+}
+
+template struct CStringColumn::Buffer<char>;
+template struct CStringColumn::Buffer<std::uint8_t>;
+template struct CStringColumn::Buffer<std::uint32_t>;
+
+namespace {
+
+// Most cells are a few bytes: copy them with two overlapping moves instead of a call.
+inline void CopyCell(char* d, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) {
         std::uint64_t a, b;
         std::memcpy(&a, from, 8);
@@ -91,7 +105,13 @@ void CStringColumn::Bytes::Append(std::string_view s) {
     } else if (n > 16) {
         std::memcpy(d, from, n);
     }
-    size += static_cast<std::uint32_t>(n);
+}
+
+}  // namespace
+
+void CStringColumn::Bytes::Append(std::string_view s) {
+    CopyCell(p + size, s.data(), s.size());
+    size += static_cast<std::uint32_t>(s.size());
 }
 
 std::pair<int, int> CStringColumn::Locate(int i) const {
@@ -147,6 +167,7 @@ void CStringColumn::Replace(int b, const std::vector<std::string_view>& cells) {
     }
     for (Block& block : rebuilt) block.Fit();
     const auto at = blocks_.begin() + b;
+    at->Release(arena_.get());
     if (rebuilt.size() == 1) {
         *at = std::move(rebuilt.front());
     } else {
@@ -199,6 +220,7 @@ void CStringColumn::RemoveAt(int i, int count) {
         Block& block = blocks_[static_cast<std::size_t>(b)];
         const int n = std::min(count, block.Count() - k);
         if (n == block.Count()) {
+            block.Release(arena_.get());
             blocks_.erase(blocks_.begin() + b);
             Renumber(b);
         } else {
@@ -211,9 +233,10 @@ void CStringColumn::RemoveAt(int i, int count) {
 }
 
 void CStringColumn::RemoveAll() {
-    blocks_.clear();
-    firsts_.clear();
+    std::vector<Block>().swap(blocks_);
+    std::vector<int>().swap(firsts_);
     size_ = 0;
+    arena_.reset();
 }
 
 void CStringColumn::Serialize(CArchive& ar) {
@@ -229,32 +252,95 @@ void CStringColumn::Serialize(CArchive& ar) {
         for (std::size_t k = 0; k < n; ++k) ar.ReadString(spill);
         return;
     }
-    // One pass: each string's bytes go from the archive's buffer into one buffer that holds as
-    // much as a block can take, sized from what the file can still hold, so that no block grows
-    // (and copies) while it fills. A full block is then copied out at the size it holds and the
-    // buffer serves the next one: blocks that each kept their reserve left a file's worth of
-    // memory unused many times over, which the allocator kept after the catalogue had gone.
+    ReadCells(ar, n, std::make_shared<CColumnArena>(ArenaBytesFor(ar.BytesLeft())));
+    arena_->Trim();
+}
+
+void CStringColumn::Read(CArchive& ar, const std::shared_ptr<CColumnArena>& arena) {
+    if (!ar.IsLoading() || ar.IsSkimming()) return Serialize(ar);
+    const std::size_t n = ar.ReadArrayCount(this, kMinElementBytes);
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw CArchiveException(CArchiveException::badIndex);
+    ReadCells(ar, n, arena);
+}
+
+std::size_t CStringColumn::ArenaBytesFor(std::uint64_t fileBytes) {
+    // A cell takes at least its bytes and a length byte in the file; here its bytes, a length
+    // byte and a quarter of a start, and a few bytes of alignment per block.
+    const std::uint64_t n = fileBytes + fileBytes / 4 + fileBytes / kBlockCells * 8 + 4096;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(n, std::numeric_limits<std::size_t>::max() / 2));
+}
+
+void CStringColumn::ReadCells(CArchive& ar, std::size_t n, const std::shared_ptr<CColumnArena>& arena) {
+    // One pass: each block's lengths and starts are taken from the arena at the size the block
+    // will need, and its bytes fill the arena's free room from the archive's buffer, which the
+    // block keeps at the size it reached once it is full: nothing is grown, copied or cleared.
+    // Should the arena run short, a block's bytes move to memory of their own.
     CStringColumn read;
+    read.arena_ = arena;
+    CColumnArena& room = *arena;
     std::string spill;
-    Bytes filling;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::string_view s = ar.ReadString(spill);
+    auto finish = [&](Block& block) {
+        if (!block.bytes.owned && block.bytes.p) {
+            room.Commit(block.bytes.size);
+            block.bytes.capacity = block.bytes.size;
+        }
+        block.Fit();
+    };
+    std::string_view s;
+    bool pending = false;  // s was read and has not gone into a block yet
+    for (std::size_t k = 0; k < n;) {
+        if (!pending) s = ar.ReadString(spill);
+        pending = false;
         if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw CArchiveException(CArchiveException::badIndex);
         if (read.blocks_.empty() || !read.blocks_.back().Takes(s)) {
-            if (!read.blocks_.empty()) read.blocks_.back().Fit(&filling);
+            if (!read.blocks_.empty()) finish(read.blocks_.back());
             Block& block = read.blocks_.emplace_back();
             read.firsts_.push_back(read.size_);
             const std::size_t cells = std::min<std::size_t>(kBlockCells, n - k);
-            block.length.reserve(cells);
-            block.start.reserve((cells >> kGroupShift) + 1);
-            block.bytes = std::move(filling);
-            block.bytes.Reserve(static_cast<std::size_t>(
-                std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size()))));
+            const std::size_t groups = (cells >> kGroupShift) + 1;
+            if (std::uint8_t* at = room.Take<std::uint8_t>(cells)) block.length.Place(at, static_cast<std::uint32_t>(cells));
+            if (std::uint32_t* at = room.Take<std::uint32_t>(groups)) block.start.Place(at, static_cast<std::uint32_t>(groups));
+            // As much as a block can take, or what the file can still hold if that is less.
+            const std::size_t want = static_cast<std::size_t>(
+                std::max<std::uint64_t>(s.size(), std::min<std::uint64_t>(kBlockBytes, ar.BytesLeft() + s.size())));
+            if (room.Room() >= want) block.bytes.Place(room.Top(), static_cast<std::uint32_t>(want));
+            else block.bytes.Reserve(want);
         }
-        read.blocks_.back().Append(s);
+        Block& block = read.blocks_.back();
+        block.Append(s);
         ++read.size_;
+        ++k;
+        if (block.bytes.owned || block.length.owned || block.start.owned) continue;
+        // The short cells that follow, while the block has room for them, in a loop over plain
+        // copies of its sizes: through the block, every byte stored would make the compiler
+        // load them again. Anything else goes round the general path above.
+        char* const bytes = block.bytes.p;
+        const std::uint32_t capacity = block.bytes.capacity;
+        std::uint32_t size = block.bytes.size;
+        std::uint8_t* const length = block.length.p;
+        const std::uint32_t cells = block.length.capacity;
+        std::uint32_t count = block.length.size;
+        std::uint32_t* const start = block.start.p;
+        std::uint32_t groups = block.start.size;
+        const std::uint32_t first = count;
+        while (k < n && count < cells) {
+            s = ar.ReadString(spill);
+            if (s.size() >= kLongLength || capacity - size < s.size()) {
+                pending = true;
+                break;
+            }
+            if ((count & ((1u << kGroupShift) - 1)) == 0) start[groups++] = size;
+            length[count++] = static_cast<std::uint8_t>(s.size());
+            CopyCell(bytes + size, s.data(), s.size());
+            size += static_cast<std::uint32_t>(s.size());
+            ++k;
+        }
+        block.bytes.size = size;
+        block.length.size = count;
+        block.start.size = groups;
+        read.size_ += static_cast<int>(count - first);
     }
-    if (!read.blocks_.empty()) read.blocks_.back().Fit();
+    if (!read.blocks_.empty()) finish(read.blocks_.back());
     read.blocks_.shrink_to_fit();
     read.firsts_.shrink_to_fit();
     *this = std::move(read);
@@ -263,7 +349,7 @@ void CStringColumn::Serialize(CArchive& ar) {
 std::size_t CStringColumn::ReservedBytes() const {
     std::size_t n = blocks_.capacity() * sizeof(Block) + firsts_.capacity() * sizeof(int);
     for (const Block& b : blocks_)
-        n += b.bytes.capacity + b.length.capacity() + b.start.capacity() * sizeof(std::uint32_t) +
+        n += b.bytes.capacity + b.length.capacity + b.start.capacity * sizeof(std::uint32_t) +
              b.longLengths.capacity() * sizeof(b.longLengths[0]);
     return n;
 }

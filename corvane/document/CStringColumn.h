@@ -8,6 +8,7 @@
 // until the column changes. Changing a cell rebuilds only the block that holds it. The archive
 // form is that of a string array: the count, then each string in the archive's length forms.
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "corvane/document/CColumnArena.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CString.h"
 
@@ -102,6 +104,13 @@ public:
     template <class F> void ForEachCell(F&& f) const;
 
     void Serialize(CArchive& ar);
+    // Reads the column into arena, which the columns of one read share (Serialize on a loading
+    // archive takes an arena of its own).
+    void Read(CArchive& ar, const std::shared_ptr<CColumnArena>& arena);
+    // The arena the column's cells were read into; null for a column built by edits.
+    const std::shared_ptr<CColumnArena>& Arena() const { return arena_; }
+    // Room enough in an arena for every column a file of this many bytes can hold.
+    static std::size_t ArenaBytesFor(std::uint64_t fileBytes);
     static constexpr std::uint64_t kMinElementBytes = 1;  // a string's length byte
 
     // The bytes the column has taken from the allocator, its cells' bytes and bookkeeping.
@@ -113,35 +122,64 @@ private:
     static constexpr int kGroupShift = 4;                  // a start is kept for every 16th cell
     static constexpr std::uint8_t kLongLength = 0xFF;      // the length is in longLengths
 
-    // A block's text: a plain buffer, filled without being cleared first.
-    struct Bytes {
-        std::unique_ptr<char[]> p;
+    // A block's text, lengths or starts: a plain buffer, filled without being cleared first. It
+    // owns its memory, or lies in the column's arena, which frees it with the arena.
+    template <class T> struct Buffer {
+        T* p = nullptr;
         std::uint32_t size = 0;
         std::uint32_t capacity = 0;
+        bool owned = false;
 
-        Bytes() = default;
-        Bytes(Bytes&& o) noexcept
-            : p(std::move(o.p)), size(std::exchange(o.size, 0)), capacity(std::exchange(o.capacity, 0)) {}
-        Bytes& operator=(Bytes&& o) noexcept {
-            p = std::move(o.p);
-            size = std::exchange(o.size, 0);
-            capacity = std::exchange(o.capacity, 0);
+        Buffer() = default;
+        Buffer(Buffer&& o) noexcept
+            : p(std::exchange(o.p, nullptr)), size(std::exchange(o.size, 0)),
+              capacity(std::exchange(o.capacity, 0)), owned(std::exchange(o.owned, false)) {}
+        Buffer& operator=(Buffer&& o) noexcept {
+            if (this != &o) {
+                Free();
+                p = std::exchange(o.p, nullptr);
+                size = std::exchange(o.size, 0);
+                capacity = std::exchange(o.capacity, 0);
+                owned = std::exchange(o.owned, false);
+            }
             return *this;
         }
+        ~Buffer() { Free(); }
 
-        const char* data() const { return p.get(); }
+        const T* data() const { return p; }
         bool empty() const { return size == 0; }
+        const T& operator[](std::size_t k) const { return p[k]; }
+        // Room for n in all; what it held moves to memory of its own.
         void Reserve(std::size_t n);
+        void push_back(T v) {
+            if (size == capacity) Reserve(std::max<std::size_t>(std::size_t{capacity} * 2, 16));
+            p[size++] = v;
+        }
+        // The memory at the size it holds, when it is its own.
+        void Fit();
+        // Its place in the arena, which nothing else may take.
+        void Place(T* at, std::uint32_t n) {
+            *this = Buffer();
+            p = at;
+            capacity = n;
+        }
+        void Free() {
+            if (owned) delete[] p;
+            p = nullptr;
+            owned = false;
+        }
+    };
+    struct Bytes : Buffer<char> {
         void Append(std::string_view s);
     };
 
     struct Block {
         Bytes bytes;
-        std::vector<std::uint8_t> length;   // per cell; kLongLength: look in longLengths
-        std::vector<std::uint32_t> start;   // per group of 16 cells: where its first cell starts
+        Buffer<std::uint8_t> length;   // per cell; kLongLength: look in longLengths
+        Buffer<std::uint32_t> start;   // per group of 16 cells: where its first cell starts
         std::vector<std::pair<std::uint32_t, std::uint32_t>> longLengths;  // (cell, length), ascending
 
-        int Count() const { return static_cast<int>(length.size()); }
+        int Count() const { return static_cast<int>(length.size); }
         std::uint32_t Length(int k) const {
             return length[static_cast<std::size_t>(k)] != kLongLength ? length[static_cast<std::size_t>(k)] : LongLength(k);
         }
@@ -150,11 +188,14 @@ private:
         // Whether s may go at the end without breaking the limits of a block.
         bool Takes(std::string_view s) const;
         void Append(std::string_view s);
-        // Once the block is full: its bytes and lists move to allocations of the size they hold.
-        // The buffer they filled is handed to spare, emptied, when one is given.
-        void Fit(Bytes* spare = nullptr);
+        // Once the block is full: what it owns moves to allocations of the size they hold.
+        void Fit();
+        // The block leaves the column: its pages in the arena go back.
+        void Release(CColumnArena* arena) const;
     };
 
+    // Reads n cells into blocks in arena and takes them over.
+    void ReadCells(CArchive& ar, std::size_t n, const std::shared_ptr<CColumnArena>& arena);
     // Appends s to the last block, or to a new one when it is full.
     void Append(std::string_view s);
     // The block holding cell i, and i's place in it.
@@ -163,6 +204,7 @@ private:
     void Replace(int b, const std::vector<std::string_view>& cells);
     void Renumber(int fromBlock);
 
+    std::shared_ptr<CColumnArena> arena_;  // where the blocks read from a file lie
     std::vector<Block> blocks_;
     std::vector<int> firsts_;  // per block: the index of its first cell
     int size_ = 0;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -151,35 +152,71 @@ std::filesystem::path FileOf(int tapes) {
     return p;
 }
 
+// The file read into buf in 4096-byte pieces, as the framework's archive asks for them.
+void ReadRaw(const std::filesystem::path& path, std::string& buf) {
+    CFile f;
+    f.Open(path, CFile::modeRead);
+    for (std::size_t at = 0; at < buf.size(); at += 4096)
+        f.Read(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
+    benchmark::DoNotOptimize(buf.data());
+}
+
+void WriteRaw(const std::filesystem::path& out, const std::string& buf) {
+    CFile f;
+    f.Open(out, CFile::modeCreate | CFile::modeWrite);
+    for (std::size_t at = 0; at < buf.size(); at += 4096)
+        f.Write(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
+    f.Close();
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::filesystem::path OutPath() {
+    return std::filesystem::temp_directory_path() / ("corvane-bench-out-" + std::to_string(::getpid()) + ".kzr");
+}
+
+// The best of a few raw reads (and writes, when write) of the file, taken right after a case so
+// that the ratio of the case's best run to them holds on a loaded machine.
+double RawSeconds(const std::filesystem::path& path, bool write) {
+    std::string buf(std::filesystem::file_size(path), '\0');
+    ReadRaw(path, buf);
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        if (write) WriteRaw(OutPath(), buf);
+        ReadRaw(path, buf);
+        best = std::min(best, Seconds(start));
+    }
+    if (write) std::filesystem::remove(OutPath());
+    return best;
+}
+
+// A fresh catalogue each time: its memory is new to the process, as when a catalogue is
+// opened. per_raw_read is the goal's figure (at most 3).
 void Open(benchmark::State& state) {
     const auto path = FileOf(static_cast<int>(state.range(0)));
+    double best = 1e9;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         CCorvaneDoc doc;
         CFile f;
         f.Open(path, CFile::modeRead);
         CArchive ar(&f, CArchive::load);
         doc.Serialize(ar);
         benchmark::DoNotOptimize(doc.GetContentsCount());
+        best = std::min(best, Seconds(start));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+    state.counters["per_raw_read"] = best / RawSeconds(path, false);
 }
 
 void RawRead(benchmark::State& state) {
     const auto path = FileOf(static_cast<int>(state.range(0)));
     std::string buf(std::filesystem::file_size(path), '\0');
-    for (auto _ : state) {
-        CFile f;
-        f.Open(path, CFile::modeRead);
-        // In 4096-byte pieces, as the archive reads.
-        for (std::size_t at = 0; at < buf.size(); at += 4096)
-            f.Read(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
-        benchmark::DoNotOptimize(buf.data());
-    }
+    for (auto _ : state) ReadRaw(path, buf);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buf.size()));
-}
-
-std::filesystem::path OutPath() {
-    return std::filesystem::temp_directory_path() / ("corvane-bench-out-" + std::to_string(::getpid()) + ".kzr");
 }
 
 void Save(benchmark::State& state) {
@@ -199,15 +236,8 @@ void Save(benchmark::State& state) {
 void RawWrite(benchmark::State& state) {
     const auto path = FileOf(static_cast<int>(state.range(0)));
     std::string buf(std::filesystem::file_size(path), '\0');
-    const auto out = OutPath();
-    for (auto _ : state) {
-        CFile f;
-        f.Open(out, CFile::modeCreate | CFile::modeWrite);
-        for (std::size_t at = 0; at < buf.size(); at += 4096)
-            f.Write(buf.data() + at, static_cast<UINT>(std::min<std::size_t>(4096, buf.size() - at)));
-        f.Close();
-    }
-    std::filesystem::remove(out);
+    for (auto _ : state) WriteRaw(OutPath(), buf);
+    std::filesystem::remove(OutPath());
 }
 
 // One condition of each kind, alone (range 1: 0 AND, 1 OR with a title keyword beside it).
@@ -316,14 +346,22 @@ std::filesystem::path UndoDir() {
 }
 
 // Undo writes the redo snapshot and reads the undo one; Redo reads the redo snapshot.
+// per_raw is the goal's figure for Undo (at most 3): against a raw write and a raw read of the
+// file, or a raw read alone for Redo.
 void UndoRedo(benchmark::State& state, bool redo) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
     undo.SetFolder(UndoDir());
     undo.SaveUndoSnapshot();
     undo.SaveRedoSnapshot();
-    for (auto _ : state) benchmark::DoNotOptimize(redo ? undo.Redo() : undo.Undo());
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(redo ? undo.Redo() : undo.Undo());
+        best = std::min(best, Seconds(start));
+    }
     std::filesystem::remove_all(UndoDir());
+    state.counters["per_raw"] = best / RawSeconds(FileOf(static_cast<int>(state.range(0))), !redo);
 }
 
 // One cell changed in the middle of the memo column, as the content dialog does.
@@ -363,7 +401,9 @@ void ReadCatalogue(CCorvaneDoc& doc, const std::filesystem::path& path) {
 int PeakChild(const std::string& what, const std::filesystem::path& path) {
     const long base = StatusKb("VmRSS:");
     CCorvaneDoc doc;
+    const auto start = std::chrono::steady_clock::now();
     ReadCatalogue(doc, path);
+    const double openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (what == "undo") {
         CCorvaneUndo undo([&doc]() -> CCorvaneDoc& { return doc; });
         undo.SetFolder(UndoDir());
@@ -372,7 +412,7 @@ int PeakChild(const std::string& what, const std::filesystem::path& path) {
         undo.Redo();
         std::filesystem::remove_all(UndoDir());
     }
-    std::printf("%ld %ld %d\n", StatusKb("VmHWM:"), base, doc.GetContentsCount());
+    std::printf("%ld %ld %d %f\n", StatusKb("VmHWM:"), base, doc.GetContentsCount(), openMs);
     return 0;
 }
 
@@ -414,6 +454,11 @@ void UndoCycles(benchmark::State& state) {
         state.counters["first_MB"] = static_cast<double>(first) / 1024;
         state.counters["tenth_MB"] = static_cast<double>(tenth) / 1024;
         state.counters["tenth_above_base_per_file"] = static_cast<double>(tenth - base) / 1024 / fileMb;
+        state.counters["tenth_above_first_KB"] = static_cast<double>(tenth - first);
+        // The goals: within twice the file above the empty program, and no climb after the
+        // first cycle beyond a page or two of the allocator's own.
+        if (tenth - base > 2 * static_cast<long>(fileMb * 1024)) state.SkipWithError("more than twice the file");
+        if (tenth - first > 64) state.SkipWithError("the cycles climbed");
     }
 }
 
@@ -426,12 +471,15 @@ void PeakMemory(benchmark::State& state, const char* what) {
         FILE* child = ::popen(command.c_str(), "r");
         long hwm = -1, base = -1;
         int contents = -1;
-        if (!child || std::fscanf(child, "%ld %ld %d", &hwm, &base, &contents) != 3) state.SkipWithError("no figure");
+        double openMs = -1;
+        if (!child || std::fscanf(child, "%ld %ld %d %lf", &hwm, &base, &contents, &openMs) != 4)
+            state.SkipWithError("no figure");
         if (child) ::pclose(child);
         state.counters["file_MB"] = fileMb;
         state.counters["peak_MB"] = static_cast<double>(hwm) / 1024;
         state.counters["base_MB"] = static_cast<double>(base) / 1024;
         state.counters["peak_per_file"] = static_cast<double>(hwm) / 1024 / fileMb;
+        state.counters["fresh_open_ms"] = openMs;  // the open alone, into memory never touched
     }
 }
 
@@ -442,7 +490,7 @@ void SizesAndModes(benchmark::internal::Benchmark* b) {
     b->Args({10000, 0})->Args({10000, 1})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(Open)->Apply(Sizes)->MinWarmUpTime(0.5);
+BENCHMARK(Open)->Apply(Sizes)->MinWarmUpTime(0.5)->MinTime(2.0);
 BENCHMARK(RawRead)->Apply(Sizes)->MinWarmUpTime(0.5);
 BENCHMARK(RawReadFresh)->Apply(Sizes)->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(PeakMemory, open, "open")->Apply(Sizes)->Iterations(1);
@@ -450,8 +498,8 @@ BENCHMARK_CAPTURE(PeakMemory, undo_redo, "undo")->Apply(Sizes)->Iterations(1);
 BENCHMARK(UndoCycles)->Apply(Sizes)->Iterations(1);
 BENCHMARK(Save)->Apply(Sizes);
 BENCHMARK(RawWrite)->Apply(Sizes);
-BENCHMARK_CAPTURE(UndoRedo, undo, false)->Apply(Sizes);
-BENCHMARK_CAPTURE(UndoRedo, redo, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(UndoRedo, undo, false)->Apply(Sizes)->MinTime(2.0);
+BENCHMARK_CAPTURE(UndoRedo, redo, true)->Apply(Sizes)->MinTime(2.0);
 BENCHMARK(EditCell)->Apply(Sizes);
 BENCHMARK(InsertRemoveRecord)->Apply(Sizes);
 BENCHMARK_CAPTURE(Search, title_words, 0)->Apply(SizesAndModes);

@@ -150,6 +150,75 @@ TEST(CCorvaneDoc, RoundTripKeepsEveryColumnAndTheBytes) {
     EXPECT_EQ(SaveBytes(back), first);
 }
 
+// What a catalogue held goes with it, so that the read replacing it (Undo, Redo, Open) takes
+// its room instead of building beside arrays that kept their capacity.
+TEST(CCorvaneDoc, AnEmptiedCatalogueHoldsNoMemory) {
+    CCorvaneDoc doc;
+    FillFull(doc);
+    ASSERT_TRUE(LoadBytes(doc, SaveBytes(doc)));  // the columns as a read leaves them
+    doc.DeleteContents();
+    int columns = 0;
+    auto check = [&columns](const auto& column) {
+        ++columns;
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CStringColumn>)
+            EXPECT_EQ(column.ReservedBytes(), 0u) << "column " << columns;
+        else
+            EXPECT_EQ(column.vec().capacity(), 0u) << "column " << columns;
+    };
+    doc.ForEachTapeColumn(check);
+    doc.ForEachContentsColumn(check);
+    EXPECT_EQ(columns, 36);
+}
+
+// A read that replaces a catalogue fills the memory the old one had: nothing of the old one
+// may show, whether the new one is smaller, larger or the old one was edited.
+TEST(CCorvaneDoc, AReadIntoTheMemoryOfTheCatalogueItReplacesKeepsNothingOfIt) {
+    auto catalogue = [](int tapes, const char* word) {
+        CCorvaneDoc doc;
+        for (int t = 0; t < tapes; ++t) {
+            const std::string no = word + std::to_string(t);
+            AddTape(doc, {.manageNo = no.c_str(), .title = word, .genre = "ドラマ"});
+            AddContent(doc, {.manageNo = no.c_str(), .name = word, .memo = t % 3 ? word : ""});
+        }
+        return SaveBytes(doc);
+    };
+    const std::string large = catalogue(60000, "大きい");
+    const std::string small = catalogue(1000, "小");
+    CCorvaneDoc doc;
+    for (const std::string* bytes : {&large, &small, &large, &small}) {
+        ASSERT_TRUE(LoadBytes(doc, *bytes));
+        EXPECT_EQ(SaveBytes(doc), *bytes);
+    }
+    ASSERT_TRUE(LoadBytes(doc, large));
+    doc.arTapeTitle.SetAt(5, J("書き換え"));
+    doc.arContentsName.InsertAt(100, J("挿入"));
+    doc.arContentsMemo.RemoveAt(0, 20000);
+    ASSERT_TRUE(LoadBytes(doc, large));
+    EXPECT_EQ(SaveBytes(doc), large);
+}
+
+// An empty catalogue is read in one pass, checked as it is built: every damaged file must still
+// be refused and leave it exactly as it was, its version too.
+TEST(CCorvaneDoc, ARefusedFileLeavesAnEmptyCatalogueAsItWas) {
+    CCorvaneDoc full;
+    FillFull(full);
+    full.arTapeReserve1.Add(CString());  // one column longer than the others of its kind
+    const std::string unequal = SaveBytes(full);
+    full.arTapeReserve1.RemoveAt(2);
+    const std::string bytes = SaveBytes(full);
+    CCorvaneDoc untouched;
+    untouched.nVersion = 3;
+    const std::string before = SaveBytes(untouched);
+    std::vector<std::string> damaged = {unequal};
+    for (std::size_t len = 0; len < bytes.size(); ++len) damaged.push_back(bytes.substr(0, len));
+    for (const std::string& file : damaged) {
+        CCorvaneDoc doc;
+        doc.nVersion = 3;
+        ASSERT_FALSE(LoadBytes(doc, file)) << file.size();
+        ASSERT_EQ(SaveBytes(doc), before) << file.size();
+    }
+}
+
 TEST(CCorvaneDoc, AnotherVersionLoadsAndSavesAsRead) {
     std::string bytes = Bytes({7, 0, 0, 0}) + std::string(72, '\0');
     CCorvaneDoc doc;

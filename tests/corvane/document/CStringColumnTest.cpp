@@ -110,12 +110,16 @@ TEST(CStringColumn, EditsMatchAPlainArray) {
         {"assignment through operator[]", 10,
          [](auto& c, auto& v) { c[4] = CString("via ref"); v[4] = "via ref"; c[5] = c[4]; v[5] = v[4]; }},
     };
-    for (const Case& k : cases) {
+    // Built cell by cell, and read from a file, whose blocks lie in the memory of the read.
+    for (const Case& k : cases) for (const bool read : {false, true}) {
         CStringColumn column;
         std::vector<std::string> oracle;
         for (int i = 0; i < k.cells; ++i) {
             column.Add(CString(Text(i)));
             oracle.push_back(Text(i));
+        }
+        if (read) {
+            ASSERT_TRUE(Load(column, Store(column))) << k.reason;
         }
         k.edit(column, oracle);
         ASSERT_EQ(column.GetSize(), static_cast<int>(oracle.size())) << k.reason;
