@@ -197,30 +197,6 @@ void CurrentLabels(CDC& dc, SheetKind (&kinds)[2]) {
     dc.SelectObject(oldPen);
 }
 
-// The tracker of the picked area, drawn in device units: a dotted outline and, with the
-// resize-inside style, its eight handles inside the rectangle.
-void DrawTracker(CDC& dc, const CRect& rcDevice, int nStyle) {
-    const int saved = dc.SaveDC();
-    dc.SetMapMode(MM_TEXT);
-    dc.SetViewportOrg(0, 0);
-    dc.SetWindowOrg(0, 0);
-    CPen dotted(nStyle & 2 ? PS_DOT : PS_SOLID, 0, RGB(0, 0, 0));
-    dc.SelectObject(&dotted);
-    dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(&rcDevice);
-    if (nStyle & 8) {
-        // Where the tracker grabs them: smaller handles on a small rectangle.
-        CRect r = rcDevice;
-        r.NormalizeRect();
-        const int size = TrackerHandleSize(r);
-        for (int i = 0; i < 8; ++i) {
-            const CRect h = TrackerHandleRect(r, i, size);
-            dc.FillSolidRect(&h, RGB(0, 0, 0));
-        }
-    }
-    dc.RestoreDC(saved);
-}
-
 // At most one selection shows: a picked area hides a selected ruled line, and a title
 // selection hides a content one.
 void SelectionDisplay(CDC& dc, SheetKind (&kinds)[2], CTessalyViewState& st) {
@@ -232,7 +208,8 @@ void SelectionDisplay(CDC& dc, SheetKind (&kinds)[2], CTessalyViewState& st) {
             dc.LPtoDP(&rc);
             rc.NormalizeRect();
             st.rcTracker = rc;
-            DrawTracker(dc, rc, st.nTrackerStyle);
+            // As the window's tracker draws itself: what the mouse grabs is what shows.
+            DrawTracker(dc, rc, static_cast<UINT>(st.nTrackerStyle));
             return;
         }
     for (SheetKind& k : kinds)
