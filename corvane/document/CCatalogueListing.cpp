@@ -77,9 +77,10 @@ public:
         std::sort(byIndex_.begin(), byIndex_.end());
         spans_.resize(n);
         bytes_.clear();
+        Columns columns(doc);
         for (const auto& [j, k] : byIndex_) {
             const std::size_t at = bytes_.size();
-            Body(doc, j);
+            Body(columns, j);
             spans_[static_cast<std::size_t>(k)] = {at, bytes_.size() - at};
         }
     }
@@ -87,25 +88,38 @@ public:
     std::string_view Get(std::size_t k) const { return std::string_view(bytes_).substr(spans_[k].at, spans_[k].size); }
 
 private:
+    // The columns of a block, read forward.
+    struct Columns {
+        explicit Columns(const CCorvaneDoc& doc)
+            : time(doc.arContentsTime), name(doc.arContentsName), rating(doc.arContentsRating),
+              genre(doc.arContentsGenre), recMode(doc.arContentsRecMode), recMode2(doc.arContentsRecMode2),
+              source(doc.arContentsSource), audio(doc.arContentsAudio), date(doc.arContentsDate),
+              watch(doc.arContentsWatch), capture(doc.arContentsCapture), captureFile(doc.arContentsCaptureFile),
+              remarks(doc.arContentsRemarks), memo(doc.arContentsMemo) {}
+        const CIntArray& time;
+        CStringColumn::Reader name, rating, genre, recMode, recMode2, source, audio, date, watch, capture,
+            captureFile, remarks, memo;
+    };
+
     // The cells the contents list shows (its fifth a "%d" number), without building the row,
     // and the memo.
-    void Body(const CCorvaneDoc& doc, int j) {
+    void Body(Columns& c, int j) {
         char time[16];
         const std::string_view cells[] = {
             {},
-            doc.arContentsName.View(j),
-            doc.arContentsRating.View(j),
-            doc.arContentsGenre.View(j),
-            Number(time, doc.arContentsTime[j]),
-            doc.arContentsRecMode.View(j),
-            doc.arContentsRecMode2.View(j),
-            doc.arContentsSource.View(j),
-            doc.arContentsAudio.View(j),
-            doc.arContentsDate.View(j),
-            doc.arContentsWatch.View(j),
-            doc.arContentsCapture.View(j),
-            doc.arContentsCaptureFile.View(j),
-            doc.arContentsRemarks.View(j),
+            c.name.View(j),
+            c.rating.View(j),
+            c.genre.View(j),
+            Number(time, c.time[j]),
+            c.recMode.View(j),
+            c.recMode2.View(j),
+            c.source.View(j),
+            c.audio.View(j),
+            c.date.View(j),
+            c.watch.View(j),
+            c.capture.View(j),
+            c.captureFile.View(j),
+            c.remarks.View(j),
         };
         static_assert(std::size(cells) == CCatalogueRows::kContentsColumns);
         const Pieces& p = ContentsBlock();
@@ -113,7 +127,7 @@ private:
             bytes_ += p.text[i].view();
             if (i < std::size(cells)) CTextFile::AppendCrLf(bytes_, cells[i]);
         }
-        Memo(bytes_, doc.arContentsMemo.View(j));
+        Memo(bytes_, c.memo.View(j));
     }
 
     struct Span {
