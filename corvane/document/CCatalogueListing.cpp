@@ -166,17 +166,19 @@ constexpr int kPieceBytes = 1 << 20;
 class PieceWriter {
 public:
     // Room for a piece and the block that passes it; cleared, the buffer keeps its room.
-    explicit PieceWriter(const CTextFile::Sink& sink) : sink_(sink) { out.reserve(kPieceBytes + kPieceBytes / 4); }
+    explicit PieceWriter(const CCatalogueListing::PieceSink& sink) : sink_(sink) { Room(); }
     // After a whole block: every piece ends a line, so it never splits a character.
     void Flush(bool always = false) {
         if (out.size() < kPieceBytes && !always) return;
         if (!out.empty()) sink_(out);
         out.clear();
+        Room();
     }
     std::string out;
 
 private:
-    const CTextFile::Sink& sink_;
+    void Room() { out.reserve(kPieceBytes + kPieceBytes / 4); }
+    const CCatalogueListing::PieceSink& sink_;
 };
 
 CString Collect(const std::function<void(const CTextFile::Sink&)>& build) {
@@ -191,7 +193,7 @@ CCatalogueListing::RowReader ReaderOf(const CListRows& rows) {
 
 }  // namespace
 
-void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const CTextFile::Sink& sink) {
+void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const PieceSink& sink) {
     // Contents are read a window of tapes at a time: enough to walk the columns, few enough that
     // the window's fields stay in the cache.
     constexpr std::size_t kWindowContents = 16384;
@@ -233,7 +235,7 @@ CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tap
     });
 }
 
-void CCatalogueListing::TapeListOnly(int rows, const RowReader& row, const CTextFile::Sink& sink) {
+void CCatalogueListing::TapeListOnly(int rows, const RowReader& row, const PieceSink& sink) {
     PieceWriter w(sink);
     DoubleRule(w.out);
     for (int r = 0; r < rows; ++r) {
