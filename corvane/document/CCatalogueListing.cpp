@@ -77,11 +77,18 @@ public:
         std::sort(byIndex_.begin(), byIndex_.end());
         spans_.resize(n);
         bytes_.clear();
+        // The cells of a content a few ahead are located, and their bytes asked for, while one
+        // block is written: by the time it is its turn, they have come from memory.
         Columns columns(doc);
-        for (const auto& [j, k] : byIndex_) {
-            const std::size_t at = bytes_.size();
-            Body(columns, j);
-            spans_[static_cast<std::size_t>(k)] = {at, bytes_.size() - at};
+        Fields ahead[kAhead];
+        for (std::size_t q = 0; q < n + kAhead; ++q) {
+            Fields& f = ahead[q % kAhead];
+            if (q >= kAhead) {
+                const std::size_t at = bytes_.size();
+                Body(f);
+                spans_[static_cast<std::size_t>(byIndex_[q - kAhead].second)] = {at, bytes_.size() - at};
+            }
+            if (q < n) Fetch(columns, byIndex_[q].first, f);
         }
     }
     // The block of the k-th content read, after its position.
@@ -101,33 +108,34 @@ private:
             captureFile, remarks, memo;
     };
 
-    // The cells the contents list shows (its fifth a "%d" number), without building the row,
-    // and the memo.
-    void Body(Columns& c, int j) {
+    static constexpr std::size_t kAhead = 4;
+
+    // The cells the contents list shows (its fifth a "%d" number), and the memo.
+    struct Fields {
+        std::string_view cells[CCatalogueRows::kContentsColumns];
+        std::string_view memo;
+        int time;
+    };
+    static void Fetch(Columns& c, int j, Fields& f) {
+        f = {{{}, c.name.View(j), c.rating.View(j), c.genre.View(j), {}, c.recMode.View(j), c.recMode2.View(j),
+              c.source.View(j), c.audio.View(j), c.date.View(j), c.watch.View(j), c.capture.View(j),
+              c.captureFile.View(j), c.remarks.View(j)},
+             c.memo.View(j),
+             c.time[j]};
+        for (const std::string_view cell : f.cells) __builtin_prefetch(cell.data());
+        __builtin_prefetch(f.memo.data());
+    }
+
+    // The block from its fields, without building the contents list's row.
+    void Body(const Fields& f) {
         char time[16];
-        const std::string_view cells[] = {
-            {},
-            c.name.View(j),
-            c.rating.View(j),
-            c.genre.View(j),
-            Number(time, c.time[j]),
-            c.recMode.View(j),
-            c.recMode2.View(j),
-            c.source.View(j),
-            c.audio.View(j),
-            c.date.View(j),
-            c.watch.View(j),
-            c.capture.View(j),
-            c.captureFile.View(j),
-            c.remarks.View(j),
-        };
-        static_assert(std::size(cells) == CCatalogueRows::kContentsColumns);
         const Pieces& p = ContentsBlock();
         for (std::size_t i = 1; i < p.text.size(); ++i) {
             bytes_ += p.text[i].view();
-            if (i < std::size(cells)) CTextFile::AppendCrLf(bytes_, cells[i]);
+            if (i == 4) bytes_ += Number(time, f.time);
+            else if (i < std::size(f.cells)) CTextFile::AppendCrLf(bytes_, f.cells[i]);
         }
-        Memo(bytes_, c.memo.View(j));
+        Memo(bytes_, f.memo);
     }
 
     struct Span {
