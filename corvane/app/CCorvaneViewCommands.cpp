@@ -72,7 +72,7 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
     // a second later in the hope that they have read it by then.
     handOver.Finish(dir);
     try {
-        CFile::Remove(path);
+        CTextFile::Remove(path);
     } catch (const CException&) {
         // The next listing of that name replaces it.
     }
