@@ -46,23 +46,20 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
                                                       : CCatalogueListing::kSelectedFile;
     const CCatalogueListing::RowReader row = [this](int r) { return TapeRowCells(r); };
     // The file and the copy handed over are written together, a piece at a time, so the listing
-    // is never held whole; each on a thread of its own, while the next pieces are made.
+    // is never held whole; each on a thread of its own, from the one piece, while the next pieces
+    // are made.
     CListingHandOver handOver(static_cast<CListingHandOver::Kind>(kind), name + 1);
     const auto build = [&](const CTextFile::Sink& put) {
-        CWriteBehind file(put), copy([&handOver](std::string_view bytes) { handOver.Put(bytes); });
-        const CTextFile::Sink both = [&](std::string_view bytes) {
-            file.Put(bytes);
-            copy.Put(bytes);
-        };
+        CWriteBehind both({put, [&handOver](std::string_view bytes) { handOver.Put(bytes); }});
+        const CCatalogueListing::PieceSink take = [&both](std::string& piece) { both.Take(piece); };
         switch (listing) {
-        case Listing::all: CCatalogueListing::AllTapes(*doc, GetTapeRowCount(), row, both); break;
-        case Listing::tapeList: CCatalogueListing::TapeListOnly(GetTapeRowCount(), row, both); break;
+        case Listing::all: CCatalogueListing::AllTapes(*doc, GetTapeRowCount(), row, take); break;
+        case Listing::tapeList: CCatalogueListing::TapeListOnly(GetTapeRowCount(), row, take); break;
         case Listing::selectedTape:
-            both(CCatalogueListing::SelectedTape(*doc, TapeRowCells(state.nSelTape), ContentsRows()).view());
+            both.Put(CCatalogueListing::SelectedTape(*doc, TapeRowCells(state.nSelTape), ContentsRows()).view());
             break;
         }
-        copy.Finish();
-        file.Finish();  // a failed write throws here, or at the Put after it
+        both.Finish();  // a failed write throws here, or at the Put after it
     };
     const CString dir = StartupDir();
     const CString path = JoinDataFile(dir, name);
@@ -75,7 +72,7 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
     // a second later in the hope that they have read it by then.
     handOver.Finish(dir);
     try {
-        CFile::Remove(path);
+        CTextFile::Remove(path);
     } catch (const CException&) {
         // The next listing of that name replaces it.
     }

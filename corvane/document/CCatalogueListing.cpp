@@ -77,43 +77,65 @@ public:
         std::sort(byIndex_.begin(), byIndex_.end());
         spans_.resize(n);
         bytes_.clear();
-        for (const auto& [j, k] : byIndex_) {
-            const std::size_t at = bytes_.size();
-            Body(doc, j);
-            spans_[static_cast<std::size_t>(k)] = {at, bytes_.size() - at};
+        // The cells of a content a few ahead are located, and their bytes asked for, while one
+        // block is written: by the time it is its turn, they have come from memory.
+        Columns columns(doc);
+        Fields ahead[kAhead];
+        for (std::size_t q = 0; q < n + kAhead; ++q) {
+            Fields& f = ahead[q % kAhead];
+            if (q >= kAhead) {
+                const std::size_t at = bytes_.size();
+                Body(f);
+                spans_[static_cast<std::size_t>(byIndex_[q - kAhead].second)] = {at, bytes_.size() - at};
+            }
+            if (q < n) Fetch(columns, byIndex_[q].first, f);
         }
     }
     // The block of the k-th content read, after its position.
     std::string_view Get(std::size_t k) const { return std::string_view(bytes_).substr(spans_[k].at, spans_[k].size); }
 
 private:
-    // The cells the contents list shows (its fifth a "%d" number), without building the row,
-    // and the memo.
-    void Body(const CCorvaneDoc& doc, int j) {
+    // The columns of a block, read forward.
+    struct Columns {
+        explicit Columns(const CCorvaneDoc& doc)
+            : time(doc.arContentsTime), name(doc.arContentsName), rating(doc.arContentsRating),
+              genre(doc.arContentsGenre), recMode(doc.arContentsRecMode), recMode2(doc.arContentsRecMode2),
+              source(doc.arContentsSource), audio(doc.arContentsAudio), date(doc.arContentsDate),
+              watch(doc.arContentsWatch), capture(doc.arContentsCapture), captureFile(doc.arContentsCaptureFile),
+              remarks(doc.arContentsRemarks), memo(doc.arContentsMemo) {}
+        const CIntArray& time;
+        CStringColumn::Reader name, rating, genre, recMode, recMode2, source, audio, date, watch, capture,
+            captureFile, remarks, memo;
+    };
+
+    static constexpr std::size_t kAhead = 4;
+
+    // The cells the contents list shows (its fifth a "%d" number), and the memo.
+    struct Fields {
+        std::string_view cells[CCatalogueRows::kContentsColumns];
+        std::string_view memo;
+        int time;
+    };
+    static void Fetch(Columns& c, int j, Fields& f) {
+        f = {{{}, c.name.View(j), c.rating.View(j), c.genre.View(j), {}, c.recMode.View(j), c.recMode2.View(j),
+              c.source.View(j), c.audio.View(j), c.date.View(j), c.watch.View(j), c.capture.View(j),
+              c.captureFile.View(j), c.remarks.View(j)},
+             c.memo.View(j),
+             c.time[j]};
+        for (const std::string_view cell : f.cells) __builtin_prefetch(cell.data());
+        __builtin_prefetch(f.memo.data());
+    }
+
+    // The block from its fields, without building the contents list's row.
+    void Body(const Fields& f) {
         char time[16];
-        const std::string_view cells[] = {
-            {},
-            doc.arContentsName.View(j),
-            doc.arContentsRating.View(j),
-            doc.arContentsGenre.View(j),
-            Number(time, doc.arContentsTime[j]),
-            doc.arContentsRecMode.View(j),
-            doc.arContentsRecMode2.View(j),
-            doc.arContentsSource.View(j),
-            doc.arContentsAudio.View(j),
-            doc.arContentsDate.View(j),
-            doc.arContentsWatch.View(j),
-            doc.arContentsCapture.View(j),
-            doc.arContentsCaptureFile.View(j),
-            doc.arContentsRemarks.View(j),
-        };
-        static_assert(std::size(cells) == CCatalogueRows::kContentsColumns);
         const Pieces& p = ContentsBlock();
         for (std::size_t i = 1; i < p.text.size(); ++i) {
             bytes_ += p.text[i].view();
-            if (i < std::size(cells)) CTextFile::AppendCrLf(bytes_, cells[i]);
+            if (i == 4) bytes_ += Number(time, f.time);
+            else if (i < std::size(f.cells)) CTextFile::AppendCrLf(bytes_, f.cells[i]);
         }
-        Memo(bytes_, doc.arContentsMemo.View(j));
+        Memo(bytes_, f.memo);
     }
 
     struct Span {
@@ -152,17 +174,19 @@ constexpr int kPieceBytes = 1 << 20;
 class PieceWriter {
 public:
     // Room for a piece and the block that passes it; cleared, the buffer keeps its room.
-    explicit PieceWriter(const CTextFile::Sink& sink) : sink_(sink) { out.reserve(kPieceBytes + kPieceBytes / 4); }
+    explicit PieceWriter(const CCatalogueListing::PieceSink& sink) : sink_(sink) { Room(); }
     // After a whole block: every piece ends a line, so it never splits a character.
     void Flush(bool always = false) {
         if (out.size() < kPieceBytes && !always) return;
         if (!out.empty()) sink_(out);
         out.clear();
+        Room();
     }
     std::string out;
 
 private:
-    const CTextFile::Sink& sink_;
+    void Room() { out.reserve(kPieceBytes + kPieceBytes / 4); }
+    const CCatalogueListing::PieceSink& sink_;
 };
 
 CString Collect(const std::function<void(const CTextFile::Sink&)>& build) {
@@ -177,7 +201,7 @@ CCatalogueListing::RowReader ReaderOf(const CListRows& rows) {
 
 }  // namespace
 
-void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const CTextFile::Sink& sink) {
+void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const PieceSink& sink) {
     // Contents are read a window of tapes at a time: enough to walk the columns, few enough that
     // the window's fields stay in the cache.
     constexpr std::size_t kWindowContents = 16384;
@@ -219,7 +243,7 @@ CString CCatalogueListing::AllTapes(const CCorvaneDoc& doc, const CListRows& tap
     });
 }
 
-void CCatalogueListing::TapeListOnly(int rows, const RowReader& row, const CTextFile::Sink& sink) {
+void CCatalogueListing::TapeListOnly(int rows, const RowReader& row, const PieceSink& sink) {
     PieceWriter w(sink);
     DoubleRule(w.out);
     for (int r = 0; r < rows; ++r) {

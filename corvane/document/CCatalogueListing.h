@@ -4,6 +4,7 @@
 // contents come from the document, or from the contents list's rows for the selected tape.
 
 #include <functional>
+#include <string>
 
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
@@ -20,12 +21,16 @@ public:
     // The tape list's rows read one at a time, from the top: the cells of row r.
     using RowReader = std::function<CListRow(int r)>;
 
+    // Takes the listing a piece at a time, each ending a line. It may take the piece's bytes and
+    // leave another buffer in their place (a CTextFile::Sink only reads them).
+    using PieceSink = std::function<void(std::string& piece)>;
+
     // Every row with the contents of its tape. The listing of a large catalogue is hundreds of
-    // megabytes: it goes to sink a piece at a time (each ends a line) and is never held whole.
-    static void AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const CTextFile::Sink& sink);
+    // megabytes: it goes to sink a piece at a time and is never held whole.
+    static void AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const PieceSink& sink);
     static CString AllTapes(const CCorvaneDoc& doc, const CListRows& tapeRows);
     // The rows only.
-    static void TapeListOnly(int rows, const RowReader& row, const CTextFile::Sink& sink);
+    static void TapeListOnly(int rows, const RowReader& row, const PieceSink& sink);
     static CString TapeListOnly(const CListRows& tapeRows);
     // The selected row and the contents list's rows; the memos come from the document's contents
     // of the row's tape.

@@ -103,6 +103,28 @@ public:
     // Calls f(i, bytes) on every cell in order, a block at a time: the way to scan a column.
     template <class F> void ForEachCell(F&& f) const;
 
+private:
+    struct Block;
+
+public:
+    // Reads cells of a column in ascending order, each from where the one before it lies when
+    // it is near: many cells read that way walk the column forward instead of locating each one
+    // anew. Valid until the column changes.
+    class Reader {
+    public:
+        explicit Reader(const CStringColumn& column) : column_(column) {}
+        // Cell i, which is not before the cell read last.
+        std::string_view View(int i);
+
+    private:
+        const CStringColumn& column_;
+        const Block* block_ = nullptr;
+        int first_ = 0;          // the block's first cell
+        int end_ = 0;            // one past its last
+        int k_ = 0;              // a cell of the block, and where it starts
+        std::uint32_t at_ = 0;
+    };
+
     void Serialize(CArchive& ar);
     // Reads the column into arena, which the columns of one read share (Serialize on a loading
     // archive takes an arena of its own).
@@ -209,6 +231,24 @@ private:
     std::vector<int> firsts_;  // per block: the index of its first cell
     int size_ = 0;
 };
+
+inline std::string_view CStringColumn::Reader::View(int i) {
+    if (!block_ || i < first_ + k_ || i >= end_) {
+        const auto [b, k] = column_.Locate(i);
+        block_ = &column_.blocks_[static_cast<std::size_t>(b)];
+        first_ = i - k;
+        end_ = first_ + block_->Count();
+        k_ = k & ~((1 << kGroupShift) - 1);
+        at_ = block_->start[static_cast<std::size_t>(k >> kGroupShift)];
+    }
+    const int k = i - first_;
+    if ((k >> kGroupShift) != (k_ >> kGroupShift)) {
+        k_ = k & ~((1 << kGroupShift) - 1);
+        at_ = block_->start[static_cast<std::size_t>(k >> kGroupShift)];
+    }
+    for (; k_ < k; ++k_) at_ += block_->Length(k_);
+    return std::string_view(block_->bytes.data() + at_, block_->Length(k));
+}
 
 template <class F> void CStringColumn::ForEachCell(F&& f) const {
     for (std::size_t b = 0; b < blocks_.size(); ++b) {

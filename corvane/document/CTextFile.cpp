@@ -1,11 +1,16 @@
 #include "corvane/document/CTextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
+#include "platform/base/CFile.h"
 #include "platform/base/CSafeSaveFile.h"
 #include "platform/base/Paths.h"
 
@@ -63,4 +68,17 @@ CTextFile::Result CTextFile::Write(const CString& path, const std::function<void
 
 CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
     return Write(path, [&text](const Sink& put) { put(text.view()); });
+}
+
+void CTextFile::Remove(const CString& path) {
+    // While the file is open, unlinking it only takes the name; its blocks are freed when the
+    // last descriptor closes.
+    const int fd = ::open(ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    try {
+        CFile::Remove(path);
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        throw;
+    }
+    if (fd >= 0) std::thread([fd] { ::close(fd); }).detach();
 }

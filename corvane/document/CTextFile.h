@@ -27,4 +27,9 @@ public:
     static Result Write(const CString& path, const std::function<void(const Sink&)>& produce);
     // The same with text (already in its file form).
     static Result Write(const CString& path, const CString& text);
+
+    // Removes the file at path; throws CFileException as CFile::Remove does. The name is gone on
+    // return. Freeing the blocks of a large file takes a while, so that goes on on a thread of
+    // its own (or the system does it, should the program end first).
+    static void Remove(const CString& path);
 };

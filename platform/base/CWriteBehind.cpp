@@ -1,17 +1,21 @@
 #include "platform/base/CWriteBehind.h"
 
+#include <algorithm>
 #include <utility>
 
-CWriteBehind::CWriteBehind(Sink sink) : sink_(std::move(sink)), thread_([this] { Run(); }) {}
+CWriteBehind::CWriteBehind(Sink sink) : CWriteBehind(std::vector<Sink>{std::move(sink)}) {}
+
+CWriteBehind::CWriteBehind(std::vector<Sink> sinks) : sinks_(std::move(sinks)), next_(sinks_.size(), 0) {
+    for (std::size_t s = 0; s < sinks_.size(); ++s) threads_.emplace_back([this, s] { Run(s); });
+}
 
 CWriteBehind::~CWriteBehind() {
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
-        waiting_.clear();
     }
     changed_.notify_all();
-    thread_.join();
+    for (std::thread& t : threads_) t.join();
 }
 
 void CWriteBehind::Put(std::string_view bytes) {
@@ -24,14 +28,33 @@ void CWriteBehind::Put(std::string_view bytes) {
         spare_.pop_back();
     }
     piece.assign(bytes);
-    waiting_.push_back(std::move(piece));
+    Push(piece);
     lock.unlock();
     changed_.notify_all();
 }
 
+void CWriteBehind::Take(std::string& piece) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return failure_ || waiting_.size() < kPieces; });
+    ThrowFailure();
+    Push(piece);
+    piece.clear();
+    if (!spare_.empty()) {
+        piece = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void CWriteBehind::Push(std::string& piece) {
+    if (sinks_.empty()) return;
+    waiting_.push_back(std::move(piece));
+}
+
 void CWriteBehind::Finish() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return failure_ || (waiting_.empty() && !writing_); });
+    changed_.wait(lock, [this] { return failure_ || waiting_.empty(); });
     ThrowFailure();
 }
 
@@ -39,31 +62,30 @@ void CWriteBehind::ThrowFailure() const {
     if (failure_) std::rethrow_exception(failure_);
 }
 
-void CWriteBehind::Run() {
+void CWriteBehind::Run(std::size_t sink) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;  // closed
-        std::string piece = std::move(waiting_.front());
-        waiting_.pop_front();
-        writing_ = true;
+        changed_.wait(lock, [&] { return closed_ || failure_ || next_[sink] < first_ + waiting_.size(); });
+        // Closed (the maker is gone) or failed: nothing more is written.
+        if (closed_ || failure_) return;
+        const std::string& piece = waiting_[next_[sink] - first_];
         lock.unlock();
-        changed_.notify_all();  // room for the maker's next piece
         std::exception_ptr failure;
         try {
-            sink_(piece);
+            sinks_[sink](piece);
         } catch (...) {
             failure = std::current_exception();
         }
         lock.lock();
-        writing_ = false;
-        if (failure) {
-            // Nothing after a failed piece is written; Put no longer adds any.
-            failure_ = failure;
-            waiting_.clear();
+        if (failure && !failure_) failure_ = failure;
+        ++next_[sink];
+        // The pieces every sink has written go, their room kept for the maker.
+        const std::size_t written = *std::min_element(next_.begin(), next_.end());
+        for (; first_ < written; ++first_) {
+            waiting_.front().clear();
+            spare_.push_back(std::move(waiting_.front()));
+            waiting_.pop_front();
         }
-        piece.clear();
-        spare_.push_back(std::move(piece));
         changed_.notify_all();
     }
 }

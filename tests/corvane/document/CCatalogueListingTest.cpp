@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CException.h"
 #include "platform/base/Paths.h"
 #include "CatalogueTestUtil.h"
 #include "corvane/document/CCatalogueRows.h"
@@ -186,6 +187,24 @@ TEST(CTextFile, WritesAndReplaces) {
     std::ifstream in(dir / "out.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "ab");
     EXPECT_EQ(CTextFile::Write(FromFsPath(dir / "missing" / "x.txt"), CString("ab")), CTextFile::notCreated);
+    std::filesystem::remove_all(dir);
+}
+
+// A listing's file goes once it is handed over: the name at once, a link without what it names,
+// and a file that is not there is the caller's to hear of.
+TEST(CTextFile, RemoveTakesTheNameAtOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("corvane-remove-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const CString path = FromFsPath(dir / "AllVideoTapeList.txt");
+    ASSERT_EQ(CTextFile::Write(path, CString(std::string(1 << 20, 'x'))), CTextFile::written);
+    CTextFile::Remove(path);
+    EXPECT_FALSE(std::filesystem::exists(dir / "AllVideoTapeList.txt"));
+    ASSERT_EQ(CTextFile::Write(FromFsPath(dir / "kept.txt"), CString("kept")), CTextFile::written);
+    std::filesystem::create_symlink(dir / "kept.txt", dir / "link.txt");
+    CTextFile::Remove(FromFsPath(dir / "link.txt"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "kept.txt"));
+    EXPECT_THROW(CTextFile::Remove(path), CFileException);
     std::filesystem::remove_all(dir);
 }
 

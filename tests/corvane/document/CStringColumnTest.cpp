@@ -30,6 +30,18 @@ std::vector<std::string> Scanned(const CStringColumn& c) {
     return out;
 }
 
+// The cells a Reader gives at every step-th index, each asked twice (a read may repeat the
+// last one), against the oracle's. Steps inside a group of 16, across groups and across blocks.
+void ExpectReadForward(const CStringColumn& c, const std::vector<std::string>& oracle, const char* reason) {
+    for (const int step : {1, 3, 16, 17, 5000, kBoundary + 1}) {
+        CStringColumn::Reader reader(c);
+        for (int i = 0; i < c.GetSize(); i += step) {
+            ASSERT_EQ(reader.View(i), oracle[static_cast<std::size_t>(i)]) << reason << ", step " << step << ", cell " << i;
+            ASSERT_EQ(reader.View(i), oracle[static_cast<std::size_t>(i)]) << reason << ", step " << step << ", cell " << i;
+        }
+    }
+}
+
 // The plain string array writes the archive form that every catalogue file has today.
 std::string StoreArray(const std::vector<std::string>& cells) {
     CStringArray a;
@@ -125,6 +137,7 @@ TEST(CStringColumn, EditsMatchAPlainArray) {
         ASSERT_EQ(column.GetSize(), static_cast<int>(oracle.size())) << k.reason;
         ASSERT_EQ(Cells(column), oracle) << k.reason;
         ASSERT_EQ(Scanned(column), oracle) << k.reason;
+        ExpectReadForward(column, oracle, k.reason);
         // After any edit the column writes what the plain array writes and reads it back.
         const std::string bytes = Store(column);
         ASSERT_EQ(bytes, StoreArray(oracle)) << k.reason;
@@ -150,6 +163,7 @@ TEST(CStringColumn, LengthFormsThroughTheFile) {
     ASSERT_TRUE(Load(column, bytes));
     EXPECT_EQ(Cells(column), cells);
     EXPECT_EQ(Scanned(column), cells);
+    ExpectReadForward(column, cells, "length forms");
     EXPECT_EQ(Store(column), bytes);
 }
 

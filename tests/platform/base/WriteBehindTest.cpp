@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/CException.h"
 
@@ -38,6 +39,42 @@ TEST(CWriteBehind, TheSinkGetsEveryPieceInOrderOnAnotherThread) {
     EXPECT_NE(sinkThread, std::this_thread::get_id());
 }
 
+// Two sinks (the file and the copy handed over) share every piece, each at its own pace; a piece
+// taken without a copy is not reused for the next one before both have written it.
+TEST(CWriteBehind, EverySinkGetsEveryPieceOnceItsOwn) {
+    std::string written[2], expected;
+    std::thread::id threads[2];
+    {
+        std::vector<CWriteBehind::Sink> sinks;
+        for (int s = 0; s < 2; ++s)
+            sinks.push_back([&, s](std::string_view bytes) {
+                threads[s] = std::this_thread::get_id();
+                // Now one sink is behind, now the other.
+                if ((written[s].size() / 3000) % 2 == static_cast<std::size_t>(s))
+                    std::this_thread::sleep_for(std::chrono::microseconds(30));
+                written[s].append(bytes);
+            });
+        CWriteBehind behind(std::move(sinks));
+        std::string piece;
+        for (int i = 0; i < 2000; ++i) {
+            if (i % 5 == 0) {
+                behind.Put(Piece(i));
+            } else {
+                piece.assign(Piece(i));
+                behind.Take(piece);
+                EXPECT_TRUE(piece.empty());
+                piece.assign(5000, '#');  // written over at once, in the buffer handed back
+            }
+            expected += Piece(i);
+        }
+        behind.Finish();
+        EXPECT_EQ(written[0], expected);
+        EXPECT_EQ(written[1], expected);
+    }
+    EXPECT_NE(threads[0], threads[1]);
+    EXPECT_NE(threads[0], std::this_thread::get_id());
+}
+
 // A write that fails (a full disk) stops the writing and reaches the maker, at its next Put or at
 // Finish, as the very exception the sink threw; nothing after the failed piece is written.
 TEST(CWriteBehind, AFailedWriteStopsTheWritingAndIsThrownToTheMaker) {
@@ -60,6 +97,30 @@ TEST(CWriteBehind, AFailedWriteStopsTheWritingAndIsThrownToTheMaker) {
         EXPECT_EQ(taken.load(), 4) << "no piece after the failed one";
         EXPECT_THROW(behind.Finish(), CFileException) << "and it stays failed";
     }
+}
+
+// The copy handed over stops when the file fails: the listing goes nowhere half written.
+TEST(CWriteBehind, AFailedSinkStopsTheOthers) {
+    std::atomic<int> copied{0};
+    std::atomic<bool> makerKnows{false};
+    CWriteBehind behind({[&](std::string_view bytes) {
+                             if (bytes != "3") return;
+                             while (copied == 0) std::this_thread::yield();
+                             throw CFileException(CFileException::diskFull, 28, CString("x.txt"));
+                         },
+                         [&](std::string_view) {
+                             // Still on the first piece when the failure is known: pieces wait.
+                             if (++copied == 1) while (!makerKnows) std::this_thread::yield();
+                         }});
+    try {
+        for (int i = 0; i < 100000; ++i) behind.Put(std::to_string(i));
+        behind.Finish();
+        ADD_FAILURE() << "the failure is not reported";
+    } catch (const CFileException&) {
+        makerKnows = true;
+    }
+    EXPECT_THROW(behind.Finish(), CFileException);
+    EXPECT_EQ(copied.load(), 1) << "the other sink takes none of the pieces still waiting";
 }
 
 // A maker that gives up (its own failure) leaves without Finish: the thread ends after the piece
