@@ -72,8 +72,8 @@ CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
 
 void CTextFile::Remove(const CString& path) {
     // While the file is open, unlinking it only takes the name; its blocks are freed when the
-    // last descriptor closes.
-    const int fd = ::open(ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // last descriptor closes. Never waits on what is not a regular file.
+    const int fd = ::open(ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     try {
         CFile::Remove(path);
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "corvane/document/CCatalogueListing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -205,6 +206,10 @@ TEST(CTextFile, RemoveTakesTheNameAtOnce) {
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.txt"));
     EXPECT_TRUE(std::filesystem::exists(dir / "kept.txt"));
     EXPECT_THROW(CTextFile::Remove(path), CFileException);
+    // A FIFO at the name goes without waiting for a writer (the test would hang).
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    CTextFile::Remove(FromFsPath(dir / "fifo"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "fifo")));
     std::filesystem::remove_all(dir);
 }
 
