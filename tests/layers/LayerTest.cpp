@@ -44,6 +44,9 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"tessaly/viewwindow", {"tessaly/view", "tessaly/dialogs", "shared/ui", "resources/tessaly"}},
     {"tessaly/panes", {"tessaly/viewwindow"}},
     {"tessaly/app", {"tessaly/panes"}},
+    // The program's own main prints a print verb's file without the toolkit; the windows come
+    // from the module it loads.
+    {"tessaly/app/main.cpp", {"tessaly/view"}},
     {"corvane/document", {"shared", "platform/ui/core", "resources/corvane/CorvaneIds.h"}},
     {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
     {"miravel/document", {"shared", "platform/ui/core", "resources/miravel/MiravelIds.h"}},
@@ -65,6 +68,7 @@ const std::set<std::string> kNoGui = {"platform/base",
                                       "resources/miravel/MiravelIds.h",
                                       "tessaly/document",
                                       "tessaly/view",
+                                      "tessaly/app/main.cpp",
                                       "corvane/document",
                                       "miravel/document",
                                       "miravel/sheet"};
@@ -76,6 +80,7 @@ const std::set<std::string> kNoWx = {"platform/base",
                                      "resources/corvane/CorvaneIds.h",
                                      "resources/miravel/MiravelIds.h",
                                      "tessaly/view",
+                                     "tessaly/app/main.cpp",
                                      "miravel/sheet"};
 
 
@@ -187,6 +192,11 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
         {"ids with a window header", "resources/corvane/CorvaneIds.h", "wx/window.h", false, true},
         {"the tables with their ids", "resources/miravel/FormDialogs.cpp", "resources/miravel/MiravelIds.h", true,
          false},
+        {"the print front with the drawing", "tessaly/app/main.cpp", "tessaly/view/CSheetPainter.h", true, false},
+        {"the print front with a window header", "tessaly/app/main.cpp", "wx/app.h", false, true},
+        {"the print front with the application", "tessaly/app/main.cpp", "tessaly/app/CTessalyApp.h", true, true},
+        {"the application beside it with the panes", "tessaly/app/CTessalyApp.cpp", "tessaly/panes/CMainFrame.h",
+         true, false},
         {"a header layer holds only itself", "resources/tessaly/TessalyIds.hpp", "platform/ui/CResources.h", true,
          false},
     };
