@@ -7,6 +7,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "resources/miravel/MiravelIds.h"
+#include "shared/CSheetRectFields.h"
 
 namespace miravel {
 
@@ -20,10 +21,10 @@ CRectListPart::CRectListPart(const Page& page, const DocFields& doc, int nMinSiz
 void CRectListPart::Init() {
     const struct {
         int id, lo, hi;
-    } ranges[] = {{IDC_POS_X_SPIN, 1, 2100},
-                  {IDC_POS_Y_SPIN, 1, 2970},
-                  {IDC_HEIGHT_SPIN, m_nMinSize, 2970},
-                  {IDC_WIDTH_SPIN, m_nMinSize, 2100}};
+    } ranges[] = {{IDC_POS_X_SPIN, 1, CSheetRectFields::kSheetWidth},
+                  {IDC_POS_Y_SPIN, 1, CSheetRectFields::kSheetHeight},
+                  {IDC_HEIGHT_SPIN, m_nMinSize, CSheetRectFields::kSheetHeight},
+                  {IDC_WIDTH_SPIN, m_nMinSize, CSheetRectFields::kSheetWidth}};
     for (const auto& r : ranges)
         if (auto* spin = m_page.host.GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lo, r.hi);
     if (m_page.list) SetUpPageList(*m_page.list, kColumns);
@@ -52,11 +53,11 @@ void CRectListPart::OnItemChanged(int nKind) {
     const int nItem = m_page.list->GetNextItem(-1, LVNI_SELECTED);
     const CRectArray& ar = Rects(nKind);
     if (nItem < 0 || nItem >= ar.GetSize()) return;
-    const CRect& rc = ar[nItem];
-    m_page.nX = rc.left;
-    m_page.nY = -rc.top;
-    m_page.nHeight = rc.top - rc.bottom;
-    m_page.nWidth = rc.right - rc.left;
+    const CSheetRectFields f = CSheetRectFields::Of(ar[nItem]);
+    m_page.nX = f.nX;
+    m_page.nY = f.nY;
+    m_page.nHeight = f.nHeight;
+    m_page.nWidth = f.nWidth;
     m_page.host.UpdateData(FALSE);
     if (!m_page.pDoc) return;
     m_page.pDoc->*m_doc.nDefHeight = m_page.nHeight;
@@ -69,11 +70,10 @@ void CRectListPart::OnChangeSize(const int& nField, int CMiravelDoc::*nDefault) 
     m_page.pDoc->*nDefault = nField;
 }
 
+CSheetRectFields CRectListPart::Fields() const { return {m_page.nX, m_page.nY, m_page.nHeight, m_page.nWidth}; }
+
 bool CRectListPart::FieldsValid() const {
-    auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    if (in(m_page.nX, 1, 2100) && in(m_page.nY, 1, 2970) && in(m_page.nHeight, m_nMinSize, 2970) &&
-        in(m_page.nWidth, m_nMinSize, 2100))
-        return true;
+    if (Fields().InRange(m_nMinSize)) return true;
     AfxMessageBox(CString::FromUtf8("入力された数値は正しくありません。"), MB_ICONWARNING);
     return false;
 }
@@ -82,7 +82,7 @@ void CRectListPart::OnAdd(int nKind) {
     m_page.host.UpdateData(TRUE);
     if (!FieldsValid()) return;
     CRectArray& ar = Rects(nKind);
-    ar.Add(FieldsRect(m_page.nX, m_page.nY, m_page.nHeight, m_page.nWidth));
+    ar.Add(Fields().Rect());
     if (m_page.list) SetRectRow(*m_page.list, m_page.list->GetItemCount(), ar[ar.GetUpperBound()]);
 }
 
@@ -97,7 +97,7 @@ void CRectListPart::OnChange(int nKind) {
     if (rows.empty() || !FieldsValid()) return;
     CRectArray& ar = Rects(nKind);
     if (rows[0] >= ar.GetSize()) return;
-    ar[rows[0]] = FieldsRect(m_page.nX, m_page.nY, m_page.nHeight, m_page.nWidth);
+    ar[rows[0]] = Fields().Rect();
     SetRectRow(*m_page.list, rows[0], ar[rows[0]]);
 }
 

@@ -10,6 +10,7 @@
 class CControlHost;
 class CListCtrl;
 class CMiravelDoc;
+struct CSheetRectFields;
 
 namespace miravel {
 
@@ -59,6 +60,7 @@ public:
     void OnDelete(int nKind);
 
 private:
+    CSheetRectFields Fields() const;
     bool FieldsValid() const;
     void OnChangeSize(const int& nField, int CMiravelDoc::*nDefault);
 

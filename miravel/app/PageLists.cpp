@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/CSheetRectFields.h"
+
 namespace miravel {
 
 namespace {
@@ -20,10 +22,11 @@ void SetUpPageList(CListCtrl& list, const char* const (&headings)[4]) {
 
 void SetRectRow(CListCtrl& list, int nItem, const CRect& rc) {
     if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, Number(nItem + 1));
-    list.SetItemText(nItem, 1, Number(rc.left));
-    list.SetItemText(nItem, 2, Number(-rc.top));
-    list.SetItemText(nItem, 3, Number(rc.top - rc.bottom));
-    list.SetItemText(nItem, 4, Number(rc.right - rc.left));
+    const CSheetRectFields f = CSheetRectFields::Of(rc);
+    list.SetItemText(nItem, 1, Number(f.nX));
+    list.SetItemText(nItem, 2, Number(f.nY));
+    list.SetItemText(nItem, 3, Number(f.nHeight));
+    list.SetItemText(nItem, 4, Number(f.nWidth));
 }
 
 void FillRectRows(CListCtrl& list, const CRectArray& ar) {

@@ -41,11 +41,6 @@ void RemoveRows(CArray<T>& ar, const std::vector<int>& rows) {
     }
 }
 
-// The page's position and size fields as a rectangle in sheet coordinates (y upward).
-inline CRect FieldsRect(int nX, int nY, int nHeight, int nWidth) {
-    return CRect(nX, -nY, nX + nWidth, -nY - nHeight);
-}
-
 // The list keeps its left, top and right and reaches down to 8 pixels above the page's bottom.
 void FitListToPage(wxWindow* pList, int cyPage);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/CControlHost.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
+#include "shared/CSheetRectFields.h"
 #include "tessaly/dialogs/DialogParts.h"
 
 namespace tessaly {
@@ -26,8 +27,10 @@ CListCtrl* CRectListPart::List() const { return m_host.GetDlgItem<CListCtrl>(m_i
 void CRectListPart::Init(int nSel) {
     const struct {
         int id, lo, hi;
-    } ranges[] = {{m_ids.xSpin, 1, 2100}, {m_ids.ySpin, 1, 2970}, {m_ids.heightSpin, m_nMinSize, 2970},
-                  {m_ids.widthSpin, m_nMinSize, 2100}};
+    } ranges[] = {{m_ids.xSpin, 1, CSheetRectFields::kSheetWidth},
+                  {m_ids.ySpin, 1, CSheetRectFields::kSheetHeight},
+                  {m_ids.heightSpin, m_nMinSize, CSheetRectFields::kSheetHeight},
+                  {m_ids.widthSpin, m_nMinSize, CSheetRectFields::kSheetWidth}};
     for (const auto& r : ranges)
         if (auto* spin = m_host.GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange32(r.lo, r.hi);
     CListCtrl* list = List();
@@ -49,21 +52,21 @@ void CRectListPart::Fill() {
     if (!list) return;
     list->DeleteAllItems();
     for (int i = 0; i < m_arRect.GetSize(); ++i) {
-        const CRect& rc = m_arRect[i];
+        const CSheetRectFields f = CSheetRectFields::Of(m_arRect[i]);
         list->InsertItem(i, Decimal(i + 1));
-        list->SetItemText(i, 1, Decimal(rc.left));
-        list->SetItemText(i, 2, Decimal(-rc.top));
-        list->SetItemText(i, 3, Decimal(rc.top - rc.bottom));
-        list->SetItemText(i, 4, Decimal(rc.right - rc.left));
+        list->SetItemText(i, 1, Decimal(f.nX));
+        list->SetItemText(i, 2, Decimal(f.nY));
+        list->SetItemText(i, 3, Decimal(f.nHeight));
+        list->SetItemText(i, 4, Decimal(f.nWidth));
     }
 }
 
 void CRectListPart::ShowRect(int nIndex) {
-    const CRect& rc = m_arRect[nIndex];
-    m_nX = rc.left;
-    m_nY = -rc.top;
-    m_nHeight = rc.top - rc.bottom;
-    m_nWidth = rc.right - rc.left;
+    const CSheetRectFields f = CSheetRectFields::Of(m_arRect[nIndex]);
+    m_nX = f.nX;
+    m_nY = f.nY;
+    m_nHeight = f.nHeight;
+    m_nWidth = f.nWidth;
     // Only this kind's edits: what was typed into the other kind's stays.
     SetDlgItemInt(m_host, m_ids.x, m_nX);
     SetDlgItemInt(m_host, m_ids.y, m_nY);
@@ -85,10 +88,9 @@ int CRectListPart::Selected() const {
 BOOL CRectListPart::Change() {
     const int nSel = Selected();
     if (nSel < 0 || nSel >= m_arRect.GetSize()) return TRUE;
-    if (m_nX <= 0 || m_nX > 2100 || m_nY <= 0 || m_nY > 2970 || m_nHeight < m_nMinSize || m_nHeight > 2970 ||
-        m_nWidth < m_nMinSize || m_nWidth > 2100)
-        return FALSE;
-    m_arRect[nSel] = CRect(m_nX, -m_nY, m_nX + m_nWidth, -m_nY - m_nHeight);
+    const CSheetRectFields f{m_nX, m_nY, m_nHeight, m_nWidth};
+    if (!f.InRange(m_nMinSize)) return FALSE;
+    m_arRect[nSel] = f.Rect();
     Fill();
     return TRUE;
 }
