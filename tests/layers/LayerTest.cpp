@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"platform/ui/core", {"platform/base"}},
     {"platform/print", {"platform/gdi"}},
     {"platform/ui", {"platform/print", "platform/ui/core"}},
+    // The fixtures and recorders of the tests: no layer lists them below it, so only tests,
+    // benchmarks and test programs (outside these folders) reach them.
+    {"platform/ui/testing", {"platform/ui"}},
     {"shared", {"platform/base"}},
     {"shared/ui", {"shared", "platform/ui"}},
     // A program's ids are plain numbers for any of its layers; its resource tables (one library
@@ -199,6 +203,10 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
          true, false},
         {"a header layer holds only itself", "resources/tessaly/TessalyIds.hpp", "platform/ui/CResources.h", true,
          false},
+        {"the window framework with the tests' fixtures", "platform/ui/CFrameWnd.cpp", "platform/ui/testing/UiTesting.h",
+         true, true},
+        {"a window with the tests' fixtures", "corvane/app/X.cpp", "platform/ui/testing/TrackScript.h", true, true},
+        {"the fixtures over the window framework", "platform/ui/testing/X.cpp", "platform/ui/CFrameWnd.h", true, false},
     };
     for (const Case& c : cases) EXPECT_EQ(!Fault(c.source, c.header, c.quoted).empty(), c.fault) << c.why;
 }
@@ -227,29 +235,80 @@ TEST(Layers, IncludeLinesAreRead) {
     }
 }
 
+// Whether a file name is C or C++ source or a header, whatever its spelling.
+bool IsSource(const fs::path& p) {
+    static const std::set<std::string> kExt = {".h", ".hh", ".hpp", ".hxx", ".inc", ".inl", ".ipp", ".tpp",
+                                               ".c", ".cc", ".cpp", ".cxx", ".c++", ".C"};
+    return kExt.count(p.extension().string()) > 0;
+}
+
+// The files the build compiles, from its compilation database, made at configure time: they include
+// generated sources, which lie in the build folder, and any source whatever its name.
+std::vector<fs::path> CompiledFiles(std::istream& in) {
+    std::vector<fs::path> files;
+    std::string line;
+    const std::string key = "\"file\": \"";
+    while (std::getline(in, line)) {
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t end = line.find('"', at + key.size());
+        if (end != std::string::npos) files.emplace_back(line.substr(at + key.size(), end - at - key.size()));
+    }
+    return files;
+}
+
+TEST(Layers, CompiledFilesAreFoundInTheDatabase) {
+    std::istringstream database(
+        "[\n{\n  \"directory\": \"/b\",\n  \"command\": \"c++ -c x\",\n  \"file\": \"/s/a/X.cc\",\n"
+        "  \"output\": \"x.o\"\n},\n{\n  \"file\": \"/b/resources/gen.cpp\"\n}\n]\n");
+    const std::vector<fs::path> files = CompiledFiles(database);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], fs::path("/s/a/X.cc"));
+    EXPECT_EQ(files[1], fs::path("/b/resources/gen.cpp"));
+    EXPECT_TRUE(IsSource("a/X.cc"));
+    EXPECT_TRUE(IsSource("a/X.inc"));
+    EXPECT_FALSE(IsSource("a/X.svg"));
+    EXPECT_FALSE(IsSource("a/CMakeLists.txt"));
+}
+
 TEST(Layers, EveryIncludeOfTheTreePointsDown) {
     const fs::path root = OSTRELA_SOURCE_DIR;
-    int sources = 0;
+    const fs::path build = OSTRELA_BINARY_DIR;
+    const char* const tops[] = {"platform", "shared", "tessaly", "corvane", "miravel", "resources"};
+    // Each file under its path from the source root: a generated one under its path from the build
+    // root, which mirrors the folder of the target that makes it.
+    std::map<std::string, fs::path> sources;
+    for (const char* top : tops)
+        for (const auto& entry : fs::recursive_directory_iterator(root / top))
+            if (entry.is_regular_file() && IsSource(entry.path()))
+                sources[entry.path().lexically_relative(root).generic_string()] = entry.path();
+    std::ifstream database(build / "compile_commands.json");
+    const std::vector<fs::path> compiled = CompiledFiles(database);
+    ASSERT_FALSE(compiled.empty()) << "no compilation database at " << build;
+    for (const fs::path& file : compiled) {
+        const fs::path inBuild = file.lexically_relative(build);
+        const fs::path inSource = file.lexically_relative(root);
+        const bool generated = !inBuild.empty() && *inBuild.begin() != "..";
+        const std::string name = (generated ? inBuild : inSource).generic_string();
+        const bool ours = std::any_of(std::begin(tops), std::end(tops), [&](const char* top) {
+            return name.rfind(std::string(top) + "/", 0) == 0;
+        });
+        if (ours) sources[name] = file;
+    }
     std::vector<std::string> faults;
-    for (const char* top : {"platform", "shared", "tessaly", "corvane", "miravel", "resources"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            const std::string source = entry.path().lexically_relative(root).generic_string();
-            ASSERT_FALSE(LayerOf(source).empty()) << source << " lies in no layer";
-            ++sources;
-            std::ifstream in(entry.path());
-            std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                std::string header;
-                bool quoted;
-                if (!ParseInclude(line, header, quoted)) continue;
-                const std::string fault = Fault(source, header, quoted);
-                if (!fault.empty()) faults.push_back(source + ":" + std::to_string(n) + ": " + fault);
-            }
+    for (const auto& [source, path] : sources) {
+        ASSERT_FALSE(LayerOf(source).empty()) << source << " lies in no layer";
+        std::ifstream in(path);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::string header;
+            bool quoted;
+            if (!ParseInclude(line, header, quoted)) continue;
+            const std::string fault = Fault(source, header, quoted);
+            if (!fault.empty()) faults.push_back(source + ":" + std::to_string(n) + ": " + fault);
         }
     }
-    EXPECT_GT(sources, 50) << "the tree was not found at " << root;
+    EXPECT_GT(sources.size(), 50u) << "the tree was not found at " << root;
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
