@@ -9,23 +9,14 @@
 
 CTransferFile::Result CTransferFile::Write(const std::filesystem::path& path, CStringArray& arTransferTitle,
                                            CStringArray& arTransferContents) {
-    if (path.empty()) return notOpened;
-    CSafeSaveFile file(CSafeSaveFile::inMemory);
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notOpened;
-    try {
-        CArchive ar(&file, CArchive::store, 4096);
-        try {
-            arTransferTitle.Serialize(ar);
-            arTransferContents.Serialize(ar);
-            ar.Close();
-        } catch (const CException&) {
-            ar.Abort();
-            throw;
-        }
-        file.Commit();
-    } catch (const CException&) {
-        file.Discard();
-        return writeFailed;
+    const SafeArchiveWrite result = SafeWriteArchive(path, CSafeSaveFile::inMemory, [&](CArchive& ar) {
+        arTransferTitle.Serialize(ar);
+        arTransferContents.Serialize(ar);
+    });
+    switch (result) {
+    case SafeArchiveWrite::notOpened: return notOpened;
+    case SafeArchiveWrite::failed: return writeFailed;
+    case SafeArchiveWrite::done: break;
     }
     return written;
 }

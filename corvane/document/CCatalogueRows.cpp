@@ -4,12 +4,6 @@
 
 namespace {
 
-CString Number(int n) {
-    CString s;
-    s.Format("%d", n);
-    return s;
-}
-
 // Membership of tape indexes in a found set, without a search per tape.
 std::vector<char> Marks(const CCorvaneDoc& doc, const CIntArray& found) {
     std::vector<char> marks(static_cast<std::size_t>(doc.GetTapeCount()), 0);
@@ -22,17 +16,17 @@ std::vector<char> Marks(const CCorvaneDoc& doc, const CIntArray& found) {
 
 CString CCatalogueRows::TapeCell(const CCorvaneDoc& doc, int i, int rowNumber, int column) {
     switch (column) {
-    case kRowNumberColumn: return Number(rowNumber);
+    case kRowNumberColumn: return CString::FromInt(rowNumber);
     case kManageNoColumn: return doc.arTapeManageNo.GetAt(i);
     case kTapeTitleColumn: return doc.arTapeTitle.GetAt(i);
     case kTapeRatingColumn: return doc.arTapeRating.GetAt(i);
     case kTapeGenreColumn: return doc.arTapeGenre.GetAt(i);
-    case kUseTimeColumn: return Number(doc.arTapeUseTime[i]);
+    case kUseTimeColumn: return CString::FromInt(doc.arTapeUseTime[i]);
     // Remaining minutes wrap like the 32-bit values they come from.
     case kRemainTimeColumn:
-        return Number(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
+        return CString::FromInt(static_cast<int>(static_cast<unsigned>(doc.arTapeRecTime[i]) -
                                        static_cast<unsigned>(doc.arTapeUseTime[i])));
-    case kRecTimeColumn: return Number(doc.arTapeRecTime[i]);
+    case kRecTimeColumn: return CString::FromInt(doc.arTapeRecTime[i]);
     case kTapeRecModeColumn: return doc.arTapeRecMode.GetAt(i);
     case kTapeKindColumn: return doc.arTapeKind.GetAt(i);
     case kTapeGradeColumn: return doc.arTapeGrade.GetAt(i);
@@ -40,7 +34,7 @@ CString CCatalogueRows::TapeCell(const CCorvaneDoc& doc, int i, int rowNumber, i
     case kTapeProductColumn: return doc.arTapeProduct.GetAt(i);
     case kTapeDateColumn: return doc.arTapeDate.GetAt(i);
     case kLabelFileColumn: return doc.arTapeLabelFile.GetAt(i);
-    case kContentsCountColumn: return Number(doc.arTapeContentsCount[i]);
+    case kContentsCountColumn: return CString::FromInt(doc.arTapeContentsCount[i]);
     case kTapeRemarksColumn: return doc.arTapeRemarks.GetAt(i);
     default: return CString();
     }
@@ -48,11 +42,11 @@ CString CCatalogueRows::TapeCell(const CCorvaneDoc& doc, int i, int rowNumber, i
 
 CString CCatalogueRows::ContentsCell(const CCorvaneDoc& doc, int j, int position, int column) {
     switch (column) {
-    case kPositionColumn: return Number(position);
+    case kPositionColumn: return CString::FromInt(position);
     case kContentsNameColumn: return doc.arContentsName.GetAt(j);
     case kContentsRatingColumn: return doc.arContentsRating.GetAt(j);
     case kContentsGenreColumn: return doc.arContentsGenre.GetAt(j);
-    case kContentsTimeColumn: return Number(doc.arContentsTime[j]);
+    case kContentsTimeColumn: return CString::FromInt(doc.arContentsTime[j]);
     case kContentsRecModeColumn: return doc.arContentsRecMode.GetAt(j);
     case kContentsRecMode2Column: return doc.arContentsRecMode2.GetAt(j);
     case kContentsSourceColumn: return doc.arContentsSource.GetAt(j);
@@ -107,11 +101,11 @@ CCatalogueRows::ContentsStatus CCatalogueRows::CountContents(const CCorvaneDoc& 
     }
     ContentsStatus s;
     if (notWatched > 0)
-        s.strNotWatched = CString::FromUtf8("未視聴コンテンツが ") + Number(notWatched) + CString::FromUtf8(" あります");
+        s.strNotWatched = CString::FromUtf8("未視聴コンテンツが ") + CString::FromInt(notWatched) + CString::FromUtf8(" あります");
     else
         s.strNotWatched = CString::FromUtf8("未視聴コンテンツはありません");
     if (notCaptured > 0)
-        s.strNotCaptured = CString::FromUtf8("未キャプチャーコンテンツが ") + Number(notCaptured) + CString::FromUtf8(" あります");
+        s.strNotCaptured = CString::FromUtf8("未キャプチャーコンテンツが ") + CString::FromInt(notCaptured) + CString::FromUtf8(" あります");
     else
         s.strNotCaptured = CString::FromUtf8("未キャプチャーコンテンツはありません");
     return s;

@@ -6,14 +6,6 @@
 
 namespace miravel {
 
-namespace {
-CString Number(int n) {
-    CString s;
-    s.Format("%d", n);
-    return s;
-}
-}  // namespace
-
 void SetUpPageList(CListCtrl& list, const char* const (&headings)[4]) {
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     list.InsertColumn(0, CString("No."), LVCFMT_LEFT, 50);
@@ -21,12 +13,12 @@ void SetUpPageList(CListCtrl& list, const char* const (&headings)[4]) {
 }
 
 void SetRectRow(CListCtrl& list, int nItem, const CRect& rc) {
-    if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, Number(nItem + 1));
+    if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, CString::FromInt(nItem + 1));
     const CSheetRectFields f = CSheetRectFields::Of(rc);
-    list.SetItemText(nItem, 1, Number(f.nX));
-    list.SetItemText(nItem, 2, Number(f.nY));
-    list.SetItemText(nItem, 3, Number(f.nHeight));
-    list.SetItemText(nItem, 4, Number(f.nWidth));
+    list.SetItemText(nItem, 1, CString::FromInt(f.nX));
+    list.SetItemText(nItem, 2, CString::FromInt(f.nY));
+    list.SetItemText(nItem, 3, CString::FromInt(f.nHeight));
+    list.SetItemText(nItem, 4, CString::FromInt(f.nWidth));
 }
 
 void FillRectRows(CListCtrl& list, const CRectArray& ar) {
@@ -35,11 +27,11 @@ void FillRectRows(CListCtrl& list, const CRectArray& ar) {
 }
 
 void SetLineRow(CListCtrl& list, int nItem, const CPoint& start, const CPoint& end) {
-    if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, Number(nItem + 1));
-    list.SetItemText(nItem, 1, Number(start.x));
-    list.SetItemText(nItem, 2, Number(-start.y));
-    list.SetItemText(nItem, 3, Number(end.x));
-    list.SetItemText(nItem, 4, Number(-end.y));
+    if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, CString::FromInt(nItem + 1));
+    list.SetItemText(nItem, 1, CString::FromInt(start.x));
+    list.SetItemText(nItem, 2, CString::FromInt(-start.y));
+    list.SetItemText(nItem, 3, CString::FromInt(end.x));
+    list.SetItemText(nItem, 4, CString::FromInt(-end.y));
 }
 
 void FillLineRows(CListCtrl& list, const CPointArray& arStart, const CPointArray& arEnd) {

@@ -32,7 +32,6 @@ public:
 
     bool IsLoading() const { return mode_ == load; }
     bool IsStoring() const { return mode_ == store; }
-    CFile* GetFile() const { return file_; }
 
     void Write(const void* buf, std::size_t count);
     // Reads exactly count bytes or throws CArchiveException::endOfFile.

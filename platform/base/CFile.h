@@ -43,8 +43,6 @@ public:
     virtual void Flush();
     virtual void Close();
     void Abort();  // closes without throwing
-    bool IsOpen() const { return fd_ >= 0; }
-    const CString& GetFilePath() const { return strFileName_; }
 
     // Deletes a file (a link itself, never what it points to); throws CFileException when it
     // cannot.

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/CArchive.h"
+#include "platform/base/CException.h"
 #include "platform/base/Paths.h"
 
 namespace {
@@ -154,6 +156,31 @@ int CSafeSaveFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
         ::close(fd);
     }
     return removed;
+}
+
+SafeArchiveWrite SafeWriteArchive(const std::filesystem::path& path, CSafeSaveFile::Sync sync,
+                                  const std::function<void(CArchive&)>& store) {
+    if (path.empty()) return SafeArchiveWrite::notOpened;
+    // A new file put in the name's place: whatever stood there (a link to someone's file, a
+    // FIFO) is replaced, never written through or waited on.
+    CSafeSaveFile file(sync);
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return SafeArchiveWrite::notOpened;
+    try {
+        CArchive ar(&file, CArchive::store);
+        try {
+            store(ar);
+            ar.Close();
+        } catch (const CException&) {
+            // The archive must not try to flush again when it goes.
+            ar.Abort();
+            throw;
+        }
+        file.Commit();
+    } catch (const CException&) {
+        file.Discard();
+        return SafeArchiveWrite::failed;
+    }
+    return SafeArchiveWrite::done;
 }
 
 bool SafeWriteFile(const std::filesystem::path& path, const std::string& bytes) {

@@ -10,8 +10,11 @@
 // live writer holds.
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/base/CFile.h"
+
+class CArchive;
 
 class CSafeSaveFile : public CFile {
 public:
@@ -44,6 +47,14 @@ private:
     std::filesystem::path temp_;  // empty while the temporary file has no name
     std::uint64_t unstarted_ = 0;  // bytes written since the disk was last started on them
 };
+
+// How a save through an archive ended: no file could be made at the path, the writing failed
+// (the target is as it was), or the file stands in the target's place.
+enum class SafeArchiveWrite { notOpened, failed, done };
+// Writes path through a storing archive that store fills, through CSafeSaveFile: the target
+// changes only when store, the archive's flush and the commit all went through.
+SafeArchiveWrite SafeWriteArchive(const std::filesystem::path& path, CSafeSaveFile::Sync sync,
+                                  const std::function<void(CArchive&)>& store);
 
 // Writes bytes to path through CSafeSaveFile; false when anything failed.
 bool SafeWriteFile(const std::filesystem::path& path, const std::string& bytes);

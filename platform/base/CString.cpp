@@ -1,6 +1,7 @@
 #include "platform/base/CString.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,12 @@ CString& CString::AppendGrowing(std::string_view bytes) {
 }
 
 CString CString::FromUtf8(std::string_view utf8) { return CString(cp932::FromUtf8(utf8)); }
+
+CString CString::FromInt(int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    return CString(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
 
 std::string CString::ToUtf8() const { return cp932::ToUtf8(view()); }
 

@@ -32,6 +32,8 @@ public:
     // Conversion at the edges (controls, drawing, resources, paths).
     static CString FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
+    // A number in decimal digits, as the lists and fields show it.
+    static CString FromInt(int n);
 
     int GetLength() const { return static_cast<int>(Size()); }
     bool IsEmpty() const { return Size() == 0; }

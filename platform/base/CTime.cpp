@@ -38,4 +38,3 @@ int CTime::GetMonth() const { return Local().tm_mon + 1; }
 int CTime::GetDay() const { return Local().tm_mday; }
 int CTime::GetHour() const { return Local().tm_hour; }
 int CTime::GetMinute() const { return Local().tm_min; }
-int CTime::GetSecond() const { return Local().tm_sec; }

@@ -25,7 +25,6 @@ public:
     int GetDay() const;
     int GetHour() const;
     int GetMinute() const;
-    int GetSecond() const;
 
     bool operator==(const CTime& other) const { return m_time == other.m_time; }
     std::strong_ordering operator<=>(const CTime& other) const { return m_time <=> other.m_time; }

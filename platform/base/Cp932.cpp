@@ -17,12 +17,6 @@ std::size_t CharNext(std::string_view text, std::size_t pos) {
     return pos + 1;
 }
 
-bool IsCharStart(std::string_view text, std::size_t pos) {
-    std::size_t p = 0;
-    while (p < pos) p = CharNext(text, p);
-    return p == pos;
-}
-
 namespace {
 
 // One converter per direction and thread; iconv handles are not shareable between threads.

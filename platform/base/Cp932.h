@@ -18,9 +18,6 @@ constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || 
 // the next byte with it unless the text ends there. At the end it stays at the end.
 std::size_t CharNext(std::string_view text, std::size_t pos);
 
-// Whether pos is where a character starts when the text is walked from its beginning.
-bool IsCharStart(std::string_view text, std::size_t pos);
-
 // Display form: bytes that are not valid code page 932 become U+FFFD.
 std::string ToUtf8(std::string_view cp932Bytes);
 // The same into out, replacing what it held: a long text converted piece by piece reuses one

@@ -29,7 +29,6 @@ public:
 
     BOOL IsPrinting() const { return m_bPrinting; }
     cairo_t* GetSafeHdc() const { return m_cr; }
-    CSize GetDeviceSize() const { return m_sizeDevice; }
 
     // Mapping.
     int SetMapMode(int nMapMode);
@@ -38,7 +37,6 @@ public:
     CSize SetWindowExt(int cx, int cy);
     CPoint SetViewportOrg(int x, int y);
     CSize SetViewportExt(int cx, int cy);
-    CPoint GetWindowOrg() const { return m_map.ptWinOrg; }
     CPoint GetViewportOrg() const { return m_map.ptVpOrg; }
     void LPtoDP(POINT* pts, int nCount = 1) const;
     void LPtoDP(RECT* rc) const;

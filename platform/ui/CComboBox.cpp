@@ -22,7 +22,6 @@ CComboBox::CComboBox(wxWindow* parent, int id, const wxPoint& pos, int cx, bool 
     KeepButtonOutOfTabOrder(GetHandle(), nullptr);
 }
 
-int CComboBox::AddString(const CString& text) { return Append(ToWx(text)); }
 
 int CComboBox::GetCurSel() const {
     const int sel = GetSelection();

@@ -17,8 +17,6 @@ public:
     bool IsDropList() const { return HasFlag(wxCB_READONLY); }
 
     // The new item's index.
-    int AddString(const CString& text);
-    void ResetContent() { Clear(); }
     // The selected item, CB_ERR when none is.
     int GetCurSel() const;
     // Selects an item without a selection-change notification; -1 (or an index beyond the items)

@@ -44,7 +44,6 @@ public:
     CCalendarPopup* Calendar() const { return m_pCalendar; }
 
     // The field that keys change: 0 year, 1 month, 2 day.
-    int CurrentField() const { return m_nField; }
 
     bool AcceptsFocus() const override { return IsShown() && IsEnabled(); }
     bool AcceptsFocusFromKeyboard() const override { return AcceptsFocus(); }

@@ -86,8 +86,6 @@ public:
     void DockControlBar(CToolBar* bar, UINT nDockBarID = 0, const CRect* rect = nullptr);
     void RecalcLayout();
     void SetClientWindow(wxWindow* client);
-    wxWindow* GetClientWindow() const { return m_pClient; }
-    CStatusBar* GetStatusBarRes() const { return m_pStatusBar; }
     const std::vector<CToolBar*>& GetToolBars() const { return m_toolBars; }
 
     void ShowWindow(int nCmdShow);

@@ -148,7 +148,6 @@ CRect CRectTracker::HandleRect(const CRect& r, int nHandle) const {
     return TrackerHandleRect(r, nHandle, GetHandleSize(&r));
 }
 
-void CRectTracker::GetTrueRect(RECT* lpTrueRect) const { *lpTrueRect = Normalized(m_rect); }
 
 int CRectTracker::HitTest(CPoint point) const {
     const CRect r = Normalized(m_rect);

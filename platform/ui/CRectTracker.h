@@ -52,7 +52,6 @@ public:
     // The border and the handles inside m_rect, in device pixels whatever pDC's mapping.
     void Draw(CDC* pDC) const;
     // What Draw covers: m_rect normalised.
-    void GetTrueRect(RECT* lpTrueRect) const;
     // Sets pWnd's cursor for what a press at point (device pixels) would do; FALSE, leaving the
     // cursor alone, when the point is not on the tracker.
     BOOL SetCursor(wxWindow* pWnd, CPoint point) const;

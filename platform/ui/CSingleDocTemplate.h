@@ -53,7 +53,6 @@ public:
     static BOOL WriteDocument(CDocument& doc, const CString& path);
 
     CDocument* GetDocument() const { return m_pOnlyDoc; }
-    CFrameWnd* GetFrame() const { return m_pFrame; }
     UINT GetResourceID() const { return m_nIDResource; }
     void OnFrameDestroyed(CFrameWnd* frame);
 

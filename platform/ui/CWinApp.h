@@ -61,8 +61,6 @@ public:
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
 
-    const CString& GetAppName() const { return m_strAppName; }
-    const std::string& GetExeName() const { return m_strExeName; }
 
     // Runs the program: the wx application around InitInstance, the loop and ExitInstance.
     int Run(int argc, char** argv);

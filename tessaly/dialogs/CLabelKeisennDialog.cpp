@@ -11,11 +11,6 @@
 namespace tessaly {
 
 namespace {
-CString Decimal(int n) {
-    CString s;
-    s.Format("%d", n);
-    return s;
-}
 void WrongNumbers() {
     AfxMessageBox(CString::FromUtf8("入力された数値は正しくありません。"), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -104,11 +99,11 @@ void CLabelKeisennDialog::Fill(const Kind& k) {
     if (!list) return;
     list->DeleteAllItems();
     for (int i = 0; i < k.arStart.GetSize(); ++i) {
-        list->InsertItem(i, Decimal(i + 1));
-        list->SetItemText(i, 1, Decimal(k.arStart[i].x));
-        list->SetItemText(i, 2, Decimal(-k.arStart[i].y));
-        list->SetItemText(i, 3, Decimal(k.arEnd[i].x));
-        list->SetItemText(i, 4, Decimal(-k.arEnd[i].y));
+        list->InsertItem(i, CString::FromInt(i + 1));
+        list->SetItemText(i, 1, CString::FromInt(k.arStart[i].x));
+        list->SetItemText(i, 2, CString::FromInt(-k.arStart[i].y));
+        list->SetItemText(i, 3, CString::FromInt(k.arEnd[i].x));
+        list->SetItemText(i, 4, CString::FromInt(-k.arEnd[i].y));
     }
 }
 

@@ -9,14 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-CString Decimal(int n) {
-    CString s;
-    s.Format("%d", n);
-    return s;
-}
-}  // namespace
-
 CRectListPart::CRectListPart(CControlHost& host, const Ids& ids, CRectArray& arRect, int& nX, int& nY,
                              int& nHeight, int& nWidth, int nMinSize)
     : m_host(host), m_ids(ids), m_arRect(arRect), m_nX(nX), m_nY(nY), m_nHeight(nHeight), m_nWidth(nWidth),
@@ -53,11 +45,11 @@ void CRectListPart::Fill() {
     list->DeleteAllItems();
     for (int i = 0; i < m_arRect.GetSize(); ++i) {
         const CSheetRectFields f = CSheetRectFields::Of(m_arRect[i]);
-        list->InsertItem(i, Decimal(i + 1));
-        list->SetItemText(i, 1, Decimal(f.nX));
-        list->SetItemText(i, 2, Decimal(f.nY));
-        list->SetItemText(i, 3, Decimal(f.nHeight));
-        list->SetItemText(i, 4, Decimal(f.nWidth));
+        list->InsertItem(i, CString::FromInt(i + 1));
+        list->SetItemText(i, 1, CString::FromInt(f.nX));
+        list->SetItemText(i, 2, CString::FromInt(f.nY));
+        list->SetItemText(i, 3, CString::FromInt(f.nHeight));
+        list->SetItemText(i, 4, CString::FromInt(f.nWidth));
     }
 }
 

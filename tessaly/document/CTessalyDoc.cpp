@@ -6,6 +6,7 @@
 
 #include "platform/base/CException.h"
 #include "platform/base/CProfile.h"
+#include "tessaly/document/NewArea.h"
 
 namespace {
 
@@ -13,23 +14,6 @@ namespace {
 constexpr char kDefaultFace[] = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
 constexpr char kDefaultTemplateName[] = "A4\x96\xb3\x92\x6e";  // "A4無地"
 const CRect kPlaceholderRect(0, 0, 500, -100);
-
-// The font a new text area starts with: what creating a GDI font with these fields and reading
-// its LOGFONT back gives.
-LOGFONT NewAreaFont(LONG lfHeight, BOOL bVertical) {
-    LOGFONT lf;
-    std::memset(&lf, 0, sizeof lf);
-    lf.lfHeight = lfHeight;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = FF_SWISS | DEFAULT_PITCH;
-    std::memcpy(lf.lfFaceName, kDefaultFace, sizeof kDefaultFace);
-    if (bVertical) lf.lfEscapement = lf.lfOrientation = 900;
-    return lf;
-}
 
 // Rows by columns of equal cells in inner, numbered down the first column, then the next.
 // Integer division truncates toward zero; the remainder stays empty at the right and bottom.
@@ -302,7 +286,7 @@ void CTessalyDoc::ResetLabelArrays() {
 void CTessalyDoc::InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText,
                               LONG lfHeight) {
     if (nCount <= 0) return;
-    const LOGFONT lf = NewAreaFont(lfHeight, k.bVertical);
+    const LOGFONT lf = NewAreaFont(lfHeight, k.bVertical, kDefaultFace);
     k.ForEachAreaArray(strText, lf, nLabelNo, [&](auto& ar, const auto& v) { ar.InsertAt(nAt, v, nCount); });
 }
 

@@ -1,7 +1,6 @@
 #include "tessaly/panes/CLabelDataEditView.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include <wx/bitmap.h>
@@ -17,6 +16,7 @@
 #include "resources/tessaly/TessalyIds.h"
 #include "shared/CTransferFile.h"
 #include "tessaly/document/CTransferReceive.h"
+#include "tessaly/document/NewArea.h"
 
 namespace tessaly {
 
@@ -32,31 +32,11 @@ constexpr char kPaneFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x
 
 void Message(const char* utf8, UINT flags) { AfxMessageBox(CString::FromUtf8(utf8), flags); }
 
-CString Decimal(int n) {
-    CString s;
-    s.Format("%d", n);
-    return s;
-}
-
 // The row icon: a background picture wins over a background colour.
 int RowImage(CTessalyDoc::Kind& k, int i) {
     if (!k.arBGImage[i].IsEmpty()) return 2;
     if (k.arBGColor[i] != 0xFFFFFF && k.arNoBGColor[i] == 0) return 1;
     return 0;
-}
-
-LOGFONT PaneFont(const CTessalyDoc::Kind& k) {
-    LOGFONT lf{};
-    lf.lfHeight = k.bTitle ? -150 : -50;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = FF_SWISS | DEFAULT_PITCH;
-    std::memcpy(lf.lfFaceName, kPaneFace, sizeof kPaneFace);
-    if (k.bVertical) lf.lfEscapement = lf.lfOrientation = 900;
-    return lf;
 }
 
 }  // namespace
@@ -147,14 +127,14 @@ void CLabelDataEditView::DeleteStaleTransferFile() {
 
 void CLabelDataEditView::SetRowTexts(CTessalyDoc::Kind& k, int nRow) {
     listText->SetItemText(nRow, 1, k.arText[nRow]);
-    listText->SetItemText(nRow, 2, Decimal(k.arLayer[nRow]));
-    listText->SetItemText(nRow, 3, Decimal(k.arLabelNo[nRow]));
+    listText->SetItemText(nRow, 2, CString::FromInt(k.arLayer[nRow]));
+    listText->SetItemText(nRow, 3, CString::FromInt(k.arLabelNo[nRow]));
 }
 
 void CLabelDataEditView::FillList(CTessalyDoc::Kind k) {
     listText->DeleteAllItems();
     for (int i = 0; i < k.arText.GetSize(); ++i) {
-        listText->InsertItem(i, Decimal(i + 1), RowImage(k, i));
+        listText->InsertItem(i, CString::FromInt(i + 1), RowImage(k, i));
         SetRowTexts(k, i);
     }
     if (k.nSel != -1) listText->SetItemState(k.nSel, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -212,11 +192,11 @@ void CLabelDataEditView::OnAddText() {
     doc->SaveUndoSnapshot();
     CTessalyDoc::Kind k = ShownKind();
     if (k.arTextRect.GetSize() < k.arText.GetSize() + 1) {
-        k.arTextRect.Add(k.bVertical ? CRect(0, 0, 100, -500) : CRect(0, 0, 500, -100));
+        k.arTextRect.Add(NewAreaPlaceholder(k.bVertical));
         k.arTextRectLabelNo.Add(0);
         doc->arSelRect.RemoveAll();
     }
-    const LOGFONT lf = PaneFont(k);
+    const LOGFONT lf = NewAreaFont(k.bTitle ? -150 : -50, k.bVertical, kPaneFace);
     k.ForEachAreaArray(strText, lf, 0, [](auto& ar, const auto& v) { ar.Add(v); });
     k.arLayer[k.arLayer.GetSize() - 1] = nLayer;
     // The selection goes before the refill, so the list shows no row the document no longer has

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/CFile.h"
+#include "tessaly/document/NewArea.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
 
     // Every text keeps a rectangle to be drawn in, at the sheet's top left.
     for (CTessalyDoc::Kind& k : kinds) {
-        const CRect rcPlaceholder = k.bVertical ? CRect(0, 0, 100, -500) : CRect(0, 0, 500, -100);
+        const CRect rcPlaceholder = NewAreaPlaceholder(k.bVertical);
         while (k.arTextRect.GetSize() < k.arText.GetSize()) {
             k.arTextRect.Add(rcPlaceholder);
             k.arTextRectLabelNo.Add(0);

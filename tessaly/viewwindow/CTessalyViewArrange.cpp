@@ -11,6 +11,7 @@
 #include "tessaly/view/AreaArrangement.h"
 #include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
+#include "tessaly/view/SheetDialogFields.h"
 
 using namespace tessaly;
 
@@ -102,34 +103,12 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
         }
         case ID_LABELSHEET_ADJUST: {
             CLabelSheetDialog dlg;
-            dlg.arLabelRectTitle = doc.arLabelRectTitle;
-            dlg.arLabelRectContents = doc.arLabelRectContents;
-            dlg.nSheetHeight = doc.rcSheet.top - doc.rcSheet.bottom;
-            dlg.nSheetWidth = doc.rcSheet.right - doc.rcSheet.left;
-            dlg.nMarginTopTitle = doc.nMarginTopTitle;
-            dlg.nMarginBottomTitle = doc.nMarginBottomTitle;
-            dlg.nMarginLeftTitle = doc.nMarginLeftTitle;
-            dlg.nMarginRightTitle = doc.nMarginRightTitle;
-            dlg.nMarginTopContents = doc.nMarginTopContents;
-            dlg.nMarginBottomContents = doc.nMarginBottomContents;
-            dlg.nMarginLeftContents = doc.nMarginLeftContents;
-            dlg.nMarginRightContents = doc.nMarginRightContents;
+            LabelSheetValues v = LabelSheetValuesOf(doc);
+            LabelSheetFields(dlg, v, kShowInDialog);
             dlg.nSelLabelTitle = doc.nCurLabelTitle - 1;
             dlg.nSelLabelContents = doc.nCurLabelContents - 1;
             if (dlg.DoModal() != IDOK) return;
-            LabelSheetValues v;
-            v.arLabelRectTitle = dlg.arLabelRectTitle;
-            v.arLabelRectContents = dlg.arLabelRectContents;
-            v.nSheetWidth = dlg.nSheetWidth;
-            v.nSheetHeight = dlg.nSheetHeight;
-            v.nMarginTopTitle = dlg.nMarginTopTitle;
-            v.nMarginBottomTitle = dlg.nMarginBottomTitle;
-            v.nMarginLeftTitle = dlg.nMarginLeftTitle;
-            v.nMarginRightTitle = dlg.nMarginRightTitle;
-            v.nMarginTopContents = dlg.nMarginTopContents;
-            v.nMarginBottomContents = dlg.nMarginBottomContents;
-            v.nMarginLeftContents = dlg.nMarginLeftContents;
-            v.nMarginRightContents = dlg.nMarginRightContents;
+            LabelSheetFields(dlg, v, kTakeFromDialog);
             EditSheet(true, [&](CTessalyDoc& d) { ApplyLabelSheet(d, v); });
             return;
         }
@@ -140,63 +119,26 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             dlg.nEditMode = doc.nEditMode;
             dlg.nInitLabelTitle = doc.nCurLabelTitle - 1;
             dlg.nInitLabelContents = doc.nCurLabelContents - 1;
-            // The dialog's copies of the label arrays, each with the document's.
-            auto forEach = [&](auto&& f) {
-                f(dlg.arLabelBGColorTitle, doc.arLabelBGColorTitle);
-                f(dlg.arLabelBGColorContents, doc.arLabelBGColorContents);
-                f(dlg.arLabelBGImageTitle, doc.arLabelBGImageTitle);
-                f(dlg.arLabelBGImageContents, doc.arLabelBGImageContents);
-                f(dlg.arLabelBleedXTitle, doc.arLabelBleedXTitle);
-                f(dlg.arLabelBleedXContents, doc.arLabelBleedXContents);
-                f(dlg.arLabelBleedYTitle, doc.arLabelBleedYTitle);
-                f(dlg.arLabelBleedYContents, doc.arLabelBleedYContents);
-                f(dlg.arLabelFitAspectTitle, doc.arLabelFitAspectTitle);
-                f(dlg.arLabelFitAspectContents, doc.arLabelFitAspectContents);
-                f(dlg.arLabelTransparencyTitle, doc.arLabelTransparencyTitle);
-                f(dlg.arLabelTransparencyContents, doc.arLabelTransparencyContents);
-            };
-            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
+            LabelSheetOptionFields(dlg, doc, kShowInDialog);
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc&) { forEach([](const auto& mine, auto& theirs) { theirs = mine; }); });
+            EditSheet(false, [&](CTessalyDoc& d) { LabelSheetOptionFields(dlg, d, kTakeFromDialog); });
             return;
         }
         case ID_KEISENN_ADJUST: {
             CLabelKeisennDialog dlg;
-            // The dialog's copies of the ruled lines, each with the document's.
-            auto forEach = [&](auto&& f) {
-                f(dlg.arStartPointTitle, doc.arStartPointTitle);
-                f(dlg.arEndPointTitle, doc.arEndPointTitle);
-                f(dlg.arStartPointContents, doc.arStartPointContents);
-                f(dlg.arEndPointContents, doc.arEndPointContents);
-                f(dlg.nKeisennThicknessTitle, doc.nKeisennThicknessTitle);
-                f(dlg.nKeisennThicknessContents, doc.nKeisennThicknessContents);
-                f(dlg.clrKeisennTitle, doc.clrKeisennTitle);
-                f(dlg.clrKeisennContents, doc.clrKeisennContents);
-            };
-            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
+            KeisennFields(dlg, doc, kShowInDialog);
             dlg.nSelKeisennTitle = doc.nSelKeisennTitle;
             dlg.nSelKeisennContents = doc.nSelKeisennContents;
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc&) { forEach([](const auto& mine, auto& theirs) { theirs = mine; }); });
+            EditSheet(false, [&](CTessalyDoc& d) { KeisennFields(dlg, d, kTakeFromDialog); });
             return;
         }
         case ID_SETTING_PRINT: {
             CPrintSettingDialog dlg;
-            // The dialog's copies of the print settings, each with the document's.
-            auto forEach = [&](auto&& f) {
-                f(dlg.nPosX, doc.nPosX);
-                f(dlg.nPosY, doc.nPosY);
-                f(dlg.bPrintFrameTitle, doc.bPrintFrameTitle);
-                f(dlg.bPrintFrameContents, doc.bPrintFrameContents);
-                f(dlg.bRoundCornerTitle, doc.bRoundCornerTitle);
-                f(dlg.bRoundCornerContents, doc.bRoundCornerContents);
-                f(dlg.bPrintKeisennTitle, doc.bPrintKeisennTitle);
-                f(dlg.bPrintKeisennContents, doc.bPrintKeisennContents);
-            };
-            forEach([](auto& mine, const auto& theirs) { mine = theirs; });
+            PrintSettingFields(dlg, doc, kShowInDialog);
             if (dlg.DoModal() != IDOK) return;
             EditSheet(false, [&](CTessalyDoc& d) {
-                forEach([](const auto& mine, auto& theirs) { theirs = mine; });
+                PrintSettingFields(dlg, d, kTakeFromDialog);
                 // The offset belongs to the printer, not the file: new documents read it back.
                 CProfile::App().WriteProfileInt("QMOX", "PosX", d.nPosX);
                 CProfile::App().WriteProfileInt("QMOX", "PosY", d.nPosY);

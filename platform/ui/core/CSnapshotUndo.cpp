@@ -26,25 +26,10 @@ std::filesystem::path CSnapshotUndo::UndoPath() const { return files.Path(0); }
 std::filesystem::path CSnapshotUndo::RedoPath() const { return files.Path(1); }
 
 CSnapshotUndo::Result CSnapshotUndo::Write(const std::filesystem::path& path) {
-    if (path.empty()) return Result::notOpened;
-    // A new file put in the name's place: whatever stood there (a link to someone's file, a
-    // FIFO) is replaced, never written through or waited on.
-    CSafeSaveFile file(CSafeSaveFile::inMemory);
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return Result::notOpened;
-    try {
-        CArchive ar(&file, CArchive::store);
-        try {
-            m_store(ar);
-            ar.Close();
-        } catch (const CException&) {
-            // Abandon the snapshot: the archive must not try to flush again when it goes.
-            ar.Abort();
-            throw;
-        }
-        file.Commit();
-    } catch (const CException&) {
-        file.Discard();
-        return Result::failed;
+    switch (SafeWriteArchive(path, CSafeSaveFile::inMemory, m_store)) {
+    case SafeArchiveWrite::notOpened: return Result::notOpened;
+    case SafeArchiveWrite::failed: return Result::failed;
+    case SafeArchiveWrite::done: break;
     }
     return Result::done;
 }

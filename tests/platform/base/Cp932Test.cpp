@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -155,6 +156,14 @@ TEST(CString, FormatUsesPrintfSemantics) {
     EXPECT_EQ(s, "2026/03/07");
     s.Format("%s%d", "\x95\x5C", 12);
     EXPECT_EQ(s, CString("\x95\x5C" "12"));
+}
+
+TEST(CString, ANumberIsItsDecimalDigitsAsPrintfWritesThem) {
+    for (const int n : {0, 7, -1, 99999, 1000000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        CString expected;
+        expected.Format("%d", n);
+        EXPECT_EQ(CString::FromInt(n), expected) << n;
+    }
 }
 
 TEST(CString, KeepsItsBytesAcrossTheShortAndLongForms) {
