@@ -6,15 +6,16 @@
 # it fails.
 #
 # Every wait is by the clock and ends before the test's own time runs out: the limit of the
-# `timeout` that runs the script (or ROAD_SECONDS), less a margin for the screenshot and the
-# clean-up. A wait that meets that end fails with its own step's message.
+# `timeout` that runs the script (or ROAD_SECONDS), less a quarter of it (10 s at least) for
+# the step under way, the screenshot and the clean-up, which a busy machine makes slow. A wait that meets that end fails with its own step's message.
 set -u
 # shellcheck source=tests/roads/display.sh
 . "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 road_name=$(basename "$0" .sh)
 work=$(mktemp -d "${TMPDIR:-/tmp}/$road_name.XXXXXX")
-mkdir -p "$work/tmp"
-export TMPDIR=$work/tmp
+# Hidden, so that a file dialog opened on the scratch folder lists only what the test put there.
+mkdir -p "$work/.tmp"
+export TMPDIR=$work/.tmp
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 road_pids=()
@@ -31,7 +32,11 @@ if [ -z "$road_limit" ] && [ -r "/proc/$PPID/cmdline" ]; then
     done
   fi
 fi
-[ -n "$road_limit" ] && road_deadline=$((SECONDS + road_limit - 8))
+if [ -n "$road_limit" ]; then
+  road_margin=$((road_limit / 4))
+  [ "$road_margin" -lt 10 ] && road_margin=10
+  road_deadline=$((SECONDS + road_limit - road_margin))
+fi
 # The second at which a wait of $1 seconds from now ends: sooner, when the test's time is up first.
 road_end() {
   local end=$((SECONDS + $1))
@@ -63,6 +68,7 @@ trap 'fail "the time limit ran out"' TERM
 # Fails the test with a message that names the step, keeping a screenshot of the display in the
 # scratch folder.
 fail() {
+  trap - TERM
   echo "$road_name: $*"
   [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null &&
     echo "$road_name: screenshot: $work/failure.png"
@@ -133,16 +139,18 @@ press() {
   activate "$w"
   xdotool key --delay 60 "$@"
 }
-# Makes the window $1 the active one and waits until it is; fails when it cannot be.
+# Makes the window $1 the active one and waits up to 30 s until it is; fails when it cannot be.
+# The wait is the loop's own: xdotool's --sync would wait without end for a window that the
+# window manager does not activate.
 activate() {
   local end
   end=$(road_end 30)
   while :; do
     shown "$1" || fail "the window $1 that should take keys is not shown"
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] && return 0
     [ "$SECONDS" -ge "$end" ] && fail "the window $1 ($(window_name "$1")) did not become active"
-    sleep 0.1
+    xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1
+    sleep 0.2
   done
 }
 # Types text into the focused control.

@@ -17,6 +17,7 @@ corvane=$(realpath "$1") fixture=$(realpath "$2") label=$(realpath "$3") case=$4
 start_display
 cd "$work" || exit 1
 start "$corvane" "$work/catalogue.kzr"
+pid=$started
 main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 cp "$work/catalogue.kzr" "$work/before.kzr"
@@ -116,5 +117,5 @@ combo_tab)
 *) fail "no case $case" ;;
 esac
 press "$main" alt+F4
-wait_exit "$(window_pid "$main")"
+wait_exit "$pid"
 exit 0

@@ -14,6 +14,7 @@ cp "$work/catalogue.kzr" "$work/second.kzr"
 start_display
 cd "$work" || exit 1
 start "$corvane" "$work/catalogue.kzr"
+pid=$started
 main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 xdotool mousemove 1200 1000
@@ -52,5 +53,5 @@ answer_file_dialog "$dialog" "$work/second.kzr"
 [ -n "$(wait_window corvane "second.kzr - ビデオテープ Ostrela　データベース")" ] || fail "second.kzr did not open"
 same_menu opened
 press "$main" alt+F4
-wait_exit "$(window_pid "$main")"
+wait_exit "$pid"
 exit 0

@@ -71,10 +71,11 @@ wait_state() {
   done
 }
 
-# The sheet at zoom 3, once the window is maximised and the line stands still: two looks in a
-# row find it at the same place. The line runs on past the pane's right edge, longer than 600
-# pixels.
+# The sheet at zoom 3, once the window is maximised and active and the line stands still: two
+# looks in a row find it at the same place. A line found before the window settled is not where
+# the clicks below go. The line runs on past the pane's right edge, longer than 600 pixels.
 wait_maximized "$mainwin"
+activate "$mainwin"
 end=$(road_end 30)
 last=''
 while :; do
@@ -109,7 +110,6 @@ pick_with() {
   for k in "$@"; do xdotool keyup "$k"; done
 }
 
-activate "$mainwin"
 wait_state none "the line is not shown unselected at the start"
 # Without a key the click beside the line picks the area it crosses.
 clear_pick

@@ -36,6 +36,7 @@ main_window() {
 }
 size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 for exe in "$@"; do
+  exe=$(realpath "$exe")
   name=$(basename "$exe")
   home=$work/$name
   mkdir -p "$home"
