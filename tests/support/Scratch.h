@@ -16,6 +16,8 @@ inline const std::filesystem::path& ScratchDir() {
     static const struct Folder {
         std::filesystem::path path;
         Folder() {
+            // Made first, so that it is still there when this folder goes at exit.
+            ::testing::UnitTest::GetInstance();
             std::string name = (std::filesystem::temp_directory_path() / "ostrela-test-XXXXXX").string();
             if (!::mkdtemp(name.data())) std::abort();
             path = name;
