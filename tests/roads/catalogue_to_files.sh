@@ -68,9 +68,10 @@ label_file_opens() {
 }
 
 # A right click on the highlighted row, and the first command of its pop-up menu.
-for _ in $(seq 1 50); do
+end=$(road_end 30)
+while :; do
   row_y=$(screen_y_of 20 3584e4)
-  [ -n "$row_y" ] && break
+  [ -n "$row_y" ] || [ "$SECONDS" -ge "$end" ] && break
   sleep 0.1
 done
 [ -n "$row_y" ] || fail "no highlighted tape row"
@@ -81,7 +82,7 @@ read -r popup_x popup_y <<<"$(window_origin "$popup")"
 xdotool mousemove $((popup_x + 60)) $((popup_y + 14)) click 1
 label_file_opens "pop-up menu"
 # The Edit menu's command.
-press "$main" alt+e l
+choose "$main" corvane alt+e l
 label_file_opens "Edit menu"
 
 # Text output of all tapes, then of the selected one. Each listing is written in code page 932
@@ -94,16 +95,16 @@ listing() {
   cmp "$work/handed/$file" "$work/$expected.utf8" || fail "$file differs from $expected"
   wait_no_file "$work/$file" "$file stayed in the start-up directory"
 }
-press "$main" alt+f t a
+choose "$main" corvane alt+f t a
 listing AllVideoTapeList.txt expected_all.txt
-press "$main" alt+f t s
+choose "$main" corvane alt+f t s
 listing VideoTape.txt expected_selected.txt
 
 # The CSV file, named without its extension in the save dialog, over a longer file of that name:
 # the program asks before it replaces it, and nothing of the old file stays.
 for i in $(seq 1 200); do echo "old line $i,,,,,,,,,,,,,,,,"; done >"$work/old.csv"
 cp "$work/old.csv" "$work/tapes.csv"
-press "$main" alt+f c
+choose "$main" corvane alt+f c
 dialog=$(wait_dialog corvane)
 [ -n "$dialog" ] || fail "no save dialog"
 answer_file_dialog "$dialog" "$work/tapes"

@@ -25,7 +25,7 @@ catalogue=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　�
 [ -n "$catalogue" ] || fail "no catalogue window"
 
 # ファイル(&F) > ラベルエディタの起動(&L).
-press "$catalogue" alt+f l
+choose "$catalogue" corvane alt+f l
 editor=$(wait_window tessaly "無題 - ビデオテープ Ostrela　ラベルエディタ")
 [ -n "$editor" ] || fail "the catalogue did not start the label editor"
 tpid=$(window_pid "$editor")
@@ -40,8 +40,8 @@ dismiss "$question" Escape
 
 # Five tabs from the first figure reach the tape list, whose focus stands on its first row; two
 # Downs select the third. 編集(&E) > ラベルエディタへデータを送信(&O).
-press "$catalogue" Tab Tab Tab Tab Tab
-xdotool key --delay 60 Down Down alt+e o
+press "$catalogue" Tab Tab Tab Tab Tab Down Down
+choose "$catalogue" corvane alt+e o
 options=$(wait_dialog corvane)
 [ -n "$options" ] || fail "the send did not ask for its options"
 [ "$(window_name "$options")" = "送信オプション" ] || fail "the send asked $(window_name "$options")"
@@ -54,7 +54,7 @@ cmp -s "$home/KZRTmp.dat" "$work/expected.dat" ||
 
 # 文字列(&T) > データベースのデータの受信(&D), the menu's last item (its D is also the mnemonic of
 # the rotation submenu). The sheet holds (empty) texts, so it asks before replacing them.
-press "$editor" alt+t Up Return
+choose "$editor" tessaly "alt+t Up" Return
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "the receive did not ask before replacing the texts"
 press "$asked" Return
@@ -73,9 +73,9 @@ want=$(printf 'T 1 テープ2　T1002\nC 1 ニュース　30分\nC 1 映画　90
 [ "$got" = "$want" ] || fail "the sheet holds: $got"
 
 # Both end through File > Exit; nothing is left unsaved.
-press "$editor" alt+f x
+choose "$editor" tessaly alt+f x
 wait_exit "$tpid"
-press "$catalogue" alt+f x
+choose "$catalogue" corvane alt+f x
 wait_exit "$cpid"
 wait "$cpid" || fail "the catalogue ended with $?"
 no_warnings

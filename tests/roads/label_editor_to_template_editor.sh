@@ -20,7 +20,7 @@ question=$(wait_window tessaly "編集モードの設定")
 dismiss "$question" Escape
 
 # ファイル(&F) > テンプレートの作成(&E).
-press "$editor" alt+f e
+choose "$editor" tessaly alt+f e
 designer=$(wait_window miravel "無題 - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
 [ -n "$designer" ] || fail "the label editor did not start the template editor"
 mpid=$(window_pid "$designer")
@@ -32,13 +32,13 @@ adopt "$mpid"
 
 # A new template is unmodified, so File > Exit ends it without a question; the label editor
 # reaps it (no zombie is left) and goes on.
-press "$designer" alt+f x
+choose "$designer" miravel alt+f x
 wait_exit "$mpid"
 kill -0 "$tpid" 2>/dev/null || fail "the label editor ended with the template editor"
 [ -n "$(window tessaly "無題 - ビデオテープ Ostrela　ラベルエディタ")" ] || fail "the label editor's window is gone"
 
 # A label sheet counts as modified from its start: File > Exit asks to save, いいえ(&N).
-press "$editor" alt+f x
+choose "$editor" tessaly alt+f x
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "File > Exit did not ask to save the sheet"
 press "$asked" alt+n

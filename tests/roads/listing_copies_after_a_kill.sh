@@ -15,7 +15,7 @@ mkdir -p "$TMPDIR" "$work/bin"
 cat >"$work/bin/xdg-open" <<EOF2
 #!/bin/sh
 echo "\$1" >>"$work/handed.list"
-while [ ! -e "$work/release" ]; do sleep 0.1; done
+while [ ! -e "$work/release" ] && [ -d "$work" ]; do sleep 0.1; done
 EOF2
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
@@ -24,8 +24,9 @@ export PATH=$work/bin:$PATH
 title="catalogue.kzr - ビデオテープ Ostrela　データベース"
 # The main window of the run $1.
 main_of() {
-  local w
-  for _ in $(seq 1 200); do
+  local w end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     for w in $(xdotool search --all --onlyvisible --pid "$1" --classname corvane 2>/dev/null); do
       [ "$(window_name "$w")" = "$title" ] && { echo "$w"; return; }
     done
@@ -34,11 +35,11 @@ main_of() {
 }
 # The run folder of the n-th listing handed over.
 handed_folder() {
-  for _ in $(seq 1 100); do
-    [ "$(wc -l <"$work/handed.list" 2>/dev/null || echo 0)" -ge "$1" ] && break
+  local copy end
+  end=$(road_end 30)
+  until [ "$(wc -l <"$work/handed.list" 2>/dev/null || echo 0)" -ge "$1" ] || [ "$SECONDS" -ge "$end" ]; do
     sleep 0.1
   done
-  local copy
   copy=$(sed -n "${1}p" "$work/handed.list" 2>/dev/null)
   [ -n "$copy" ] || fail "listing $1 was not handed over"
   dirname "$(dirname "$copy")"
@@ -49,7 +50,7 @@ run_with_a_listing() {
   local main
   main=$(main_of "$started")
   [ -n "$main" ] || fail "no catalogue window"
-  press "$main" alt+f t a
+  choose "$main" corvane alt+f t a
 }
 
 start_display

@@ -1,25 +1,77 @@
 #!/usr/bin/env bash
 # What every road test does with the programs' windows: its own display under a real window
-# manager, finding a program's windows by title, waiting for its dialogs, and pressing keys.
-# Sourced by the road scripts; $work is the test's scratch folder, removed at exit.
+# manager, finding a program's windows by title, waiting for its dialogs and menus, and pressing
+# keys. Sourced by the road scripts; $work is the test's scratch folder, where the programs also
+# keep their temporary files. It is removed when the test passes and kept, with a screenshot, when
+# it fails.
+#
+# Every wait is by the clock and ends before the test's own time runs out: the limit of the
+# `timeout` that runs the script (or ROAD_SECONDS), less a quarter of it (10 s at least) for
+# the step under way, the screenshot and the clean-up, which a busy machine makes slow. A wait that meets that end fails with its own step's message.
 set -u
 # shellcheck source=tests/roads/display.sh
 . "$(dirname "${BASH_SOURCE[0]}")/display.sh"
-work=$(mktemp -d)
-road_pids=()
-road_cleanup() {
-  for p in "${road_pids[@]}"; do kill "$p" 2>/dev/null; done
-  display_stop
-  rm -rf "$work"
-}
-trap road_cleanup EXIT
+road_name=$(basename "$0" .sh)
+work=$(mktemp -d "${TMPDIR:-/tmp}/$road_name.XXXXXX")
+# Hidden, so that a file dialog opened on the scratch folder lists only what the test put there.
+mkdir -p "$work/.tmp"
+export TMPDIR=$work/.tmp
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+road_pids=()
 
-# Fails the road with a message and a screenshot of the display in /tmp/<road>_fail.png.
+# The second of SECONDS at which the test's time is up, or empty when it has no limit.
+road_deadline=''
+road_limit=${ROAD_SECONDS:-}
+if [ -z "$road_limit" ] && [ -r "/proc/$PPID/cmdline" ]; then
+  # The duration is the first plain number among timeout's arguments.
+  mapfile -d '' -t road_parent <"/proc/$PPID/cmdline"
+  if [ "$(basename "${road_parent[0]:-}")" = timeout ]; then
+    for a in "${road_parent[@]:1}"; do
+      [[ $a =~ ^[0-9]+s?$ ]] && { road_limit=${a%s}; break; }
+    done
+  fi
+fi
+if [ -n "$road_limit" ]; then
+  road_margin=$((road_limit / 4))
+  [ "$road_margin" -lt 10 ] && road_margin=10
+  road_deadline=$((SECONDS + road_limit - road_margin))
+fi
+# The second at which a wait of $1 seconds from now ends: sooner, when the test's time is up first.
+road_end() {
+  local end=$((SECONDS + $1))
+  [ -n "$road_deadline" ] && [ "$road_deadline" -lt "$end" ] && end=$road_deadline
+  echo "$end"
+}
+
+# Ends the programs the test started (and waits a little for them, so that none writes into the
+# scratch folder while it goes) and the display; keeps the scratch folder when the test failed.
+road_cleanup() {
+  local rc=$? p end
+  trap - TERM
+  for p in "${road_pids[@]}"; do kill "$p" 2>/dev/null; done
+  end=$((SECONDS + 5))
+  for p in "${road_pids[@]}"; do
+    while kill -0 "$p" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
+    kill -KILL "$p" 2>/dev/null
+  done
+  display_stop
+  if [ "$rc" -eq 0 ]; then
+    cd / && rm -rf "$work"
+  else
+    echo "$road_name: kept for reading: $work"
+  fi
+}
+trap road_cleanup EXIT
+trap 'fail "the time limit ran out"' TERM
+
+# Fails the test with a message that names the step, keeping a screenshot of the display in the
+# scratch folder.
 fail() {
-  echo "$*"
-  import -window root "/tmp/$(basename "$0" .sh)_fail.png" 2>/dev/null
+  trap - TERM
+  echo "$road_name: $*"
+  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null &&
+    echo "$road_name: screenshot: $work/failure.png"
   exit 1
 }
 
@@ -34,6 +86,8 @@ start() {
   road_pids+=("$started")
 }
 
+# Whether the window $1 is shown.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # The visible top-level window of the program class $1 (its executable's name) titled $2.
 window() {
   for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
@@ -43,59 +97,86 @@ window() {
     fi
   done
 }
-# As window, waiting up to 20 s.
+# As window, waiting up to 30 s; prints nothing when it did not show.
 wait_window() {
-  local w
-  for _ in $(seq 1 200); do
+  local w end
+  end=$(road_end 30)
+  while :; do
     w=$(window "$1" "$2")
     [ -n "$w" ] && { echo "$w"; return; }
+    [ "$SECONDS" -ge "$end" ] && return
     sleep 0.1
   done
 }
-# A visible dialog (a window transient for another) of the program class $1, waiting up to 10 s.
+# A visible dialog (a window transient for another) of the program class $1, waiting up to 30 s;
+# prints nothing when none showed.
 wait_dialog() {
-  for _ in $(seq 1 100); do
+  local w end
+  end=$(road_end 30)
+  while :; do
     for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
       xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return; }
     done
+    [ "$SECONDS" -ge "$end" ] && return
     sleep 0.1
   done
 }
-# Waits until the window $1 is no longer shown; fails after 10 s.
+# Waits up to 30 s until the window $1 is no longer shown; fails otherwise.
 wait_gone() {
-  for _ in $(seq 1 100); do
-    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+  local end
+  end=$(road_end 30)
+  while shown "$1"; do
+    [ "$SECONDS" -ge "$end" ] && fail "window $1 ($(window_name "$1")) stayed open"
     sleep 0.1
   done
-  fail "window $1 stayed open"
 }
-# Focuses the window $1 and presses the keys that follow.
+# Focuses the window $1 and presses the keys that follow. The keys go only to that window: they
+# wait until the window manager has made it the active one, and the test fails when it is not
+# shown or does not become active within 30 s.
 press() {
-  local w=$1
+  local w=$1 end
   shift
-  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null
+  activate "$w"
   xdotool key --delay 60 "$@"
+}
+# Makes the window $1 the active one and waits up to 30 s until it is; fails when it cannot be.
+# The wait is the loop's own: xdotool's --sync would wait without end for a window that the
+# window manager does not activate.
+activate() {
+  local end
+  end=$(road_end 30)
+  while :; do
+    shown "$1" || fail "the window $1 that should take keys is not shown"
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && fail "the window $1 ($(window_name "$1")) did not become active"
+    xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1
+    sleep 0.2
+  done
 }
 # Types text into the focused control.
 type_text() { xdotool type --delay 20 "$1"; }
-# Waits up to 10 s for a file to exist with content that has stopped growing; fails with $2.
+# Waits up to 30 s for a file to exist with content that has stopped growing; fails with $2.
 wait_file() {
-  local size last=''
-  for _ in $(seq 1 100); do
+  local size last='' end
+  end=$(road_end 30)
+  while :; do
     size=$(stat -c %s "$1" 2>/dev/null)
     [ -n "$size" ] && [ "$size" != 0 ] && [ "$size" = "$last" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && fail "$2"
     last=$size
     sleep 0.1
   done
-  fail "$2"
 }
-# Waits up to 10 s for the process $1 to end.
+# Waits up to 30 s for the process $1 to end; fails otherwise.
 wait_exit() {
-  for _ in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || return 0
+  local end
+  end=$(road_end 30)
+  while kill -0 "$1" 2>/dev/null; do
+    # A process that has ended but is not reaped yet is done too.
+    [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ] && return 0
+    [ "$SECONDS" -ge "$end" ] && fail "process $1 did not end"
     sleep 0.1
   done
-  fail "process $1 did not end"
 }
 
 # The title of the window $1.
@@ -107,26 +188,30 @@ parent_pid() { awk '{print $4}' "/proc/$1/stat" 2>/dev/null; }
 # Records a process that a program started (not the road) for clean-up.
 adopt() { [ -n "$1" ] && road_pids+=("$1"); }
 # Presses the keys that follow on the window $1 until it is gone, three times at most: a dialog
-# that shows while its program is still busy may miss the first press.
+# that shows while its program is still busy may miss the first press. A window that went in
+# the meantime takes no further press.
 dismiss() {
-  local w=$1
+  local w=$1 end
   shift
   for _ in 1 2 3; do
+    shown "$w" || return 0
     press "$w" "$@"
-    for _ in $(seq 1 20); do
-      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable || return 0
+    end=$(road_end 3)
+    while shown "$w"; do
+      [ "$SECONDS" -ge "$end" ] && break
       sleep 0.1
     done
   done
-  fail "window $w stayed open"
+  wait_gone "$w"
 }
-# Waits up to 10 s for the file $1 to be gone; fails with $2.
+# Waits up to 30 s for the file $1 to be gone; fails with $2.
 wait_no_file() {
-  for _ in $(seq 1 100); do
-    [ -e "$1" ] || return 0
+  local end
+  end=$(road_end 30)
+  while [ -e "$1" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "$2"
     sleep 0.1
   done
-  fail "$2"
 }
 # Fails when the programs the road started (and those they started in turn) printed a toolkit
 # warning or an error on the way.
@@ -137,17 +222,21 @@ no_warnings() {
 # dialog goes: the chooser drops a Return that comes while it still completes the typed folder.
 # Fails when it stays open.
 answer_file_dialog() {
+  local end
   press "$1" ctrl+a
   type_text "$2"
   for _ in 1 2 3 4 5; do
-    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    shown "$1" || return 0
+    activate "$1"
     xdotool key Return
-    for _ in $(seq 1 20); do
-      xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    end=$(road_end 2)
+    while shown "$1"; do
+      [ "$SECONDS" -ge "$end" ] && break
       sleep 0.1
     done
   done
-  fail "the file dialog $1 stayed open"
+  shown "$1" && fail "the file dialog $1 stayed open"
+  return 0
 }
 # The system's python3, which the packages install; a python3 first on the PATH may start slowly
 # through a version manager's shim.
@@ -169,12 +258,16 @@ for y in range(height):
         break
 ' "$1" "$2"
 }
-# A visible pop-up menu of the program class $1, waiting up to 10 s.
+# A visible pop-up menu of the program class $1, waiting up to 30 s; prints nothing when none
+# showed.
 wait_popup() {
-  for _ in $(seq 1 100); do
+  local w end
+  end=$(road_end 30)
+  while :; do
     for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
       xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && { echo "$w"; return; }
     done
+    [ "$SECONDS" -ge "$end" ] && return
     sleep 0.1
   done
 }
@@ -182,17 +275,18 @@ wait_popup() {
 window_origin() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
 }
-# Waits up to 10 s for the file $1 to hold something other than the copy $2; fails with $3.
+# Waits up to 30 s for the file $1 to hold something other than the copy $2; fails with $3.
 wait_file_replaced() {
-  local size last=''
-  for _ in $(seq 1 100); do
+  local size last='' end
+  end=$(road_end 30)
+  while :; do
     size=''
     [ -s "$1" ] && ! cmp -s "$1" "$2" && size=$(stat -c %s "$1" 2>/dev/null)
     [ -n "$size" ] && [ "$size" = "$last" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && fail "$3"
     last=$size
     sleep 0.1
   done
-  fail "$3"
 }
 # How many pop-up menus of the program class $1 show now.
 popups_shown() {
@@ -202,30 +296,52 @@ popups_shown() {
   done
   echo "$n"
 }
-# Waits up to 10 s until $1 pop-up menus of the program class $2 show (a menu and its submenus).
+# Waits up to 30 s until $1 pop-up menus of the program class $2 show (a menu and its submenus).
 wait_popups() {
-  for _ in $(seq 1 100); do
-    [ "$(popups_shown "$2")" -ge "$1" ] && return 0
+  local end
+  end=$(road_end 30)
+  until [ "$(popups_shown "$2")" -ge "$1" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "$1 menus of $2 did not open"
     sleep 0.1
   done
-  fail "$1 menus of $2 did not open"
 }
-# Waits up to 10 s until no pop-up menu of the program class $1 shows: a menu closed by a key
+# Waits up to 30 s until no pop-up menu of the program class $1 shows: a menu closed by a key
 # still holds the pointer until its program has taken that key.
 wait_no_popups() {
-  for _ in $(seq 1 100); do
-    [ "$(popups_shown "$1")" = 0 ] && return 0
+  local end
+  end=$(road_end 30)
+  until [ "$(popups_shown "$1")" = 0 ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "the menus of $1 stayed open"
     sleep 0.1
   done
-  fail "the menus of $1 stayed open"
 }
-# Waits up to 20 s until the window $1 is maximised and fills the screen's width.
+# Chooses a command from the menu bar of the window $1 (program class $2) as a user does: the
+# key $3 opens a menu, which is waited for; each key after it but the last opens a submenu, also
+# waited for; the last one chooses the command, and the menus are waited for to close. Keys that
+# move in a menu without opening one go in $3 after the menu's key, as "alt+t Up".
+choose() {
+  local w=$1 class=$2 open=$3 n=1 first
+  shift 3
+  read -r -a first <<<"$open"
+  press "$w" "${first[0]}"
+  wait_popups 1 "$class"
+  [ "${#first[@]}" -gt 1 ] && xdotool key --delay 60 "${first[@]:1}"
+  while [ "$#" -gt 1 ]; do
+    xdotool key "$1"
+    n=$((n + 1))
+    wait_popups "$n" "$class"
+    shift
+  done
+  xdotool key "$1"
+  wait_no_popups "$class"
+}
+# Waits up to 30 s until the window $1 is maximised and fills the screen's width.
 wait_maximized() {
-  for _ in $(seq 1 200); do
-    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
-      [ "$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}')" = "$(xwininfo -root | awk '/Width:/ {print $2}')" ] &&
-      return 0
+  local end
+  end=$(road_end 30)
+  until xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+    [ "$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}')" = "$(xwininfo -root | awk '/Width:/ {print $2}')" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "the window $1 was not maximised"
     sleep 0.1
   done
-  fail "the window $1 was not maximised"
 }

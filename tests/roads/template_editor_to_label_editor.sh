@@ -41,13 +41,14 @@ field() {  # tabs value: Tab on, then replace the field's text
 }
 # A click at (x, y) of the main window's client area.
 click() { xdotool mousemove --window "$mainwin" "$1" "$2" click 1; }
-# Waits up to 10 s until the sheet view shows a sheet of width $1 by height $2 (0.1 mm): the
+# Waits up to 30 s until the sheet view shows a sheet of width $1 by height $2 (0.1 mm): the
 # white rectangle right of the form, below the title bar, whose text is white too. Its left,
 # top and width in screen pixels go to sx, sy and sw.
 sheet_box() {
-  local top bw bh
+  local top bw bh end
   top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
-  for _ in $(seq 1 50); do
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     import -window root "$work/screen.png"
     read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+480+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
       sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
@@ -60,12 +61,18 @@ sheet_box() {
   fail "the sheet view does not show a sheet of $1 x $2"
 }
 
-# Waits up to 10 s, choosing the last entry of the file list each time, until the template
+# Waits up to 30 s, choosing the last entry of the file list each time, until the template
 # dialog $1 previews a sheet of width $2 by height $3 (0.1 mm): white from the top left corner
-# of the grey preview, on the scale of an A4 sheet that fills the preview.
+# of the grey preview, on the scale of an A4 sheet that fills the preview. The location's
+# completion list may still be open and take the keys: a click into the empty part of the file
+# list closes it and gives the list the focus, so each round begins with one.
 preview_shows() {
-  local gw gh gx gy ww wh wx wy
-  for _ in $(seq 1 40); do
+  local gw gh gx gy ww wh wx wy end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
+    activate "$1"
+    xdotool mousemove --window "$1" 345 290 click 1
+    sleep 0.4
     xdotool key End
     sleep 0.2
     import -window "$1" "$work/dialog.png"
@@ -128,12 +135,7 @@ click 400 968
 sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
-press "$mainwin" alt+e
-wait_popups 1 miravel
-xdotool key g
-wait_popups 2 miravel
-xdotool key t
-wait_no_popups miravel
+choose "$mainwin" miravel alt+e g t
 
 # A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it;
 # the second click a few pixels beside the first, so that the two are not a double click.
@@ -193,9 +195,7 @@ cmp want.template road-sheet.kzt ||
   fail "the saved template is not what the template model writes:
 $(diff <("$road" show want.template) <("$road" show road-sheet.kzt))"
 
-press "$mainwin" alt+f
-wait_popups 1 miravel
-xdotool key x
+choose "$mainwin" miravel alt+f x
 wait_exit "$miravel_pid"
 
 # ---- The label editor ----
@@ -209,9 +209,7 @@ press "$question" Escape
 wait_gone "$question"
 
 # File > テンプレートを開く: its dialog reads the template as it is chosen.
-press "$mainwin" alt+f
-wait_popups 1 tessaly
-xdotool key t
+choose "$mainwin" tessaly alt+f t
 dialog=$(wait_window tessaly "テンプレートファイルを開く")
 [ -n "$dialog" ] || fail "the open-template command showed no template dialog"
 # Into the folder, then the last of its entries, folders first: the one template there (the
@@ -219,13 +217,6 @@ dialog=$(wait_window tessaly "テンプレートファイルを開く")
 press "$dialog" ctrl+l
 type_text "$work/"
 xdotool key Return
-# The location's completion list may still be open and take the keys: a click into the empty
-# part of the file list closes it, a second one gives the list the focus.
-sleep 0.5
-for _ in 1 2; do
-  xdotool mousemove --window "$dialog" 345 290 click 1
-  sleep 0.4
-done
 preview_shows "$dialog" 2000 2800
 xdotool key Return
 wait_gone "$dialog"
@@ -244,8 +235,6 @@ wait_file "$work/sheet.kzl" "the label editor did not save the sheet"
   fail "the label editor's title does not name the saved sheet"
 "$road" check "road-sheet.kzt" sheet.kzl road-sheet || fail "the saved label sheet does not carry the template"
 
-press "$mainwin" alt+f
-wait_popups 1 tessaly
-xdotool key x
+choose "$mainwin" tessaly alt+f x
 wait_exit "$tessaly_pid"
 exit 0

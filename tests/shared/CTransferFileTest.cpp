@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/base/Paths.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CStringArray Strings(std::initializer_list<const char*> utf8) {
 }
 
 TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
+    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(tmpl.data());
     const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     CStringArray title = Strings({"ビデオ\\表", ""}), contents = Strings({"一", "二　", "三"});
@@ -54,7 +55,7 @@ TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
 // send once wrote through a link into the file it pointed to, and a FIFO there held the program
 // in open() until someone opened its other end.
 TEST(CTransferFile, WhatStandsAtTheNameIsReplacedNeverWrittenThroughOrWaitedOn) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
+    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(tmpl.data());
     const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     const std::filesystem::path victim = dir / "someone's file";
@@ -83,7 +84,7 @@ TEST(CTransferFile, WhatStandsAtTheNameIsReplacedNeverWrittenThroughOrWaitedOn) 
 }
 
 TEST(CTransferFile, AFailedWriteLeavesWhatWasThere) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ostrela-transfer-XXXXXX").string();
+    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(tmpl.data());
     CStringArray title = Strings({"ABC"}), contents;
     EXPECT_EQ(CTransferFile::Write({}, title, contents), CTransferFile::notOpened) << "no start-up directory";

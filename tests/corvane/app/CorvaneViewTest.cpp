@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -38,6 +39,7 @@
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/corvane/CorvaneIds.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 using namespace corvane;
@@ -946,12 +948,18 @@ TEST_F(UsageBarTest, AHalfUsedTapeWithItsContentsMarksAndCaption) {
     EXPECT_EQ(img.GetPixel(hour, bar.bottom - 19), RGB(0, 0, 0));
     EXPECT_EQ(img.GetPixel(hour, bar.top + 17), CTapeUsageBar::kMark) << "from the top edge too";
     EXPECT_EQ(img.GetPixel(x(470, 480) + 1, bar.bottom - 1), RGB(0, 0, 0));
-    img.WritePng((std::filesystem::temp_directory_path() / "corvane-usage-bar.png").string());
     EXPECT_EQ(U(CTapeUsageBar::Caption(240, 480)), "240分（50.0％）／480分");
     // The caption is black on opaque white, whatever colour the last fill left behind.
     int white = 0;
     for (int px = bar.left; px < bar.right; ++px) white += img.GetPixel(px, bar.top + 3) == RGB(255, 255, 255);
     EXPECT_GT(white, 10);
+    // The picture is kept for reading only when something in it was wrong.
+    if (HasFailure()) {
+        const auto kept = testsupport::ScratchDir() /
+                          ("corvane-usage-bar-" + std::to_string(::getpid()) + ".png");
+        img.WritePng(kept.string());
+        ADD_FAILURE() << "the bar's picture is kept in " << kept;
+    }
 }
 
 TEST_F(UsageBarTest, EmptyBarsShowNothingInside) {

@@ -17,15 +17,16 @@ corvane=$(realpath "$1") fixture=$(realpath "$2") label=$(realpath "$3") case=$4
 start_display
 cd "$work" || exit 1
 start "$corvane" "$work/catalogue.kzr"
+pid=$started
 main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 cp "$work/catalogue.kzr" "$work/before.kzr"
 
 # Edit > Videotape > Add; the dialog opens with the focus in the management number.
-press "$main" alt+e v a
+choose "$main" corvane alt+e v a
 dialog=$(wait_dialog corvane)
 [ -n "$dialog" ] || fail "no tape dialog"
-xdotool windowactivate --sync "$dialog" 2>/dev/null
+activate "$dialog"
 
 # A dialog-unit point of the tape dialog (347 × 168 units) on the screen.
 read -r dx dy < <(window_origin "$dialog")
@@ -34,7 +35,9 @@ at() { echo $((dx + $1 * dw / 347)) $((dy + $2 * dh / 168)); }
 
 # The calendar: a window of the program's own that the window manager does not frame.
 wait_calendar() {
-  for _ in $(seq 1 100); do
+  local w end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     for w in $(xdotool search --onlyvisible --classname corvane 2>/dev/null); do
       xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$w"; return; }
     done
@@ -114,5 +117,5 @@ combo_tab)
 *) fail "no case $case" ;;
 esac
 press "$main" alt+F4
-wait_exit "$(window_pid "$main")"
+wait_exit "$pid"
 exit 0

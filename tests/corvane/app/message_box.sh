@@ -22,11 +22,11 @@ ask_on_close() {
   pid=$started
   main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　データベース")
   [ -n "$main" ] || fail "no catalogue window"
-  press "$main" alt+e v a
+  choose "$main" corvane alt+e v a
   local dialog
   dialog=$(wait_dialog corvane)
   [ -n "$dialog" ] || fail "no tape dialog"
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  activate "$dialog"
   type_text K90
   xdotool key Return
   wait_gone "$dialog"
@@ -54,7 +54,7 @@ look)
   read -r qw qh < <(xwininfo -id "$question" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
   # The icon stands left of the text: the box's left quarter, above its buttons, holds coloured
   # pixels (the toolkit's question icon is blue); text, buttons and background are grey.
-  deadline=$((SECONDS + 10))
+  deadline=$(road_end 15)
   while [ $SECONDS -lt $deadline ]; do
     coloured=$(import -window root -crop "$((qw / 4))x$((qh * 2 / 3))+$qx+$qy" -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
 import sys

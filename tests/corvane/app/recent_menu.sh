@@ -14,6 +14,7 @@ cp "$work/catalogue.kzr" "$work/second.kzr"
 start_display
 cd "$work" || exit 1
 start "$corvane" "$work/catalogue.kzr"
+pid=$started
 main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 xdotool mousemove 1200 1000
@@ -25,8 +26,9 @@ file_menu() {
   popup=$(wait_popup corvane)
   [ -n "$popup" ] || fail "the File menu did not open ($1)"
   # The picture once the menu stands still: two equal pictures in a row.
-  local previous=
-  for _ in $(seq 1 50); do
+  local previous='' end
+  end=$(road_end 15)
+  while [ "$SECONDS" -lt "$end" ]; do
     import -window "$popup" "$work/$1.ppm" 2>/dev/null
     [ -n "$previous" ] && cmp -s "$work/$1.ppm" "$previous" && break
     cp "$work/$1.ppm" "$work/$1.previous.ppm"
@@ -39,10 +41,8 @@ file_menu() {
 same_menu() {
   file_menu "$1-first"
   file_menu "$1-second"
-  cmp -s "$work/$1-first.ppm" "$work/$1-second.ppm" || {
-    cp "$work/$1-first.ppm" "/tmp/recent_menu_$1_first.ppm"
-    fail "the first File menu after the list changed differs from the next ($1)"
-  }
+  cmp -s "$work/$1-first.ppm" "$work/$1-second.ppm" ||
+    fail "the first File menu after the list changed differs from the next ($1): see $1-first.ppm"
 }
 same_menu start
 
@@ -53,5 +53,5 @@ answer_file_dialog "$dialog" "$work/second.kzr"
 [ -n "$(wait_window corvane "second.kzr - ビデオテープ Ostrela　データベース")" ] || fail "second.kzr did not open"
 same_menu opened
 press "$main" alt+F4
-wait_exit "$(window_pid "$main")"
+wait_exit "$pid"
 exit 0

@@ -46,7 +46,8 @@ print(caption, figures)
 }
 # Waits up to 15 s until lit prints something matching $1 (an extended regular expression).
 wait_lit() {
-  local now end=$((SECONDS + 15))
+  local now end
+  end=$(road_end 15)
   while [ "$SECONDS" -lt "$end" ]; do
     now=$(lit)
     [[ $now =~ $1 ]] && return 0
@@ -59,7 +60,7 @@ wait_lit() {
 # stands on its first row, so two Downs select the third tape.
 press "$main" Tab Tab Tab Tab Tab Down Down
 wait_lit '^[1-9][0-9]+ [1-9][0-9]*$' "the selected tape's caption and figures did not show"
-press "$main" alt+e v r
+choose "$main" corvane alt+e v r
 wait_lit '^0 0$' "after the deletion the bar or the figures still show the tape"
 no_warnings
 exit 0

@@ -12,27 +12,24 @@ start_display
 start "$exe" "$work/catalogue.kzr"
 pid=$started
 win=
-for _ in $(seq 1 150); do
+end=$(road_end 30)
+while [ -z "$win" ] && [ "$SECONDS" -lt "$end" ]; do
   for w in $(xdotool search --onlyvisible --classname corvane 2>/dev/null); do
     [ "$(window_pid "$w")" = "$pid" ] && win=$w
   done
-  [ -n "$win" ] && break
-  sleep 0.1
+  [ -n "$win" ] || sleep 0.1
 done
 [ -n "$win" ] || fail "no window"
 wait_maximized "$win"
 # The first of the five figures holds the focus; five tabs reach the tape list, whose focus
 # stands on its first row, so two Downs select the third. 編集(&E) > ラベルエディタへデータを送信(&O).
-press "$win" Tab Tab Tab Tab Tab Down Down alt+e
-wait_popups 1 corvane
-xdotool key o
+press "$win" Tab Tab Tab Tab Tab Down Down
+choose "$win" corvane alt+e o
 options=$(wait_dialog corvane)
 [ -n "$options" ] || fail "the send did not ask for its options"
 [ "$(window_name "$options")" = "送信オプション" ] || fail "the send asked $(window_name "$options")"
 press "$options" Return
 wait_file "$work/KZRTmp.dat" "the catalogue wrote no transfer file"
-if ! cmp -s "$work/KZRTmp.dat" "$work/expected.dat"; then
-  echo "transfer file differs:"; od -c "$work/KZRTmp.dat" | head; echo "expected:"; od -c "$work/expected.dat" | head
-  exit 1
-fi
+cmp -s "$work/KZRTmp.dat" "$work/expected.dat" ||
+  fail "transfer file differs: $(od -c "$work/KZRTmp.dat" | head) expected: $(od -c "$work/expected.dat" | head)"
 exit 0

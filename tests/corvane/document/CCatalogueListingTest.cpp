@@ -19,6 +19,7 @@
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CTapeListCsv.h"
 #include "corvane/document/CTextFile.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(CTapeListCsv, HeaderAndOneLinePerRowQuotingCommasQuotesAndLineBreaks) {
 }
 
 TEST(CTextFile, WritesAndReplaces) {
-    const auto dir = std::filesystem::temp_directory_path() / ("corvane-text-" + std::to_string(::getpid()));
+    const auto dir = testsupport::ScratchDir() / ("corvane-text-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const CString path = FromFsPath(dir / "out.txt");
     ASSERT_EQ(CTextFile::Write(path, CString("long text\r\n")), CTextFile::written);
@@ -194,7 +195,7 @@ TEST(CTextFile, WritesAndReplaces) {
 // A listing's file goes once it is handed over: the name at once, a link without what it names,
 // and a file that is not there is the caller's to hear of.
 TEST(CTextFile, RemoveTakesTheNameAtOnce) {
-    const auto dir = std::filesystem::temp_directory_path() / ("corvane-remove-" + std::to_string(::getpid()));
+    const auto dir = testsupport::ScratchDir() / ("corvane-remove-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const CString path = FromFsPath(dir / "AllVideoTapeList.txt");
     ASSERT_EQ(CTextFile::Write(path, CString(std::string(1 << 20, 'x'))), CTextFile::written);

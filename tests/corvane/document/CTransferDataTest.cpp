@@ -12,6 +12,7 @@
 #include "CatalogueTestUtil.h"
 #include "platform/base/Paths.h"
 #include "shared/CTransferFile.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::string ReadAll(const std::filesystem::path& p) {
 }
 
 TEST(CTransferData, FileIsTheTwoStringArrays) {
-    const auto dir = std::filesystem::temp_directory_path() / ("corvane-send-" + std::to_string(::getpid()));
+    const auto dir = testsupport::ScratchDir() / ("corvane-send-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     EXPECT_EQ(path, dir / "KZRTmp.dat");

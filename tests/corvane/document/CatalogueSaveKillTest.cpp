@@ -11,12 +11,13 @@
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CSafeSaveFile.h"
 #include "tests/platform/base/KillDuringSave.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
 TEST(CatalogueSave, AKilledSaveOfA100000TapeCatalogueLeavesTheOldOrTheWholeNewFile) {
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ostrela-catalogue-kill-" + std::to_string(::getpid()));
+        testsupport::ScratchDir() / ("ostrela-catalogue-kill-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path target = dir / "videos.kzr";

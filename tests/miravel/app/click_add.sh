@@ -27,12 +27,7 @@ for field in "120 431" "300 431"; do
 done
 
 # 編集 > グリッドにあわせて編集 > 10mm単位
-press "$main" alt+e
-wait_popups 1 miravel
-xdotool key g
-wait_popups 2 miravel
-xdotool key t
-wait_no_popups miravel
+choose "$main" miravel alt+e g t
 
 # The frame tool is on at start: a click near (505, 505) snaps to (500, 500).
 read -r x y < <(at 505 505)
@@ -46,9 +41,7 @@ read -r x y < <(at 604 596)
 xdotool mousemove --sync "$x" "$y" click 1
 
 # ファイル > 名前を付けて保存
-press "$main" alt+f
-wait_popups 1 miravel
-xdotool key a
+choose "$main" miravel alt+f a
 saveas=$(wait_dialog miravel)
 [ -n "$saveas" ] || fail "Save As did not open the file dialog"
 answer_file_dialog "$saveas" "$work/clicks.kzt"
@@ -60,3 +53,4 @@ want=$(printf 'L title 500 -500 800 -800\nT title 600 -600 700 -700')
 $got
 instead of
 $want"
+exit 0

@@ -48,15 +48,13 @@ xdotool mousemove --sync "$bx" "$by" click 1
 drag 650 650 -180 240 Escape
 
 # Exit: an unmodified document closes without asking.
-press "$main" alt+f
-[ -n "$(wait_popup miravel)" ] || fail "the File menu did not open"
-xdotool key x
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
+choose "$main" miravel alt+f x
+end=$(road_end 30)
+while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do
   [ -n "$(dialog_now)" ] && fail "the cancelled drags left the document modified"
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the template editor did not exit"
+wait_exit "$pid"
 ls KZR* 2>/dev/null && fail "the cancelled drags wrote an undo snapshot"
 [ "$("$rects" drag.kzt)" = "$want" ] || fail "the template file changed"
 

@@ -5,13 +5,15 @@
 # The screen as rows of RGB pixels, for python to read.
 shot() { import -window root -depth 8 rgb:"$work/screen.rgb"; }
 
-# Waits up to 10 s for the sheet of the maximised window: the white run right of the form, ended
+# Waits up to 30 s for the sheet of the maximised window: the white run right of the form, ended
 # by the grey desk, along the screen's middle row, wider than the sheet of the window before it
 # was maximised; its height follows from the sheet's 2100 × 2970 (0.1 mm). Sets sx, sy (its top
 # left corner on the screen) and sw (its width in pixels).
 find_sheet() {
   sx='' sy='' sw=''
-  for _ in $(seq 1 50); do
+  local end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     shot
     read -r sx sy sw < <("$road_python" - "$work/screen.rgb" <<'PY'
 import sys
@@ -42,13 +44,14 @@ PY
 # The screen point of a sheet point in 0.1 mm (x right, y down from the sheet's corner).
 at() { echo $((sx + $1 * sw / 2100)) $((sy + $2 * sw / 2100)); }
 
-# Waits up to 10 s for the toolbars' row and prints the screen point "x y" of its button $1,
+# Waits up to 30 s for the toolbars' row and prints the screen point "x y" of its button $1,
 # counted from 0: new, open, save, two zooms, about, then the seven tools (add frame, edit
 # frames, add text area, edit text areas, draw lines, table, edit lines). Each button is a
 # cluster of dark columns.
 tool_button() {
-  local got
-  for _ in $(seq 1 50); do
+  local got end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     shot
     got=$("$road_python" - "$work/screen.rgb" "$1" <<'PY'
 import sys
@@ -78,14 +81,15 @@ PY
 
 # Stamps the file $1 old, so that wait_rewritten sees the next save.
 stamp_old() { touch -d '2000-01-01' "$1"; }
-# Waits up to 10 s until the file $1, stamped old, is written again; fails with $2. A save
+# Waits up to 30 s until the file $1, stamped old, is written again; fails with $2. A save
 # renames a whole file into place.
 wait_rewritten() {
-  for _ in $(seq 1 100); do
-    [ "$(stat -c %Y "$1")" != "$(date -d 2000-01-01 +%s)" ] && [ -s "$1" ] && return 0
+  local end
+  end=$(road_end 30)
+  until [ "$(stat -c %Y "$1")" != "$(date -d 2000-01-01 +%s)" ] && [ -s "$1" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "$2"
     sleep 0.1
   done
-  fail "$2"
 }
 # The template editor's dialog (a window transient for another) shown now, if any.
 dialog_now() {

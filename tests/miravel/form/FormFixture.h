@@ -18,6 +18,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/miravel/MiravelResources.h"
+#include "tests/support/Scratch.h"
 
 namespace formtest {
 
@@ -25,7 +26,7 @@ namespace formtest {
 class TempFolder {
 public:
     TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "miravel-form-XXXXXX").string();
+        std::string tmpl = (testsupport::ScratchDir() / "miravel-form-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
     }
     ~TempFolder() {

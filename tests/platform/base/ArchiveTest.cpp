@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/CArray.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST(Archive, HugeCountsFailBeforeAllocating) {
 }
 
 TEST(Archive, ReadsAcrossTheBufferFromARealFile) {
-    const auto path = std::filesystem::temp_directory_path() / "ostrela-archive-test.bin";
+    const auto path = testsupport::ScratchDir() / "ostrela-archive-test.bin";
     CStringArray strings;
     for (int i = 0; i < 2000; ++i) strings.Add(CString(std::string(static_cast<std::size_t>(i % 300), 'a' + i % 26)));
     {

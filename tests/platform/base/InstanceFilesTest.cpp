@@ -1,4 +1,5 @@
 #include "platform/base/CInstanceFiles.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 class InstanceFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "ostrela-instance-XXXXXX").string();
+        std::string tmpl = (testsupport::ScratchDir() / "ostrela-instance-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/base/CFile.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ private:
 };
 
 std::filesystem::path TempRoot() {
-    return std::filesystem::temp_directory_path() / ("ostrela-paths-" + std::to_string(::getpid()));
+    return testsupport::ScratchDir() / ("ostrela-paths-" + std::to_string(::getpid()));
 }
 
 TEST(Paths, BackslashesChangeOnDecodedTextOnly) {

@@ -1,4 +1,5 @@
 #include "platform/base/CProfile.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("ostrela-profile-" + std::to_string(::getpid()));
+        dir_ = testsupport::ScratchDir() / ("ostrela-profile-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         const char* old = std::getenv("XDG_CONFIG_HOME");
         old_ = old ? old : "";

@@ -11,6 +11,7 @@
 
 #include "platform/base/CArchive.h"
 #include "tests/platform/base/KillDuringSave.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using killsave::ReadAll;
 class SafeSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("ostrela-safe-" + std::to_string(::getpid()));
+        dir_ = testsupport::ScratchDir() / ("ostrela-safe-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         target_ = dir_ / "doc.kzl";

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/CPicture.h"
 #include "tests/platform/gdi/GdiTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0
 // A 20 × 20 picture of four 10 × 10 quarters: red, green on top; blue, white below.
 CString QuadPng() {
     static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("ostrela_gdi_quad_" + std::to_string(getpid()) + ".png");
+        const auto p = testsupport::ScratchDir() / ("ostrela_gdi_quad_" + std::to_string(getpid()) + ".png");
         CImageSurface img(20, 20);
         const COLORREF c[4] = {kRed, kGreen, kBlue, kWhite};
         for (int i = 0; i < 4; ++i) {
@@ -97,7 +98,7 @@ TEST(Picture, MissingOrUnreadableFileIsEmpty) {
     CPicture pic;
     EXPECT_FALSE(pic.Load(CString("/nonexistent/picture.png")));
     EXPECT_TRUE(pic.IsEmpty());
-    const auto junk = std::filesystem::temp_directory_path() / ("ostrela_gdi_junk_" + std::to_string(getpid()) + ".png");
+    const auto junk = testsupport::ScratchDir() / ("ostrela_gdi_junk_" + std::to_string(getpid()) + ".png");
     { FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
     EXPECT_FALSE(pic.Load(CString(junk.c_str())));
     ImageDC t(10, 10);
@@ -110,7 +111,7 @@ TEST(Picture, MissingOrUnreadableFileIsEmpty) {
 namespace {
 
 TEST(Picture, AChangedFileIsReadAfresh) {
-    const auto p = std::filesystem::temp_directory_path() / ("ostrela_gdi_changing_" + std::to_string(getpid()) + ".png");
+    const auto p = testsupport::ScratchDir() / ("ostrela_gdi_changing_" + std::to_string(getpid()) + ".png");
     for (int cx : {3, 5}) {
         CImageSurface img(cx, 2);
         img.WritePng(p.string());

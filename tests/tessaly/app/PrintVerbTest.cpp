@@ -20,6 +20,7 @@
 #include "platform/base/CFile.h"
 #include "platform/gdi/CSurface.h"
 #include "tessaly/document/CTessalyDoc.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,7 @@ public:
 
 protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() / ("ostrela-print-verbs-" + std::to_string(::getpid()));
+        home_ = testsupport::ScratchDir() / ("ostrela-print-verbs-" + std::to_string(::getpid()));
         fs::remove_all(home_);
         fs::create_directories(home_);
         // The children's profile and desktop entries stay in the test's folder.

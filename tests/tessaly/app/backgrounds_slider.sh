@@ -21,7 +21,7 @@ question=$(wait_window tessaly "編集モードの設定")
 dismiss "$question" Down Return
 
 # ラベルシート > 背景.
-press "$main" alt+l b
+choose "$main" tessaly alt+l b
 dialog=$(wait_window tessaly "ラベルシート背景")
 [ -n "$dialog" ] || fail "no label backgrounds dialog"
 xdotool mousemove 1270 1010
@@ -35,7 +35,8 @@ read -r ex ey < <(at 194 88)
 slider() { import -window root -crop "$((ex - sx))x$((ey - sy))+$sx+$sy" -depth 8 ppm:- 2>/dev/null | md5sum; }
 # Waits up to 15 s for the slider's picture to be (or, with "not", to differ from) the picture $2.
 wait_slider() {
-  local deadline=$((SECONDS + 15)) now
+  local deadline now
+  deadline=$(road_end 15)
   while [ $SECONDS -lt $deadline ]; do
     now=$(slider)
     if [ "$1" = is ]; then [ "$now" = "$2" ] && return 0; else [ "$now" != "$2" ] && return 0; fi
@@ -45,10 +46,12 @@ wait_slider() {
 }
 # The picture at the opening, once two in a row agree.
 at_zero=$(slider)
-for _ in $(seq 1 20); do
+end=$(road_end 15)
+while [ "$SECONDS" -lt "$end" ]; do
   now=$(slider)
   [ "$now" = "$at_zero" ] && break
   at_zero=$now
+  sleep 0.1
 done
 
 # A click at two thirds of the slider moves label 1's thumb there.

@@ -26,18 +26,12 @@ wait_gone "$question"
 "$send" "$work" || fail "the catalogue's writer failed"
 # 文字列(&T) > データベースのデータの受信(&D), the menu's last item (its D is also the mnemonic of
 # the rotation submenu). The sheet already holds (empty) texts, so it asks first.
-press "$main" alt+t
-wait_popups 1 tessaly
-xdotool key Up Return
+choose "$main" tessaly "alt+t Up" Return
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "the receive did not ask before replacing the texts"
 press "$asked" Return
 wait_gone "$asked"
-for _ in $(seq 1 100); do
-  [ -e KZRTmp.dat ] || break
-  sleep 0.1
-done
-[ -e KZRTmp.dat ] && fail "the transfer file is still there after the receive"
+wait_no_file KZRTmp.dat "the transfer file is still there after the receive"
 
 # Save the sheet and read its texts back.
 press "$main" ctrl+s
@@ -49,8 +43,7 @@ got=$("$texts" out.kzl) || fail "the saved sheet does not read"
 want=$(printf 'T 1 ソ表の記録　VT-7　90分\nC 1 第1話\nC 1 第2話\nC 1 \nC 1 \nC 1 ')
 [ "$got" = "$want" ] || fail "received texts differ: $got"
 
-press "$main" alt+f
-wait_popups 1 tessaly
-xdotool key x
+choose "$main" tessaly alt+f x
 wait_exit "$pid"
-wait "$pid"
+wait "$pid" || fail "the label editor ended with $?"
+exit 0

@@ -20,9 +20,11 @@ cd "$home"
 start_display
 untitled="無題 - ビデオテープ Ostrela　ラベルエディタ"
 
-# The window of the process $1 titled $2, waiting up to 20 s.
+# The window of the process $1 titled $2, waiting up to 30 s.
 window_of() {
-  for _ in $(seq 1 200); do
+  local w end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
       [ "$(window_name "$w")" = "$2" ] && { echo "$w"; return; }
     done
@@ -45,7 +47,7 @@ open_editor() {
 # 文字列(&T) > データベースのデータの受信(&D), confirmed, until the transfer file is gone.
 receive() {
   "$send" "$home" "$2" || fail "the catalogue's writer failed"
-  press "$1" alt+t Up Return
+  choose "$1" tessaly "alt+t Up" Return
   local asked
   asked=$(wait_dialog tessaly)
   [ -n "$asked" ] || fail "the receive of $2 did not ask before replacing the texts"
@@ -82,7 +84,7 @@ undo_and_save "$first" "$work/first.kzl" 甲一
 undo_and_save "$second" "$work/second.kzl" 乙一
 
 # The second ends: its own files go with it, the first's stay.
-press "$second" alt+f x
+choose "$second" tessaly alt+f x
 wait_exit "$second_pid"
 wait_no_file "$home/KZRLUTmpFile-2.dat" "the second copy's undo snapshot stayed after it ended"
 wait_no_file "$home/KZRLRTmpFile-2.dat" "the second copy's redo snapshot stayed after it ended"
@@ -100,13 +102,13 @@ wait_exit "$third_pid"
 open_editor
 wait_no_file "$home/KZRLUTmpFile-2.dat" "the killed copy's snapshot is still there after the next start"
 # A label sheet counts as modified from its start: File > Exit asks to save, いいえ(&N).
-press "$editor" alt+f x
+choose "$editor" tessaly alt+f x
 asked=$(wait_dialog tessaly)
 [ -n "$asked" ] || fail "File > Exit did not ask to save the new sheet"
 dismiss "$asked" alt+n
 wait_exit "$editor_pid"
 
-press "$first" alt+f x
+choose "$first" tessaly alt+f x
 wait_exit "$first_pid"
 wait "$first_pid" || fail "the first label editor ended with $?"
 [ -s "$home/KZRLUTmpFile.dat" ] || fail "the usual snapshot went when its copy ended"

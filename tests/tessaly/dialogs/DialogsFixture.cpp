@@ -10,6 +10,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/ui/Statics.h"
+#include "tests/support/Scratch.h"
 
 namespace dialogs_test {
 
@@ -24,7 +25,7 @@ void TessalyDialogTest::SetUp() {
     previous_ = resources::Install(&set);
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    dir_ = std::filesystem::temp_directory_path() / ("ostrela-tdialogs-" + std::to_string(::getpid()) + "-" + name);
+    dir_ = testsupport::ScratchDir() / ("ostrela-tdialogs-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
 }

@@ -13,6 +13,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"
 #include "tessaly/document/CTessalyDoc.h"
+#include "tests/support/Scratch.h"
 
 namespace doctest {
 
@@ -20,7 +21,7 @@ namespace doctest {
 class TempDir {
 public:
     TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tessaly-doc-XXXXXX").string();
+        std::string tmpl = (testsupport::ScratchDir() / "tessaly-doc-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
     }
     ~TempDir() {

@@ -14,6 +14,7 @@
 #include "tessaly/view/AreaArrangement.h"
 #include "tessaly/view/AreaAttributes.h"
 #include "DrawTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -224,7 +225,7 @@ TEST(AreaArrangement, RectanglesMoveOrSizeToTheLastSelectedOne) {
 
 // A picture file of w × h pixels.
 CString PictureFile(int w, int h) {
-    const fs::path p = fs::temp_directory_path() /
+    const fs::path p = testsupport::ScratchDir() /
                        ("ostrela_fit_" + std::to_string(getpid()) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     CImageSurface img(w, h);
     img.WritePng(p.string());
@@ -246,7 +247,7 @@ TEST(AreaArrangement, FitToPictureKeepsOneSideAndTakesThePicturesAspect) {
 
 TEST(AreaArrangement, APictureThatCannotBeReadHasNoSize) {
     EXPECT_FALSE(PictureSize(CString("/nonexistent/picture.png")).has_value());
-    const fs::path junk = fs::temp_directory_path() / ("ostrela_fit_junk_" + std::to_string(getpid()) + ".png");
+    const fs::path junk = testsupport::ScratchDir() / ("ostrela_fit_junk_" + std::to_string(getpid()) + ".png");
     FILE* f = std::fopen(junk.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("not a picture", f);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -20,20 +21,26 @@ inline std::unique_ptr<CTessalyDoc> DefaultDoc() {
     return doc;
 }
 
-// A 320 × 240 picture of eight colour bands, written once per process.
+// A 320 × 240 picture of eight colour bands, written once per process and removed when it ends.
 inline CString BenchPicture() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("ostrela_sheet_picture_" + std::to_string(::getpid()) + ".png");
-        CImageSurface img(320, 240);
-        CDC dc(img.GetContext(), CSize(320, 240), 96, 96, FALSE);
-        for (int i = 0; i < 8; ++i) {
-            const RECT rc{i * 40, 0, i * 40 + 40, 240};
-            dc.FillSolidRect(&rc, RGB(30 * i, 255 - 30 * i, 128));
+    static const struct Picture {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("ostrela_sheet_picture_" + std::to_string(::getpid()) + ".png");
+        Picture() {
+            CImageSurface img(320, 240);
+            CDC dc(img.GetContext(), CSize(320, 240), 96, 96, FALSE);
+            for (int i = 0; i < 8; ++i) {
+                const RECT rc{i * 40, 0, i * 40 + 40, 240};
+                dc.FillSolidRect(&rc, RGB(30 * i, 255 - 30 * i, 128));
+            }
+            img.WritePng(path.string());
         }
-        img.WritePng(p.string());
-        return p.string();
-    }();
-    return CString(path.c_str());
+        ~Picture() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    } picture;
+    return CString(picture.path.c_str());
 }
 
 // Twelve labels × ten areas, all-label mode, pictures on every label and on a third of the

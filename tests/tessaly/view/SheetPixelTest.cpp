@@ -11,6 +11,7 @@
 #include "tessaly/view/CSheetPainter.h"
 #include "tests/platform/gdi/GdiTestUtil.h"
 #include "tests/tessaly/view/DrawTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +83,7 @@ TEST(Pixels, EverythingIsClippedToTheSheet) {
 
 // A picture file of w × h pixels, one colour.
 CString PicturePng(int w, int h) {
-    const fs::path p = fs::temp_directory_path() / ("ostrela_view_" + std::to_string(getpid()) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    const fs::path p = testsupport::ScratchDir() / ("ostrela_view_" + std::to_string(getpid()) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     CImageSurface img(w, h);
     CDC dc(img.GetContext(), CSize(w, h), 96, 96, FALSE);
     const RECT all{0, 0, w, h};
@@ -189,7 +190,7 @@ bool HavePdftoppm() { return std::system("command -v pdftoppm >/dev/null 2>&1") 
 // Prints the document to a PDF at 600 dpi through the printing path and reads it back at
 // 254 dpi, one pixel per sheet unit.
 std::unique_ptr<CImageSurface> PrintThroughPdf(CTessalyDoc& doc, CTessalyViewState& st, const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("ostrela_view_pdf_" + std::to_string(getpid()));
+    const fs::path dir = testsupport::ScratchDir() / ("ostrela_view_pdf_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path pdf = dir / (name + ".pdf");
     {

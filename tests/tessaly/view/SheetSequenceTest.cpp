@@ -8,6 +8,7 @@
 
 #include "tessaly/view/CSheetPainter.h"
 #include "tests/tessaly/view/DrawTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST(Mapping, ScreenIsotropicWithZoomAndPrintingShiftedByTheOffset) {
 }
 
 TEST(Mapping, ZoomFromTheProfileOutsideTheTableFallsBack) {
-    const auto dir = std::filesystem::temp_directory_path() / "ostrela_view_profile";
+    const auto dir = testsupport::ScratchDir() / "ostrela_view_profile";
     std::filesystem::create_directories(dir);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // never the user's own profile
     CProfile::App().SetName("view-zoom-test.ini");

@@ -12,6 +12,7 @@
 #include "platform/ui/core/CDocument.h"
 #include "tessaly/view/TemplateApplication.h"
 #include "DrawTestUtil.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -63,7 +64,7 @@ protected:
         std::fclose(f);
         return CString(path_.c_str());
     }
-    fs::path path_ = fs::temp_directory_path() / ("ostrela_tpl_" + std::to_string(getpid()) + ".kzt");
+    fs::path path_ = testsupport::ScratchDir() / ("ostrela_tpl_" + std::to_string(getpid()) + ".kzt");
 };
 
 TEST_F(TemplateFile, AWholeFileIsRead) {

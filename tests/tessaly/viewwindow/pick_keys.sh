@@ -59,24 +59,36 @@ else:
     print("moved")
 ' "$@"
 }
-# Waits up to 10 s for the state $1 on the line's row; fails with $2 and the state seen.
+# Waits up to 30 s for the state $1 on the line's row; fails with $2 and the state seen.
 wait_state() {
-  local seen=
-  for _ in $(seq 1 50); do
+  local seen='' end
+  end=$(road_end 30)
+  while :; do
     seen=$(look "$ly" "$lx0" "$lx1")
     [ "$seen" = "$1" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && fail "$2 (the screen shows: $seen)"
     sleep 0.2
   done
-  fail "$2 (the screen shows: $seen)"
 }
 
-# The sheet at zoom 3: the line runs on past the pane's right edge, longer than 600 pixels.
-for _ in $(seq 1 50); do
+# The sheet at zoom 3, once the window is maximised and active and the line stands still: two
+# looks in a row find it at the same place. A line found before the window settled is not where
+# the clicks below go. The line runs on past the pane's right edge, longer than 600 pixels.
+wait_maximized "$mainwin"
+activate "$mainwin"
+end=$(road_end 30)
+last=''
+while :; do
   read -r ly lx0 lx1 < <(look)
-  [ -n "${lx1:-}" ] && [ $((lx1 - lx0)) -gt 600 ] && break
+  if [ -n "${lx1:-}" ] && [ $((lx1 - lx0)) -gt 600 ]; then
+    [ "$last" = "$ly $lx0 $lx1" ] && break
+    last="$ly $lx0 $lx1"
+  else
+    last=''
+  fi
+  [ "$SECONDS" -ge "$end" ] && fail "the sheet is not shown at zoom 3, standing still (last seen: ${ly:-} ${lx0:-} ${lx1:-})"
   sleep 0.2
 done
-[ -n "${lx1:-}" ] && [ $((lx1 - lx0)) -gt 600 ] || fail "the sheet is not shown at zoom 3"
 beside_x=$(((lx0 + lx1) / 2))
 beside_y=$((ly + 3))
 # The white sheet left of the first label: no area, no line.
@@ -98,7 +110,6 @@ pick_with() {
   for k in "$@"; do xdotool keyup "$k"; done
 }
 
-xdotool windowactivate --sync "$mainwin" 2>/dev/null
 wait_state none "the line is not shown unselected at the start"
 # Without a key the click beside the line picks the area it crosses.
 clear_pick
@@ -129,7 +140,8 @@ pane)
   xdotool mousemove $((wx + 190)) $((wy + 193)) click 1
   type_text "abc"
   dark=0
-  for _ in $(seq 1 50); do
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     dark=$(import -window root -crop "60x20+$((wx + 12))+$((wy + 183))" png:- 2>/dev/null |
       convert - -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:- 2>/dev/null)
     dark=${dark:-0}

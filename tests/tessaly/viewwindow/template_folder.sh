@@ -29,7 +29,8 @@ opened=$(wait_dialog tessaly)
 [ -n "$opened" ] || fail "Ctrl+O showed no file dialog"
 answer_file_dialog "$opened" "$work/elsewhere/sheet.kzl"
 mainwin=
-for _ in $(seq 1 100); do
+end=$(road_end 30)
+while [ "$SECONDS" -lt "$end" ]; do
   mainwin=$(window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベルエディタ")
   [ -n "$mainwin" ] && break
   asked=$(window tessaly "ビデオテープ Ostrela　ラベルエディタ")
@@ -39,7 +40,7 @@ done
 [ -n "$mainwin" ] || fail "the label sheet of the other folder did not open"
 
 # ファイル(&F) > テンプレートを開く(&T), then the template's bare name typed into the chooser.
-press "$mainwin" alt+f t
+choose "$mainwin" tessaly alt+f t
 dialog=$(wait_window tessaly "テンプレートファイルを開く")
 [ -n "$dialog" ] || fail "the open-template command showed no template dialog"
 # Where the dialog does not look in the start-up directory, the name is not found there.

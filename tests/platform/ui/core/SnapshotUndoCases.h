@@ -28,6 +28,7 @@
 #include "platform/ui/core/CCommandRun.h"
 #include "platform/ui/core/CDocument.h"
 #include "platform/ui/core/CSnapshotUndo.h"
+#include "tests/support/Scratch.h"
 
 namespace snapshotcases {
 
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 class Folder {
 public:
     Folder() {
-        std::string tmpl = (fs::temp_directory_path() / "ostrela-undo-XXXXXX").string();
+        std::string tmpl = (testsupport::ScratchDir() / "ostrela-undo-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
     }
     ~Folder() {

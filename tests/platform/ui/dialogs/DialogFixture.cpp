@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <algorithm>
 #include <fstream>
@@ -15,7 +16,7 @@ void DialogTest::SetUp() {
     uitest::EnsureWx();
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are "Name/0"
-    dir_ = std::filesystem::temp_directory_path() / ("ostrela-dialogs-" + std::to_string(::getpid()) + "-" + name);
+    dir_ = testsupport::ScratchDir() / ("ostrela-dialogs-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
 }

@@ -5,6 +5,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CProfile.h"
 #include "platform/ui/CmdMap.h"
+#include "tests/support/Scratch.h"
 
 namespace fixture {
 
@@ -79,7 +80,7 @@ TestView::TestView(wxWindow* parent) : CViewWnd<wxWindow>(parent) {
 void UiTest::SetUp() {
     uitest::EnsureWx();
     previous_ = resources::Install(&Resources());
-    dir_ = std::filesystem::temp_directory_path() /
+    dir_ = testsupport::ScratchDir() /
            ("ostrela-ui-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);

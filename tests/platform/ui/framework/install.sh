@@ -8,14 +8,17 @@
 set -u
 build=$1
 shift
-work=$(mktemp -d)
+# The scratch folder and its clean-up; the programs start on the display the test was given.
+# shellcheck source=tests/roads/roads.sh
+. "$(dirname "$0")/../../../roads/roads.sh"
 pid=
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 fail=0
-started() {  # program name, pid: waits for its window
-  for _ in $(seq 1 100); do
+started() {  # program name, pid: waits up to 30 s for its window
+  local w end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     # Its shown main window, by its process: a window of the previous run may not be gone yet,
     # and the toolkit's hidden leader window exists long before the program has started.
     for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
@@ -33,6 +36,7 @@ run() {  # executable, data home, data dirs
   for _ in 1 2 3; do
     (cd "$2" && XDG_CONFIG_HOME=$2 XDG_DATA_HOME=$2 XDG_DATA_DIRS=$3 exec "$1" >"$2/log" 2>&1) &
     pid=$!
+    road_pids+=("$pid")
     started "$(basename "$1")" "$pid"
     ok=$?
     kill $pid 2>/dev/null
@@ -58,13 +62,13 @@ for exe in "$@"; do
     echo "$name: the entry offers a print action that the program does not do"; fail=1
   fi
 
-  run "$installed" "$work/$name-installed" /usr/share || { echo "$name: the installed program did not start"; fail=1; }
+  run "$installed" "$work/$name-installed" /usr/share || fail "$name: the installed program did not start"
   [ -z "$(ls -A "$work/$name-installed/applications" 2>/dev/null)" ] || { echo "$name: the installed program registered itself per user"; fail=1; }
 
-  run "$exe" "$work/$name-build" "$prefix/share:/usr/share" || { echo "$name: the build-tree program did not start"; fail=1; }
+  run "$exe" "$work/$name-build" "$prefix/share:/usr/share" || fail "$name: the build-tree program did not start"
   [ ! -e "$work/$name-build/applications/ostrela-$name.desktop" ] || { echo "$name: a build tree registered itself over an installation"; fail=1; }
 
-  run "$exe" "$work/$name-alone" /usr/share || { echo "$name: the build-tree program did not start alone"; fail=1; }
+  run "$exe" "$work/$name-alone" /usr/share || fail "$name: the build-tree program did not start alone"
   own=$work/$name-alone/applications/ostrela-$name.desktop
   if [ ! -f "$own" ] || ! diff <(sed "s|\"$exe\"|PROGRAM|g" "$own") <(sed "s|\"$installed\"|PROGRAM|g" "$entry") >/dev/null; then
     echo "$name: the installed entry differs from the program's own registration"; fail=1
