@@ -11,29 +11,11 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
-#include <gtk/gtk.h>
-#include <gtk/gtkunixprint.h>
-
 #include "platform/ui/Afx.h"
 #include "platform/ui/CPreviewFileDialog.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
-
-// GTK's print operation offers a preview in its dialog, which hands the pages to an outside
-// viewer and reports the job as printed. The programs preview in a window of their own from the
-// menu, so their print dialog has no such button: every print dialog is shown without it.
-gboolean DropPreviewButton(GSignalInvocationHint*, guint nValues, const GValue* values, gpointer) {
-    if (nValues > 0)
-        if (gpointer object = g_value_get_object(&values[0]); object && GTK_IS_PRINT_UNIX_DIALOG(object)) {
-            auto* dialog = GTK_PRINT_UNIX_DIALOG(object);
-            const auto caps = gtk_print_unix_dialog_get_manual_capabilities(dialog);
-            if (caps & GTK_PRINT_CAPABILITY_PREVIEW)
-                gtk_print_unix_dialog_set_manual_capabilities(
-                    dialog, static_cast<GtkPrintCapabilities>(caps & ~GTK_PRINT_CAPABILITY_PREVIEW));
-        }
-    return TRUE;  // stays for the next dialog
-}
 
 // Buttons are labelled in Japanese whatever the user's locale: the rest of the program is.
 class CWxUiDriver : public CUiDriver {
@@ -111,23 +93,12 @@ public:
         // kept for the next job.
         wxPrintDialogData data(Setup().GetPrintData());
         wxPrinter printer(&data);
-        if (bPrompt) WatchPrintDialogs();
         if (!printer.Print(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, &printout, bPrompt)) return false;
         Setup().SetPrintData(printer.GetPrintDialogData().GetPrintData());
         return true;
     }
 
 private:
-    // The dialog is made inside the print operation, out of reach: it is caught as it is shown.
-    static void WatchPrintDialogs() {
-        static const bool watching = [] {
-            g_signal_add_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), 0, DropPreviewButton, nullptr,
-                                       nullptr);
-            return true;
-        }();
-        (void)watching;
-    }
-
     // Made on first use: print data needs wx's printing started.
     static wxPageSetupDialogData& Setup() {
         static wxPageSetupDialogData data;

@@ -1,7 +1,13 @@
-// The print dialog that the print command opens, as GTK shows it: it offers printing and
-// cancelling, and no preview, whose button would end the dialog and show nothing here.
+// The print dialogs, that of the print command and that of the print preview window's print
+// button, as GTK shows them: they offer printing and cancelling, and no preview, whose button
+// would end the dialog and show nothing here.
 
 #include "DialogFixture.h"
+
+#include <functional>
+
+#include <wx/frame.h>
+#include <wx/prntbase.h>
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -90,23 +96,51 @@ gboolean Watch(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-TEST_F(DialogTest, ThePrintDialogOffersNoPreview) {
+// The preview window that PreviewView opened last.
+wxPreviewFrame* ShownPreviewWindow() {
+    wxPreviewFrame* found = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(w); frame && !frame->IsBeingDeleted()) found = frame;
+    return found;
+}
+
+TEST_F(DialogTest, PrintDialogsOfferNoPreview) {
     OnePage view;
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "sheet");
+    parent->Show();
     CUiDriver* recording = CUiDriver::Install(nullptr);  // the wx driver: GTK's print dialog
-    DialogWatch watch;
-    // Twice: the dialog of a second job is a new one.
-    for (int job = 0; job < 2; ++job) {
-        watch = DialogWatch();
+    struct {
+        const char* why;
+        std::function<void()> print;
+    } cases[] = {
+        {"the print command", [&] { EXPECT_FALSE(PrintView(view, CString("job"), FALSE)) << "a cancelled dialog printed"; }},
+        {"the print command again: a new dialog",
+         [&] { EXPECT_FALSE(PrintView(view, CString("job"), FALSE)) << "a cancelled dialog printed"; }},
+        {"the preview window's print button",
+         [&] {
+             ASSERT_TRUE(PreviewView(view, parent, CString("job")));
+             wxPreviewFrame* preview = ShownPreviewWindow();
+             ASSERT_TRUE(preview);
+             wxWindow* button = preview->FindWindow(wxID_PREVIEW_PRINT);
+             ASSERT_TRUE(button) << "the preview window has a print button";
+             wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+             click.SetEventObject(button);
+             button->ProcessWindowEvent(click);
+             preview->Destroy();
+         }},
+    };
+    for (const auto& c : cases) {
+        DialogWatch watch;
         const guint source = g_timeout_add(50, Watch, &watch);
-        const BOOL printed = PrintView(view, CString("job"), FALSE);
+        c.print();
         if (!watch.bDone) g_source_remove(source);
-        ASSERT_TRUE(watch.bShown) << "job " << job << ": no print dialog showed";
-        EXPECT_TRUE(watch.bPrintButton) << "job " << job << ": the dialog offers no print button";
-        EXPECT_FALSE(watch.bPreviewButton) << "job " << job << ": the dialog offers a preview";
-        EXPECT_FALSE(printed) << "job " << job << ": a cancelled dialog printed";
-        EXPECT_TRUE(watch.bPrinter) << "job " << job << ": no printer was chosen";
+        ASSERT_TRUE(watch.bShown) << c.why << ": no print dialog showed";
+        EXPECT_TRUE(watch.bPrinter) << c.why << ": no printer was chosen";
+        EXPECT_TRUE(watch.bPrintButton) << c.why << ": the dialog offers no print button";
+        EXPECT_FALSE(watch.bPreviewButton) << c.why << ": the dialog offers a preview";
     }
     CUiDriver::Install(recording);
+    parent->Destroy();
 }
 
 }  // namespace
