@@ -35,6 +35,14 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 wxRect ToWxRect(const CRect& rc) { return wxRect(rc.left, rc.top, rc.Width(), rc.Height()); }
 
+// The first child of the window, in window order, that takes the focus from the keyboard.
+wxWindow* FirstTabStopChild(wxWindow& parent) {
+    for (wxWindowList::compatibility_iterator it = parent.GetChildren().GetFirst(); it; it = it->GetNext())
+        if (wxWindow* child = it->GetData(); child->IsShown() && child->IsEnabled() && child->AcceptsFocusFromKeyboard())
+            return child;
+    return nullptr;
+}
+
 }  // namespace
 
 CTemplateEditorFormView::CTemplateEditorFormView(wxWindow* parent) : CFormView(IDD_TEMPLATE_FORM, parent) {
@@ -78,7 +86,8 @@ void CTemplateEditorFormView::OnInitialUpdate() {
     CreateSheet(this, &propSheet, WS_CHILD | WS_VISIBLE, 0);
     FitSheet(this, &propSheet, IDC_SHEET_FRAME);
     OnUpdate(nullptr, 0, nullptr);
-    if (wxWindow* sheet = propSheet.GetSafeHwnd()) sheet->SetFocus();
+    // The sheet, which stands first, passes the focus on to the first field of its page.
+    if (wxWindow* first = FirstTabStopChild(*this)) first->SetFocus();
     if (pDoc) pDoc->bFormReady = TRUE;
 }
 

@@ -2,11 +2,39 @@
 
 #include <wx/dc.h>
 
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CUiDriver.h"
 #include "platform/ui/core/CView.h"
 
-typedef struct _cairo cairo_t;
+namespace {
+
+// GTK's print operation offers a preview in its dialog, which hands the pages to an outside
+// viewer (none here) and reports the job as printed. The programs preview in a window of their
+// own, so their print dialogs, that of the print command and that of the preview window's print
+// button, have no such button.
+gboolean DropPreviewButton(GSignalInvocationHint*, guint nValues, const GValue* values, gpointer) {
+    if (nValues > 0)
+        if (gpointer object = g_value_get_object(&values[0]); object && GTK_IS_PRINT_UNIX_DIALOG(object)) {
+            auto* dialog = GTK_PRINT_UNIX_DIALOG(object);
+            const GtkPrintCapabilities caps = gtk_print_unix_dialog_get_manual_capabilities(dialog);
+            if (caps & GTK_PRINT_CAPABILITY_PREVIEW)
+                gtk_print_unix_dialog_set_manual_capabilities(
+                    dialog, static_cast<GtkPrintCapabilities>(caps & ~GTK_PRINT_CAPABILITY_PREVIEW));
+        }
+    return TRUE;  // stays for the next dialog
+}
+
+// The dialog is made inside wx's print job, out of reach: it is caught as it is shown.
+void WatchPrintDialogs() {
+    static const gulong hook =
+        g_signal_add_emission_hook(g_signal_lookup("show", GTK_TYPE_WIDGET), 0, DropPreviewButton, nullptr, nullptr);
+    (void)hook;
+}
+
+}  // namespace
 
 CPrintout::CPrintout(CView& view, const CString& title, BOOL bPreview, BOOL bDirect)
     : wxPrintout(ToWx(title)), m_view(view) {
@@ -65,11 +93,13 @@ void CPrintout::OnEndPrinting() {
 }
 
 BOOL PrintView(CView& view, const CString& title, BOOL bDirect) {
+    WatchPrintDialogs();
     CPrintout printout(view, title, FALSE, bDirect);
     return CUiDriver::Current().Print(printout, !bDirect) ? TRUE : FALSE;
 }
 
 BOOL PreviewView(CView& view, wxFrame* parent, const CString& title) {
+    WatchPrintDialogs();
     auto* preview = new wxPrintPreview(new CPrintout(view, title, TRUE, FALSE), new CPrintout(view, title, FALSE, FALSE));
     if (!preview->IsOk()) {
         delete preview;

@@ -22,6 +22,15 @@ public:
     }
     CPropertySheet* m_pSheet;
 
+    // The sheet passes the focus on to the first field of its active page, as a dialog does;
+    // the tabs take it only when the page has none.
+    void SetFocus() override {
+        if (wxWindow* field = m_pSheet ? m_pSheet->FirstTabStop() : nullptr)
+            field->SetFocus();
+        else
+            wxNotebook::SetFocus();
+    }
+
 private:
     void OnChanging(wxBookCtrlEvent& e) {
         if (e.GetEventObject() != this) return e.Skip();  // a notebook inside a page
@@ -60,7 +69,12 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
 
 BOOL CPropertySheet::Create(wxWindow* pParentWnd, DWORD, DWORD) {
     if (m_pSheetWnd || !pParentWnd) return FALSE;
+    // A window made after its parent's template controls stands first among them, also in the
+    // keyboard's order.
+    const wxWindowList& siblings = pParentWnd->GetChildren();
+    wxWindow* first = siblings.IsEmpty() ? nullptr : siblings.GetFirst()->GetData();
     m_pSheetWnd = new CSheetWnd(pParentWnd, this);
+    if (first) m_pSheetWnd->MoveBeforeInTabOrder(first);
     m_pSheetWnd->SetFont(DialogFont());
     for (CPropertyPage* page : m_pages)
         m_pSheetWnd->AddPage(new wxPanel(m_pSheetWnd), ToWx(page->GetCaption()));
@@ -132,6 +146,16 @@ bool CPropertySheet::OnPageChanging() {
 
 void CPropertySheet::OnPageChanged(int nPage) {
     if (nPage >= 0 && nPage < GetPageCount()) Activate(nPage);
+}
+
+wxWindow* CPropertySheet::FirstTabStop() const {
+    CPropertyPage* page = GetActivePage();
+    wxWindow* wnd = page ? page->GetSafeHwnd() : nullptr;
+    if (!wnd) return nullptr;
+    for (wxWindowList::compatibility_iterator it = wnd->GetChildren().GetFirst(); it; it = it->GetNext())
+        if (wxWindow* child = it->GetData(); child->IsShown() && child->IsEnabled() && child->AcceptsFocusFromKeyboard())
+            return child;
+    return nullptr;
 }
 
 void CPropertySheet::Activate(int nPage) {

@@ -23,9 +23,10 @@ public:
     void AddPage(CPropertyPage* pPage);
 
     // Makes the sheet's window as a child of pParentWnd (its tab control, which the caller moves
-    // onto its place) and activates the page chosen at construction. WS_TABSTOP and
-    // WS_EX_CONTROLPARENT are accepted; the tabs take part in the parent's keyboard navigation
-    // and pass the focus into the pages anyway.
+    // onto its place) and activates the page chosen at construction. The window stands first in
+    // the parent's window order. WS_TABSTOP and WS_EX_CONTROLPARENT are accepted; the tabs take
+    // part in the parent's keyboard navigation and pass the focus into the pages anyway, and
+    // focusing the sheet's window focuses the first field of the active page (FirstTabStop).
     BOOL Create(wxWindow* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE, DWORD dwExStyle = 0);
     // Destroys the sheet's window and the pages' windows; the pages keep their members.
     BOOL DestroyWindow();
@@ -44,6 +45,10 @@ public:
     // the page Create will activate. A focus outside the sheet stays where it is.
     BOOL SetActivePage(int nPage);
     BOOL SetActivePage(CPropertyPage* pPage);
+
+    // The active page's first control, in template order, that takes the focus from the keyboard;
+    // null when there is none or the page has no window.
+    wxWindow* FirstTabStop() const;
 
     // For tests: a click on a page's tab, through the tab control's own change notification.
     void ClickTab(int nPage);

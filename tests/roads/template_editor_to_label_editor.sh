@@ -94,14 +94,13 @@ start "$miravel"
 miravel_pid=$started
 mainwin=$(wait_window miravel "無題 - ビデオテープ Ostrela　ラベルシートテンプレートエディタ")
 [ -n "$mainwin" ] || fail "the template editor showed no main window"
-# Once the new A4 sheet is drawn, the property sheet has the focus; its first field is the
-# sheet height.
+# Once the new A4 sheet is drawn, the property sheet has passed the focus on to its first field,
+# the sheet height.
 sheet_box 2100 2970
-press "$mainwin" Tab
 
 # The label sheet page, title labels chosen: 縦, 横, kind list, 上, 下, 左, 右,
 # X, Y, 高さ, 幅, then 追加.
-xdotool key ctrl+a
+press "$mainwin" ctrl+a
 type_text 2800
 field 1 2000
 field 2 20

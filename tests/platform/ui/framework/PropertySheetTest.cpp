@@ -20,7 +20,7 @@ namespace fixture {
 namespace {
 
 constexpr UINT IDD_FORM = 410, IDD_SIZE = 400, IDD_AREA = 401, IDD_LINE = 402;
-constexpr int IDC_SHEET_FRAME = 1101, IDC_APPLY = 1102, IDC_VALUE = 4001;
+constexpr int IDC_SHEET_FRAME = 1101, IDC_APPLY = 1102, IDC_VALUE = 4001, IDC_OTHER = 4002;
 
 const ResourceSet& SheetResources() {
     static const ResourceSet set = {
@@ -31,7 +31,10 @@ const ResourceSet& SheetResources() {
         .dialogs = {{IDD_FORM, "", 229, 326,
                      {{DlgControlRes::ltext, IDC_SHEET_FRAME, "", 0, 0, 228, 300},
                       {DlgControlRes::pushbutton, IDC_APPLY, "更新", 174, 306, 50, 14}}},
-                    {IDD_SIZE, "ラベルシート", 215, 318, {{DlgControlRes::edit, IDC_VALUE, "", 10, 10, 60, 12}}},
+                    {IDD_SIZE, "ラベルシート", 215, 318,
+                     {{DlgControlRes::ltext, -1, "縦：", 10, 12, 20, 8},
+                      {DlgControlRes::edit, IDC_VALUE, "", 30, 10, 60, 12},
+                      {DlgControlRes::edit, IDC_OTHER, "", 100, 10, 60, 12}}},
                     {IDD_AREA, "文字列編集領域", 215, 318, {{DlgControlRes::edit, IDC_VALUE, "", 10, 10, 60, 12}}},
                     {IDD_LINE, "罫線", 215, 318, {{DlgControlRes::edit, IDC_VALUE, "", 10, 10, 60, 12}}}},
         .icons = {},
@@ -194,6 +197,28 @@ TEST_F(PropertySheetTest, InitialUpdateMakesTheSheetAgain) {
     Sheet().SetActivePage(1);
     EXPECT_EQ(Sheet().area.value, 8) << "the page keeps its members across its windows";
     EXPECT_EQ(Sheet().area.GetDlgItemText(IDC_VALUE).ToUtf8(), "8");
+}
+
+TEST_F(PropertySheetTest, TheSheetStandsFirstAndPassesTheFocusToItsPagesFirstField) {
+    wxWindow* tabs = Sheet().GetTabControl();
+    const wxWindowList& children = form->GetChildren();
+    ASSERT_FALSE(children.IsEmpty());
+    EXPECT_EQ(children.GetFirst()->GetData(), tabs) << "made after the form's controls, the sheet stands before them";
+    struct {
+        int nPage;
+        CPropertyPage* page;
+        const char* why;
+    } cases[] = {
+        {0, &Sheet().size, "past the page's static text, its first field"},
+        {2, &Sheet().line, "the field of the page made active later"},
+    };
+    for (const auto& c : cases) {
+        form->GetDlgItem(IDC_APPLY)->SetFocus();
+        ASSERT_TRUE(Sheet().SetActivePage(c.nPage)) << c.why;
+        EXPECT_EQ(Sheet().FirstTabStop(), c.page->GetDlgItem(IDC_VALUE)) << c.why;
+        tabs->SetFocus();
+        EXPECT_EQ(wxWindow::FindFocus(), c.page->GetDlgItem(IDC_VALUE)) << c.why;
+    }
 }
 
 }  // namespace
