@@ -19,19 +19,16 @@ start_editor() {
   [ -n "$main" ] || fail "no main window"
   wait_maximized "$main"
   find_sheet
-  for _ in $(seq 1 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0
-    sleep 0.1
-  done
-  xdotool windowactivate --sync "$main" 2>/dev/null || fail "the editor's window never became active"
+  activate "$main"
 }
 
-# Waits up to 10 s for the button 更新 below the property sheet and prints its screen point
+# Waits up to 30 s for the button 更新 below the property sheet and prints its screen point
 # "x y": left of the sheet view, the lowest cluster of dark ink narrow enough for its two
 # characters (the status bar's texts below it are wider).
 apply_button() {
-  local got
-  for _ in $(seq 1 50); do
+  local got end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     shot
     got=$("$road_python" - "$work/screen.rgb" "$sx" <<'PY'
 import sys
@@ -91,7 +88,8 @@ type_text 1500
 read -r ax ay < <(apply_button)
 [ -n "$ax" ] || fail "no button 更新 on the screen"
 xdotool mousemove --sync "$ax" "$ay" click 1
-for _ in $(seq 1 50); do
+end=$(road_end 30)
+while [ "$SECONDS" -lt "$end" ]; do
   [ -n "$(dialog_now)" ] && fail "typing 1500 at start and pressing 更新 showed a message"
   find_sheet
   h=$(sheet_height)
