@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "miravel/document/CMiravelDoc.h"
+#include "miravel/sheet/TemplatePageFields.h"
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
 #include "resources/miravel/MiravelIds.h"
@@ -11,24 +12,18 @@ using namespace miravel;
 
 namespace {
 
-void CopyMargins(const CLabelSheetTemplate& t, int& top, int& bottom, int& left, int& right, int& topC, int& bottomC,
-                 int& leftC, int& rightC) {
-    top = t.nMarginTopTitle;
-    bottom = t.nMarginBottomTitle;
-    left = t.nMarginLeftTitle;
-    right = t.nMarginRightTitle;
-    topC = t.nMarginTopContents;
-    bottomC = t.nMarginBottomContents;
-    leftC = t.nMarginLeftContents;
-    rightC = t.nMarginRightContents;
-}
-
 // The text area page's frames and margins for its automatic grid: those of the template.
 void SetAutoAddFrames(CTextRectPropPage& p, const CLabelSheetTemplate& t) {
     p.arLabelRectTitle.Copy(t.arLabelRectTitle);
     p.arLabelRectContents.Copy(t.arLabelRectContents);
-    CopyMargins(t, p.nMarginTopTitle, p.nMarginBottomTitle, p.nMarginLeftTitle, p.nMarginRightTitle,
-                p.nMarginTopContents, p.nMarginBottomContents, p.nMarginLeftContents, p.nMarginRightContents);
+    p.nMarginTopTitle = t.nMarginTopTitle;
+    p.nMarginBottomTitle = t.nMarginBottomTitle;
+    p.nMarginLeftTitle = t.nMarginLeftTitle;
+    p.nMarginRightTitle = t.nMarginRightTitle;
+    p.nMarginTopContents = t.nMarginTopContents;
+    p.nMarginBottomContents = t.nMarginBottomContents;
+    p.nMarginLeftContents = t.nMarginLeftContents;
+    p.nMarginRightContents = t.nMarginRightContents;
 }
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -95,34 +90,15 @@ void CTemplateEditorFormView::OnUpdate(CView*, LPARAM lHint, CObject*) {
     CLabelSheetPropPage& sheetPage = propSheet.pageLabelSheet;
     CTextRectPropPage& areaPage = propSheet.pageTextRect;
     CKeisennPropPage& linePage = propSheet.pageKeisenn;
-    CETCPropPage& printPage = propSheet.pageETC;
     const bool keep = lHint == 1;
     sheetPage.bKeepSelection = areaPage.bKeepSelection = linePage.bKeepSelection = keep;
     CMiravelDoc* pDoc = GetDocument();
     if (!keep && pDoc) {
-        const CLabelSheetTemplate& t = pDoc->labelTemplate;
+        CLabelSheetTemplate& t = pDoc->labelTemplate;
         sheetPage.nSheetHeight = -t.rcSheet.bottom;
         sheetPage.nSheetWidth = t.rcSheet.right;
-        sheetPage.arLabelRectTitle.Copy(t.arLabelRectTitle);
-        sheetPage.arLabelRectContents.Copy(t.arLabelRectContents);
-        CopyMargins(t, sheetPage.nMarginTopTitle, sheetPage.nMarginBottomTitle, sheetPage.nMarginLeftTitle,
-                    sheetPage.nMarginRightTitle, sheetPage.nMarginTopContents, sheetPage.nMarginBottomContents,
-                    sheetPage.nMarginLeftContents, sheetPage.nMarginRightContents);
-        areaPage.arTextRectTitle.Copy(t.arTextRectTitle);
-        areaPage.arTextRectContents.Copy(t.arTextRectContents);
-        areaPage.bVerticalTitle = t.bVerticalTitle;
-        areaPage.bVerticalContents = t.bVerticalContents;
+        TemplatePageFields(propSheet, t, kShowOnPages);
         SetAutoAddFrames(areaPage, t);
-        linePage.arStartPointTitle.Copy(t.arStartPointTitle);
-        linePage.arEndPointTitle.Copy(t.arEndPointTitle);
-        linePage.arStartPointContents.Copy(t.arStartPointContents);
-        linePage.arEndPointContents.Copy(t.arEndPointContents);
-        printPage.bPrintFrameTitle = t.bPrintFrameTitle;
-        printPage.bPrintFrameContents = t.bPrintFrameContents;
-        printPage.bRoundCornerTitle = t.bRoundCornerTitle;
-        printPage.bRoundCornerContents = t.bRoundCornerContents;
-        printPage.bPrintKeisennTitle = t.bPrintKeisennTitle;
-        printPage.bPrintKeisennContents = t.bPrintKeisennContents;
     }
     UpdateData(FALSE);
     if (!propSheet.GetSafeHwnd()) return;
@@ -186,30 +162,7 @@ void CTemplateEditorFormView::OnApplyPages() {
     }
     pDoc->EditTemplate(this, [&](CLabelSheetTemplate& t) {
         t.rcSheet = CRect(0, 0, s.nSheetWidth, -s.nSheetHeight);
-        t.arLabelRectTitle.Copy(s.arLabelRectTitle);
-        t.arLabelRectContents.Copy(s.arLabelRectContents);
-        t.nMarginTopTitle = s.nMarginTopTitle;
-        t.nMarginBottomTitle = s.nMarginBottomTitle;
-        t.nMarginLeftTitle = s.nMarginLeftTitle;
-        t.nMarginRightTitle = s.nMarginRightTitle;
-        t.nMarginTopContents = s.nMarginTopContents;
-        t.nMarginBottomContents = s.nMarginBottomContents;
-        t.nMarginLeftContents = s.nMarginLeftContents;
-        t.nMarginRightContents = s.nMarginRightContents;
-        t.arTextRectTitle.Copy(a.arTextRectTitle);
-        t.arTextRectContents.Copy(a.arTextRectContents);
-        t.bVerticalTitle = a.bVerticalTitle;
-        t.bVerticalContents = a.bVerticalContents;
-        t.arStartPointTitle.Copy(k.arStartPointTitle);
-        t.arEndPointTitle.Copy(k.arEndPointTitle);
-        t.arStartPointContents.Copy(k.arStartPointContents);
-        t.arEndPointContents.Copy(k.arEndPointContents);
-        t.bPrintFrameTitle = e.bPrintFrameTitle;
-        t.bPrintFrameContents = e.bPrintFrameContents;
-        t.bRoundCornerTitle = e.bRoundCornerTitle;
-        t.bRoundCornerContents = e.bRoundCornerContents;
-        t.bPrintKeisennTitle = e.bPrintKeisennTitle;
-        t.bPrintKeisennContents = e.bPrintKeisennContents;
+        TemplatePageFields(propSheet, t, kTakeFromPages);
         // The arrays the selection named are replaced.
         pDoc->ClearSelection();
     });
