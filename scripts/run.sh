@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the suite (installing what is missing) and starts one program:
+# Builds the programs (installing what is missing), no test or benchmark, and starts one:
 #   scripts/run.sh [tessaly|corvane|miravel] [file]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +10,8 @@ case "$program" in
   *) echo "usage: scripts/run.sh [tessaly|corvane|miravel] [file]" >&2; exit 2 ;;
 esac
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" build
+# Corvane starts Tessaly, and Tessaly Miravel: all three are built whichever is asked for.
+BUILD_TARGET=programs bash "$root/scripts/build.sh" build
 exe="$root/build/$program/$program"
 if [ ! -x "$exe" ]; then
   echo "$program is not built yet: this checkout has no program of that name." >&2

@@ -117,7 +117,11 @@ void CCatalogueSearch::AddContentsHit(int content) {
         contentsTape_.reserve(contents);
     }
     int& first = contentsFirstTape_[static_cast<std::size_t>(content)];
-    if (first == kNotLookedUp) first = tapesByNo_.First(doc_.arContentsManageNo.View(content));
+    if (first == kNotLookedUp) {
+        if (!links_ || content < lastLink_) links_.emplace(doc_.arContentsManageNo);
+        lastLink_ = content;
+        first = tapesByNo_.First(links_->View(content));
+    }
     arFindContents.Add(content);
     contentsTape_.push_back(first);
     for (int t = first; t >= 0; t = tapesByNo_.Next(t))

@@ -7,6 +7,7 @@
 // walk would repeat per hit (a content's tape, "already found", the intersection) go through
 // indexes and flags instead, so a search stays linear in the catalogue's size.
 
+#include <optional>
 #include <vector>
 
 #include "corvane/document/CCorvaneDoc.h"
@@ -67,6 +68,9 @@ private:
     std::vector<int> contentsTape_;  // per element of arFindContents: the first tape with its link
     static constexpr int kNotLookedUp = -2;
     std::vector<int> contentsFirstTape_;  // per content: its first tape, -1 none, or kNotLookedUp
+    // The contents' links read forward: the hits of one walk come in ascending order.
+    std::optional<CStringColumn::Reader> links_;
+    int lastLink_ = -1;
 };
 
 // Drops every element that occurs again later, so that of each value the last occurrence stays

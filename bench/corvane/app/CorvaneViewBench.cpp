@@ -2,7 +2,9 @@
 // each. Each step a user waits for, measured in the running program: the tape list filled and
 // drawn after Open, a tape selected until its contents show, a column-click sort, and a search
 // with its found-first refill (the search itself is the core's and measured beside it). Goal:
-// within 0.1 s beyond what the core takes.
+// within 0.1 s beyond what the core takes, checked on the best run's processor time; the lists
+// are drawn (their rows painted into an image, as the window would) and a case that drew no row
+// fails.
 //
 // The all-tapes listing is measured whole, from the command to the viewer started, at 10 000 and
 // 100 000 tapes of a catalogue like a real one (Japanese texts, a memo on every third content,
@@ -10,12 +12,13 @@
 // 100 000 tapes, linear in the data, and a peak of resident memory, measured in a fresh process
 // per size, within twice the listing's size above the open catalogue.
 //
-// Needs a display: run it as
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/corvane/app/bench_corvane_app
+// Needs a display with a window manager, as the program has: run it as
+//   bench/with-display.sh build/bench/corvane/app/bench_corvane_app
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/platform/ui/ListPaint.h"
 #include "corvane/app/CCorvaneApp.h"
 #include "corvane/app/CCorvaneView.h"
 #include "corvane/document/CCatalogueListing.h"
@@ -56,11 +60,30 @@ struct Program {
         }
         view->OnInitialUpdate();
         uitest::RunPendingEvents();
+        tapeRows = benchlist::RowWindow(view->listTape);
+        contentsRows = benchlist::RowWindow(view->listContents);
+        if (!tapeRows || !contentsRows) return;
+        tapeRows->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++tapePaints;
+            e.Skip();
+        });
+        // Shown once the window manager has mapped the frame and the main loop painted the list.
+        shown = benchlist::RunUntil([this] { return frame->IsShownOnScreen() && tapePaints > 0; }, 20);
+        const wxSize size = view->listTape->GetClientSize();
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(size.x, 1), std::max(size.y, 1));
     }
-    ~Program() { program.Stop(); }
+    ~Program() {
+        if (surface) cairo_surface_destroy(surface);
+        program.Stop();
+    }
     uitest::StartedProgram program;
     CFrameWnd* frame = nullptr;
     CCorvaneView* view = nullptr;
+    wxWindow* tapeRows = nullptr;
+    wxWindow* contentsRows = nullptr;
+    long tapePaints = 0;
+    bool shown = false;
+    cairo_surface_t* surface = nullptr;
 };
 
 // Made on first use and ended before the program exits, while wx still runs.
@@ -70,42 +93,85 @@ Program& Get() {
     return *program;
 }
 
-void Drawn(CCorvaneView& view) {
-    view.listTape->Update();
-    view.listContents->Update();
+// The view shown, or null (the case failed) when it never came up.
+CCorvaneView* Shown(benchmark::State& state) {
+    Program& p = Get();
+    if (p.view && p.shown) return p.view;
+    state.SkipWithError("the catalogue was never shown and painted (run it under a window manager: bench/with-display.sh)");
+    return nullptr;
 }
 
+// Both lists drawn as the window would after the step: their rows painted at once.
+void Drawn(CCorvaneView& view) {
+    Program& p = Get();
+    view.listTape->Update();
+    view.listContents->Update();
+    benchlist::Paint(p.tapeRows, p.surface);
+    benchlist::Paint(p.contentsRows, p.surface);
+}
+
+// What a case drew and its goal: it fails when the tape list was not painted once per step.
+void Report(benchmark::State& state, const benchlist::BestCpu& cpu, long paintsBefore, double goalSeconds) {
+    Program& p = Get();
+    const long paints = p.tapePaints - paintsBefore;
+    state.counters["tape_rows"] = p.view->GetTapeRowCount();
+    state.counters["contents_rows"] = p.view->GetContentsRowCount();
+    state.counters["tape_list_paints"] = static_cast<double>(paints);
+    if (paints < static_cast<long>(state.iterations())) return state.SkipWithError("the tape list was not drawn");
+    cpu.Check(state, goalSeconds);
+}
+
+constexpr double kStepGoal = 0.1;
+
 void BM_OpenFillsAndDrawsTheTapeList(benchmark::State& state) {
-    CCorvaneView* view = Get().view;
-    if (!view) return state.SkipWithError("no display");
+    CCorvaneView* view = Shown(state);
+    if (!view) return;
+    const long before = Get().tapePaints;
+    benchlist::BestCpu cpu;
     for (auto _ : state) {
+        cpu.Start();
         view->OnInitialUpdate();
         Drawn(*view);
+        cpu.Stop();
     }
+    Report(state, cpu, before, kStepGoal);
 }
 BENCHMARK(BM_OpenFillsAndDrawsTheTapeList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SelectATapeUntilItsContentsShow(benchmark::State& state) {
-    CCorvaneView* view = Get().view;
-    if (!view) return state.SkipWithError("no display");
+    CCorvaneView* view = Shown(state);
+    if (!view) return;
+    const long before = Get().tapePaints;
+    benchlist::BestCpu cpu;
     int row = 0;
+    bool contentsShown = true;
     for (auto _ : state) {
+        cpu.Start();
         view->SelectTapeRow(row);
         Drawn(*view);
+        cpu.Stop();
+        contentsShown = contentsShown && view->GetContentsRowCount() == kContentsPerTape;
         row = (row + 33331) % kTapes;
     }
+    if (!contentsShown) return state.SkipWithError("a selected tape's contents were not shown");
+    Report(state, cpu, before, kStepGoal);
 }
 BENCHMARK(BM_SelectATapeUntilItsContentsShow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ColumnClickSort(benchmark::State& state) {
-    CCorvaneView* view = Get().view;
-    if (!view) return state.SkipWithError("no display");
+    CCorvaneView* view = Shown(state);
+    if (!view) return;
+    const long before = Get().tapePaints;
+    benchlist::BestCpu cpu;
     int column = 2;
     for (auto _ : state) {
+        cpu.Start();
         view->listTape->ClickColumn(column);
         Drawn(*view);
+        cpu.Stop();
         column = column == 2 ? 7 : 2;
     }
+    Report(state, cpu, before, kStepGoal);
 }
 BENCHMARK(BM_ColumnClickSort)->Unit(benchmark::kMillisecond)->Iterations(6);
 
@@ -116,28 +182,48 @@ CSearchConditions TitleSearch() {
     return c;
 }
 
+// The core's best time, for the goal of the search with its refill.
+double coreSearchSeconds = -1;
+
 void BM_SearchInTheCoreOnly(benchmark::State& state) {
-    CCorvaneView* view = Get().view;
-    if (!view) return state.SkipWithError("no display");
+    CCorvaneView* view = Shown(state);
+    if (!view) return;
+    benchlist::BestCpu cpu;
+    int found = 0;
     for (auto _ : state) {
+        cpu.Start();
         CCatalogueSearch search(*view->GetDocument());
         search.Run(TitleSearch());
-        benchmark::DoNotOptimize(search.arFindTape.GetSize());
+        cpu.Stop();
+        found = search.arFindTape.GetSize();
     }
+    coreSearchSeconds = cpu.best;
+    state.counters["found_tapes"] = found;
+    if (found != kTapes / 100) return state.SkipWithError("not the tapes titled 特集");
+    cpu.Check(state, kStepGoal);
 }
 BENCHMARK(BM_SearchInTheCoreOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SearchWithItsFoundFirstRefill(benchmark::State& state) {
-    CCorvaneView* view = Get().view;
-    if (!view) return state.SkipWithError("no display");
+    CCorvaneView* view = Shown(state);
+    if (!view) return;
+    const long before = Get().tapePaints;
+    benchlist::BestCpu cpu;
     for (auto _ : state) {
+        cpu.Start();
         CCatalogueSearch search(*view->GetDocument());
         search.Run(TitleSearch());
         view->state.arFindTape = search.arFindTape;
         view->state.arFindContents = search.arFindContents;
         view->FillTapeListFoundFirst();
         Drawn(*view);
+        cpu.Stop();
     }
+    state.counters["found_tapes"] = view->state.arFindTape.GetSize();
+    if (view->GetTapeRowCount() != kTapes || !view->state.IsTapeRowFound(0))
+        return state.SkipWithError("the found tapes are not first");
+    // Its goal: 0.1 s beyond the core's search, measured just before.
+    Report(state, cpu, before, kStepGoal + std::max(coreSearchSeconds, 0.0));
 }
 BENCHMARK(BM_SearchWithItsFoundFirstRefill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -238,6 +324,13 @@ void BM_AllTapesListingHandedOver(benchmark::State& state) {
         state.counters["cpu_s"] = cpu;
         state.counters["above_catalogue_MB"] = static_cast<double>(hwm - base) / 1024;
         state.counters["above_per_listing"] = static_cast<double>(hwm - base) / 1024 / listingMb;
+        state.counters["cpu_s_per_100k_tapes"] = cpu * 100000 / static_cast<double>(state.range(0));
+        state.counters["cpu_goal_s_per_100k_tapes"] = 2;
+        // The goals, on the processor time of all its threads (at least the time on the clock
+        // of an idle machine): 2 s per 100 000 tapes, and the memory above.
+        if (bytes == 0) state.SkipWithError("an empty listing");
+        else if (cpu * 100000 / static_cast<double>(state.range(0)) > 2) state.SkipWithError("slower than its goal");
+        else if (hwm - base > 2 * static_cast<long>(listingMb * 1024)) state.SkipWithError("more than twice the listing's memory");
     }
 }
 BENCHMARK(BM_AllTapesListingHandedOver)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(1)

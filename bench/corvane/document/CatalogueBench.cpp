@@ -3,10 +3,16 @@
 // writing the same bytes raw; every interactive step (one search, one sort, one refill's data,
 // one edit) should stay within 0.1 s at full size. Peak memory is measured in a fresh process
 // per case (the high-water mark of its resident set), against the file's size.
+//
+// Every case that has a goal reports it beside its figure ("goal_ms", "best_ms", or a ratio and
+// its limit) and fails when its best run misses it: the best run, because on a machine shared
+// with other work the mean says as much about the others as about the step. What a case worked
+// on is in its counters (tapes, contents, found, bytes).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,6 +28,7 @@
 #include "corvane/document/CCatalogueRows.h"
 #include "corvane/document/CCatalogueSearch.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "corvane/document/CCorvaneViewState.h"
 #include "corvane/document/CRecordingTime.h"
 #include "corvane/document/CTapeListCsv.h"
 #include "corvane/document/CTapeListSort.h"
@@ -173,6 +180,52 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The best times of an interactive step over a case's runs, on the clock and of processor time,
+// checked against its goal at the end. The check takes the processor time: on a machine shared
+// with other work the clock also counts the waits for a core, which the step does not cost.
+class StepClock {
+public:
+    void Start() {
+        cpuStart_ = ThreadCpuSeconds();
+        start_ = std::chrono::steady_clock::now();
+    }
+    void Stop() {
+        best_ = std::min(best_, Seconds(start_));
+        bestCpu_ = std::min(bestCpu_, ThreadCpuSeconds() - cpuStart_);
+    }
+    // Reports the step's best times and its goal; the case fails when the goal is missed.
+    void Check(benchmark::State& state, double goalSeconds) const {
+        state.counters["best_ms"] = best_ * 1000;
+        state.counters["best_cpu_ms"] = bestCpu_ * 1000;
+        state.counters["goal_ms"] = goalSeconds * 1000;
+        if (bestCpu_ > goalSeconds) {
+            // The counters of a failed case are not shown: the message carries the figures.
+            const std::string why = "slower than its goal: " + std::to_string(bestCpu_ * 1000) +
+                                    " ms of processor time, goal " + std::to_string(goalSeconds * 1000) + " ms";
+            state.SkipWithError(why.c_str());
+        }
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    double cpuStart_ = 0;
+    double best_ = 1e9, bestCpu_ = 1e9;
+};
+
+constexpr double kStepGoal = 0.1;  // seconds for one interactive step at 100 000 tapes
+
+// The catalogue's size, in every case's report.
+void ReportSize(benchmark::State& state, const CCorvaneDoc& doc) {
+    state.counters["tapes"] = doc.GetTapeCount();
+    state.counters["contents"] = doc.GetContentsCount();
+}
+
 std::filesystem::path OutPath() {
     return std::filesystem::temp_directory_path() / ("corvane-bench-out-" + std::to_string(::getpid()) + ".kzr");
 }
@@ -209,7 +262,11 @@ void Open(benchmark::State& state) {
         best = std::min(best, Seconds(start));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
-    state.counters["per_raw_read"] = best / RawSeconds(path, false);
+    const double perRaw = best / RawSeconds(path, false);
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    state.counters["per_raw_read"] = perRaw;
+    state.counters["per_raw_goal"] = 3;
+    if (perRaw > 3) state.SkipWithError("more than three raw reads");
 }
 
 void RawRead(benchmark::State& state) {
@@ -219,18 +276,38 @@ void RawRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buf.size()));
 }
 
+// per_raw_write is the goal's figure (at most 3): against a raw write of the same bytes.
 void Save(benchmark::State& state) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     const auto out = OutPath();
+    double best = 1e9;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         CFile f;
         f.Open(out, CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&f, CArchive::store);
         doc.Serialize(ar);
         ar.Close();
         f.Close();
+        best = std::min(best, Seconds(start));
     }
+    const auto bytes = std::filesystem::file_size(out);
     std::filesystem::remove(out);
+    const auto path = FileOf(static_cast<int>(state.range(0)));
+    std::string buf(std::filesystem::file_size(path), '\0');
+    double raw = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        WriteRaw(OutPath(), buf);
+        raw = std::min(raw, Seconds(start));
+    }
+    std::filesystem::remove(OutPath());
+    ReportSize(state, doc);
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["per_raw_write"] = best / raw;
+    state.counters["per_raw_goal"] = 3;
+    if (bytes != buf.size()) state.SkipWithError("the saved file differs in size from the catalogue's file");
+    else if (best / raw > 3) state.SkipWithError("more than three raw writes");
 }
 
 void RawWrite(benchmark::State& state) {
@@ -257,32 +334,69 @@ void Search(benchmark::State& state, int which) {
     case 6: c.nDateRelation = 4; c.nDateTarget = 1; c.nYear = 2000; c.nMonth = 6; c.nDay = 1; break;
     default: c.strKeyword1 = CString(" "); c.nKeyField1 = 3; break;          // empty words: every memo
     }
+    StepClock clock;
+    int tapes = -1, contents = -1;
     for (auto _ : state) {
+        clock.Start();
         CCatalogueSearch s(doc);
         s.Run(c);
-        benchmark::DoNotOptimize(s.arFindTape.GetSize());
-        state.counters["tapes"] = s.arFindTape.GetSize();
-        state.counters["contents"] = s.arFindContents.GetSize();
+        clock.Stop();
+        tapes = s.arFindTape.GetSize();
+        contents = s.arFindContents.GetSize();
     }
+    ReportSize(state, doc);
+    state.counters["found_tapes"] = tapes;
+    state.counters["found_contents"] = contents;
+    // A search that finds nothing has walked nothing but its first column (AND).
+    if (tapes <= 0) return state.SkipWithError("found nothing");
+    clock.Check(state, kStepGoal);
 }
 
+// The found-first refill after a search that found a third of the tapes, as the view runs it:
+// the rows' order and marks, then the cells of the first screenful, which is all the owner-data
+// list reads until it is scrolled. The cells of every row are made only by a listing or the CSV
+// (measured there), not by a refill.
 void FoundFirstRefill(benchmark::State& state) {
     const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     CIntArray found;
     for (int i = doc.GetTapeCount() - 1; i >= 0; i -= 3) found.Add(i);
+    constexpr int kScreenRows = 40;
+    CCorvaneViewState view;
+    StepClock clock;
+    long cells = 0;
     for (auto _ : state) {
-        const auto rows = CCatalogueRows::FillTapeListFoundFirst(doc, found);
-        CListRows cells;
-        cells.reserve(rows.size());
-        int n = 0;
-        for (const auto& r : rows) cells.push_back(CCatalogueRows::TapeCells(doc, r.nTape, ++n));
-        benchmark::DoNotOptimize(cells.data());
+        clock.Start();
+        view.arFindTape = found;
+        view.SetTapeRows(CCatalogueRows::FillTapeListFoundFirst(doc, view.arFindTape));
+        cells = 0;
+        for (int r = 0; r < kScreenRows && r < view.GetTapeRowCount(); ++r)
+            for (int c = 0; c < CCatalogueRows::kTapeColumns; ++c) cells += view.GetTapeCell(doc, r, c).GetLength() > 0;
+        clock.Stop();
     }
+    ReportSize(state, doc);
+    state.counters["found_tapes"] = found.GetSize();
+    state.counters["rows"] = view.GetTapeRowCount();
+    state.counters["cells_read"] = static_cast<double>(cells);
+    if (view.GetTapeRowCount() != doc.GetTapeCount() || !view.IsTapeRowFound(0) ||
+        view.IsTapeRowFound(found.GetSize()))
+        return state.SkipWithError("the rows are not the found tapes first");
+    clock.Check(state, kStepGoal);
 }
 
 void Sort(benchmark::State& state, int column) {
-    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(CTapeListSort::SortTapeRows(rows, column, FALSE).data());
+    const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const CListRows rows = TapeRows(doc);
+    StepClock clock;
+    std::size_t sorted = 0;
+    for (auto _ : state) {
+        clock.Start();
+        sorted = CTapeListSort::SortTapeRows(rows, column, FALSE).size();
+        clock.Stop();
+    }
+    ReportSize(state, doc);
+    state.counters["rows"] = static_cast<double>(sorted);
+    if (sorted != rows.size()) return state.SkipWithError("rows lost");
+    clock.Check(state, kStepGoal);
 }
 
 void SetDefaultOrder(benchmark::State& state) {
@@ -293,35 +407,83 @@ void SetDefaultOrder(benchmark::State& state) {
         return numbers;
     };
     std::vector<CString> numbers = reversed();
+    StepClock clock;
     for (auto _ : state) {
+        clock.Start();
         CTapeListSort::SetDefaultOrder(doc, numbers);  // reverses; an even count of runs restores
+        clock.Stop();
         state.PauseTiming();
         numbers = reversed();
         state.ResumeTiming();
     }
+    ReportSize(state, doc);
+    clock.Check(state, kStepGoal);
 }
 
 void RecalcUseTime(benchmark::State& state) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     const int before = doc.arTapeUseTime[7];
-    for (auto _ : state) benchmark::DoNotOptimize(CRecordingTime::RecalcUseTime(doc, 7));
+    StepClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        benchmark::DoNotOptimize(CRecordingTime::RecalcUseTime(doc, 7));
+        clock.Stop();
+    }
     doc.arTapeUseTime[7] = before;
+    ReportSize(state, doc);
+    clock.Check(state, kStepGoal);
 }
 
-void ListingAll(benchmark::State& state) {
+// A listing and the CSV are files written for another program, not steps the user watches in
+// the window: their goal is the whole listing's, 2 s at 100 000 tapes from the command to the
+// viewer started (bench_corvane_app measures that whole); here the pieces alone, as the view
+// makes them from its rows, without the file.
+constexpr double kFileGoal = 2.0;
+
+// The tape list's rows as the view reads them for a listing: in stored order after an open.
+struct ShownRows {
+    explicit ShownRows(const CCorvaneDoc& doc) : doc(doc) { view.SetTapeRows(CCatalogueRows::FillTapeList(doc, {})); }
+    CCatalogueListing::RowReader Reader() const {
+        return [this](int r) { return view.TapeRowCells(doc, r); };
+    }
+    const CCorvaneDoc& doc;
+    CCorvaneViewState view;
+};
+
+void Listing(benchmark::State& state, bool all) {
     const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
-    const CListRows rows = TapeRows(doc);
-    for (auto _ : state) benchmark::DoNotOptimize(CCatalogueListing::AllTapes(doc, rows).GetLength());
+    const ShownRows rows(doc);
+    StepClock clock;
+    std::size_t bytes = 0;
+    const CCatalogueListing::PieceSink count = [&bytes](std::string& piece) { bytes += piece.size(); };
+    for (auto _ : state) {
+        bytes = 0;
+        clock.Start();
+        if (all) CCatalogueListing::AllTapes(doc, rows.view.GetTapeRowCount(), rows.Reader(), count);
+        else CCatalogueListing::TapeListOnly(rows.view.GetTapeRowCount(), rows.Reader(), count);
+        clock.Stop();
+    }
+    ReportSize(state, doc);
+    state.counters["listing_MB"] = static_cast<double>(bytes) / (1 << 20);
+    if (bytes == 0) return state.SkipWithError("an empty listing");
+    clock.Check(state, kFileGoal);
 }
 
-void ListingTapes(benchmark::State& state) {
-    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(CCatalogueListing::TapeListOnly(rows).GetLength());
-}
-
+// The CSV export: the rows' cells as the view hands them over, then the file's text.
 void Csv(benchmark::State& state) {
-    const CListRows rows = TapeRows(Catalogue(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(CTapeListCsv::Build(rows).GetLength());
+    const CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
+    const ShownRows rows(doc);
+    StepClock clock;
+    int length = 0;
+    for (auto _ : state) {
+        clock.Start();
+        length = CTapeListCsv::Build(rows.view.TapeRows(doc)).GetLength();
+        clock.Stop();
+    }
+    ReportSize(state, doc);
+    state.counters["csv_MB"] = static_cast<double>(length) / (1 << 20);
+    if (length == 0) return state.SkipWithError("an empty CSV");
+    clock.Check(state, kFileGoal);
 }
 
 // The floor of any open on this machine: the same read into memory the process has not touched
@@ -361,7 +523,11 @@ void UndoRedo(benchmark::State& state, bool redo) {
         best = std::min(best, Seconds(start));
     }
     std::filesystem::remove_all(UndoDir());
-    state.counters["per_raw"] = best / RawSeconds(FileOf(static_cast<int>(state.range(0))), !redo);
+    const double perRaw = best / RawSeconds(FileOf(static_cast<int>(state.range(0))), !redo);
+    ReportSize(state, doc);
+    state.counters["per_raw"] = perRaw;
+    state.counters["per_raw_goal"] = 3;
+    if (perRaw > 3) state.SkipWithError(redo ? "more than three raw reads" : "more than three raw writes and reads");
 }
 
 // One cell changed in the middle of the memo column, as the content dialog does.
@@ -371,21 +537,37 @@ void EditCell(benchmark::State& state) {
     const CString before = doc.arContentsMemo.GetAt(mid);
     const CString edited = CString::FromUtf8("書き換えたメモ");
     bool flip = false;
-    for (auto _ : state) doc.arContentsMemo.SetAt(mid, (flip = !flip) ? edited : before);
+    StepClock clock;
+    for (auto _ : state) {
+        clock.Start();
+        doc.arContentsMemo.SetAt(mid, (flip = !flip) ? edited : before);
+        clock.Stop();
+    }
+    const bool changed = doc.arContentsMemo.GetAt(mid) == (flip ? edited : before);
     doc.arContentsMemo.SetAt(mid, before);
+    ReportSize(state, doc);
+    if (!changed) return state.SkipWithError("the cell was not changed");
+    clock.Check(state, kStepGoal);
 }
 
 // A content inserted in the middle of all eighteen content columns and removed again.
 void InsertRemoveRecord(benchmark::State& state) {
     CCorvaneDoc& doc = Catalogue(static_cast<int>(state.range(0)));
     const int mid = doc.GetContentsCount() / 2;
+    const int before = doc.GetContentsCount();
+    StepClock clock;
     for (auto _ : state) {
+        clock.Start();
         doc.ForEachContentsColumn([&](auto& column) {
             if constexpr (std::is_same_v<std::decay_t<decltype(column)>, CIntArray>) column.InsertAt(mid, 0);
             else column.InsertAt(mid, CString("x"));
         });
         doc.ForEachContentsColumn([&](auto& column) { column.RemoveAt(mid); });
+        clock.Stop();
     }
+    ReportSize(state, doc);
+    if (doc.GetContentsCount() != before) return state.SkipWithError("the contents changed in number");
+    clock.Check(state, kStepGoal);
 }
 
 // The catalogue file at path read into doc, as Open reads it.
@@ -449,6 +631,8 @@ void UndoCycles(benchmark::State& state) {
         if (!child || std::fscanf(child, "%ld %ld %ld %d", &base, &first, &tenth, &contents) != 4)
             state.SkipWithError("no figure");
         if (child) ::pclose(child);
+        if (contents <= 0) state.SkipWithError("the catalogue was not read");
+        state.counters["contents"] = contents;
         state.counters["file_MB"] = fileMb;
         state.counters["base_MB"] = static_cast<double>(base) / 1024;
         state.counters["first_MB"] = static_cast<double>(first) / 1024;
@@ -475,6 +659,8 @@ void PeakMemory(benchmark::State& state, const char* what) {
         if (!child || std::fscanf(child, "%ld %ld %d %lf", &hwm, &base, &contents, &openMs) != 4)
             state.SkipWithError("no figure");
         if (child) ::pclose(child);
+        if (contents <= 0) state.SkipWithError("the catalogue was not read");
+        state.counters["contents"] = contents;
         state.counters["file_MB"] = fileMb;
         state.counters["peak_MB"] = static_cast<double>(hwm) / 1024;
         state.counters["base_MB"] = static_cast<double>(base) / 1024;
@@ -515,8 +701,8 @@ BENCHMARK_CAPTURE(Sort, title, 2)->Apply(Sizes);
 BENCHMARK_CAPTURE(Sort, total_minutes, 7)->Apply(Sizes);
 BENCHMARK(SetDefaultOrder)->Apply(Sizes);
 BENCHMARK(RecalcUseTime)->Apply(Sizes);
-BENCHMARK(ListingAll)->Apply(Sizes);
-BENCHMARK(ListingTapes)->Apply(Sizes);
+BENCHMARK_CAPTURE(Listing, all_tapes, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Listing, tapes_only, false)->Apply(Sizes);
 BENCHMARK(Csv)->Apply(Sizes);
 
 }  // namespace

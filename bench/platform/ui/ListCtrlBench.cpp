@@ -2,11 +2,15 @@
 // owner-data list, filled and drawn, then scrolled a page at a time, in a window of a usual
 // screen's size. Goals: the fill with its first screenful within 50 ms, a scroll step within
 // 16 ms, no memory for the rows beyond the program's own data, and a list the pointer rests on
-// within 50 ms of processor time in a second, with nothing repainted.
+// within 50 ms of processor time in a second, with at most the one repaint its entry may cause.
+// Each goal is checked on the best run's processor time, and a case fails when it is missed or
+// when it drew nothing (no cell read, no paint, no pointer motion seen): such a run proves
+// nothing.
 //
-// Needs a display: run it as
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/platform/ui/bench_platform_ui
-// Without one it says so and exits successfully.
+// Needs a display with a window manager, as the program has; the window is waited for until it
+// is shown and painted. Run it as
+//   bench/with-display.sh build/bench/platform/ui/bench_platform_ui
+// Without a display it says so and exits successfully.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,10 +29,15 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include "bench/platform/ui/ListPaint.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 
 namespace {
+
+using benchlist::BestCpu;
+using benchlist::Paint;
+using benchlist::RunUntil;
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 17;
@@ -73,20 +82,6 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// GTK paints on its frame clock, which would put its wait into every figure; drawing the list's
-// widget into an image runs wx's own paint of the list (header and rows) at once instead.
-// The layout GTK would run before that paint (wx's new scroll range) is run here as well.
-void Paint(wxWindow* window, cairo_surface_t* surface) {
-    GtkWidget* widget = window->GetHandle();
-    GtkAllocation allocation;
-    gtk_widget_get_allocation(widget, &allocation);
-    gtk_widget_get_preferred_size(widget, nullptr, nullptr);
-    gtk_widget_size_allocate(widget, &allocation);
-    cairo_t* cr = cairo_create(surface);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-}
-
 struct Window {
     Window() {
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1200, 900));
@@ -99,18 +94,26 @@ struct Window {
         for (int c = 0; c < kColumns; ++c)
             list->InsertColumn(c, CString(("col" + std::to_string(c)).c_str()), LVCFMT_LEFT, c == 2 ? 200 : 80);
         list->SetSource(&tapes);
-        frame->Show();
-        wxTheApp->ProcessPendingEvents();
-        list->SendSizeEvent();
-        list->Update();
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
-        // A scroll repaints the rows, not the header: the rows are wx's larger child window.
-        for (wxWindow* child : list->GetChildren())
-            if (!rows || child->GetSize().y > rows->GetSize().y) rows = child;
+        // A scroll repaints the rows, not the header.
+        rows = benchlist::RowWindow(list);
         rows->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
             ++paints;
             e.Skip();
         });
+        const auto moved = [this](wxMouseEvent& e) {
+            ++moves;
+            e.Skip();
+        };
+        rows->Bind(wxEVT_MOTION, moved);
+        rows->Bind(wxEVT_ENTER_WINDOW, moved);
+        frame->Show();
+        // Shown once the window manager has mapped the frame and the main loop painted the rows:
+        // until then a paint, a pointer move or a screen position reaches nothing.
+        list->SetItemCount(kRows);
+        shown = RunUntil([this] { return frame->IsShownOnScreen() && paints > 0 && tapes.reads > 0; }, 20);
+        list->SendSizeEvent();
+        list->Update();
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
     }
     Tapes tapes;
     wxFrame* frame;
@@ -118,6 +121,8 @@ struct Window {
     wxWindow* rows = nullptr;
     cairo_surface_t* surface;
     long paints = 0;  // paints of the row window that the main loop ran
+    long moves = 0;   // pointer motions and entries the row window received
+    bool shown = false;
 };
 
 Window& TheWindow() {
@@ -125,9 +130,21 @@ Window& TheWindow() {
     return w;
 }
 
-void BM_FillAndDrawScreenful(benchmark::State& state) {
+// The window every list case draws in, or null (the case failed) when it never came up.
+Window* Shown(benchmark::State& state) {
     Window& w = TheWindow();
+    if (w.shown) return &w;
+    state.SkipWithError("the list was never shown and painted (run it under a window manager: bench/with-display.sh)");
+    return nullptr;
+}
+
+
+void BM_FillAndDrawScreenful(benchmark::State& state) {
+    Window* shown = Shown(state);
+    if (!shown) return;
+    Window& w = *shown;
     long before = 0, growth = 0, reads = 0;
+    BestCpu cpu;
     for (auto _ : state) {
         state.PauseTiming();
         w.list->DeleteAllItems();
@@ -136,55 +153,80 @@ void BM_FillAndDrawScreenful(benchmark::State& state) {
         w.tapes.reads = 0;
         w.list->seconds = 0;
         state.ResumeTiming();
+        cpu.Start();
         w.list->SetItemCount(kRows);
         w.list->Update();  // lays the rows out
         Paint(w.list, w.surface);
+        cpu.Stop();
         state.PauseTiming();
         growth = ResidentKb() - before;
         reads = w.tapes.reads;
         state.ResumeTiming();
     }
+    state.counters["rows"] = w.list->GetItemCount();
     state.counters["cells_read"] = static_cast<double>(reads);
     state.counters["list_text_ms"] = w.list->seconds * 1000;
     state.counters["rss_growth_kb"] = static_cast<double>(growth);
+    if (reads == 0) return state.SkipWithError("the fill drew no cell");
+    // No memory for the rows: a kept row of 17 texts would be a kilobyte, 100 MB for them all.
+    if (growth > 10 * 1024) state.SkipWithError("the fill kept memory for its rows");
+    cpu.Check(state, 0.050);
 }
 BENCHMARK(BM_FillAndDrawScreenful)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollOnePage(benchmark::State& state) {
-    Window& w = TheWindow();
+    Window* shown = Shown(state);
+    if (!shown) return;
+    Window& w = *shown;
     w.list->SetItemCount(kRows);
     w.list->Update();
     const int page = w.list->GetCountPerPage();
     int top = 0;
     long reads = 0;
     w.list->seconds = 0;
+    BestCpu cpu;
     for (auto _ : state) {
         top = top + 2 * page < kRows ? top + page : 0;
         w.tapes.reads = 0;
+        cpu.Start();
         // The bottom row of the next page made visible scrolls a whole page.
         w.list->EnsureVisible(top + page - 1, FALSE);
         w.list->Update();
         Paint(w.rows, w.surface);
+        cpu.Stop();
         reads = w.tapes.reads;
     }
     state.counters["rows_per_page"] = page;
     state.counters["list_text_ms"] = w.list->seconds * 1000 / static_cast<double>(state.iterations());
     state.counters["cells_read"] = static_cast<double>(reads);
+    if (reads == 0) return state.SkipWithError("the scroll drew no cell");
+    cpu.Check(state, 0.016);
 }
 BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollOneRow(benchmark::State& state) {
-    Window& w = TheWindow();
+    Window* shown = Shown(state);
+    if (!shown) return;
+    Window& w = *shown;
     w.list->SetItemCount(kRows);
     w.list->Update();
     const int page = w.list->GetCountPerPage();
     int bottom = page - 1;
+    long reads = 0;
+    BestCpu cpu;
     for (auto _ : state) {
         bottom = bottom + 1 < kRows ? bottom + 1 : page - 1;
+        w.tapes.reads = 0;
+        cpu.Start();
         w.list->EnsureVisible(bottom, FALSE);
         w.list->Update();
         Paint(w.rows, w.surface);
+        cpu.Stop();
+        reads = w.tapes.reads;
     }
+    state.counters["cells_read"] = static_cast<double>(reads);
+    if (reads == 0) return state.SkipWithError("the scroll drew no cell");
+    cpu.Check(state, 0.016);
 }
 BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
 
@@ -193,7 +235,9 @@ BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
 // this runs the real loop, not a forced paint; the figures are the process's processor time and
 // the row window's paints and cells drawn in that second.
 void BM_PointerEntersList(benchmark::State& state) {
-    Window& w = TheWindow();
+    Window* shown = Shown(state);
+    if (!shown) return;
+    Window& w = *shown;
     w.list->SetItemCount(kRows);
     w.list->Update();
     GdkDisplay* display = gdk_display_get_default();
@@ -216,12 +260,19 @@ void BM_PointerEntersList(benchmark::State& state) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     };
     double cpu = 0;
-    long cells = 0, painted = 0;
+    long cells = 0, painted = 0, moved = 0;
+    bool repaintable = true;
     for (auto _ : state) {
         state.PauseTiming();
         gdk_device_warp(pointer, screen, outside.x, outside.y);
         runFor(1500);  // whatever the last move started has settled
+        // The rows still take a paint the loop runs: a second without one then means something.
         w.paints = 0;
+        w.rows->Refresh();
+        repaintable = repaintable && RunUntil([&w] { return w.paints > 0; }, 5);
+        runFor(200);
+        w.paints = 0;
+        w.moves = 0;
         w.tapes.reads = 0;
         const double before = cpuSeconds();
         state.ResumeTiming();
@@ -236,11 +287,19 @@ void BM_PointerEntersList(benchmark::State& state) {
         cpu = cpuSeconds() - before;
         cells = w.tapes.reads;
         painted = w.paints;
+        moved = w.moves;
         state.ResumeTiming();
     }
     state.counters["cpu_ms"] = cpu * 1000;
     state.counters["paints"] = static_cast<double>(painted);
     state.counters["cells_drawn"] = static_cast<double>(cells);
+    state.counters["pointer_events"] = static_cast<double>(moved);
+    state.counters["cpu_goal_ms"] = 50;
+    state.counters["paints_goal"] = 1;
+    if (!repaintable) return state.SkipWithError("the rows took no paint from the main loop");
+    if (moved == 0) return state.SkipWithError("the pointer never reached the rows");
+    if (cpu > 0.050) return state.SkipWithError("more processor time than its goal");
+    if (painted > 1) state.SkipWithError("the list repainted while the pointer rested on it");
 }
 BENCHMARK(BM_PointerEntersList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -266,7 +325,9 @@ void BM_FillKeptRows(benchmark::State& state) {
         list->Update();
         growth = std::max(growth, ResidentKb() - before);  // the first fill; later ones reuse it
     }
+    state.counters["rows"] = list->GetItemCount();
     state.counters["rss_growth_kb"] = static_cast<double>(growth);
+    if (list->GetItemCount() != rows) state.SkipWithError("rows lost");
     frame->Destroy();
 }
 BENCHMARK(BM_FillKeptRows)->Arg(10000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
