@@ -15,26 +15,34 @@ mkdir -p "$folder" && cp "$doc" "$file" || fail "the document was not copied"
 cd "$work" || exit 1
 start_display
 
+# Presses the keys $2... on the window $1 while it is shown. A window that goes while it is
+# being focused (a main window closing on a loaded machine) would hold a synchronous focus
+# forever: each focus has a time limit.
+keys_to() {
+  local w=$1
+  shift
+  xwininfo -id "$w" 2>/dev/null | grep -q IsViewable || return 1
+  timeout 5 xdotool windowactivate --sync "$w" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null
+  xdotool key --delay 60 "$@"
+}
 # Answers each question the process $1 shows (a window transient for another) with the key $2.
 answer() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-    if xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
-      xdotool windowfocus --sync "$w" 2>/dev/null
-      xdotool key "$2"
-    fi
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && keys_to "$w" "$2"
   done
 }
 # Closes the main window $1 of the process $2, answering いいえ(&N) to the question to save; fails
-# with step $3 when the process stays.
+# with step $3 when the process stays 20 s.
 close_program() {
-  for _ in 1 2 3; do
-    press "$1" alt+F4
-    for _ in $(seq 1 30); do
-      kill -0 "$2" 2>/dev/null || return 0
-      answer "$2" alt+n
-      sleep 0.1
-    done
+  keys_to "$1" alt+F4
+  local i
+  for i in $(seq 1 200); do
+    kill -0 "$2" 2>/dev/null || return 0
+    answer "$2" alt+n
+    # A press that came while the program was busy may be lost: again every 3 s.
+    [ $((i % 30)) = 0 ] && keys_to "$1" alt+F4
+    sleep 0.1
   done
   fail "$3: the program did not end"
 }
@@ -45,7 +53,7 @@ win=$(wait_window "$name" "$base - $app")
 [ -n "$win" ] || fail "open from the command line: no window titled $base - $app"
 
 inode=$(stat -c %i "$file")
-press "$win" ctrl+s
+keys_to "$win" ctrl+s
 # A save puts a new file in the name's place.
 for _ in $(seq 1 100); do
   [ "$(stat -c %i "$file" 2>/dev/null)" != "$inode" ] && break
@@ -64,7 +72,7 @@ reopened=
 # A press that comes while the program is still busy may be lost: focus and press again.
 for _ in 1 2 3; do
   answer "$pid" Escape  # a question the program asks by itself at start
-  press "$win" alt+f
+  keys_to "$win" alt+f
   [ -n "$(wait_popup "$name")" ] && xdotool key 1
   for _ in $(seq 1 50); do
     reopened=$(window "$name" "$base - $app")
