@@ -89,9 +89,11 @@ void CContentsDlg::UpdateMaxTime() {
 }
 
 void CContentsDlg::OnBrowseCaptureFile() {
-    CFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY, CString::FromUtf8("すべてのファイル(*.*)|*.*||"), this);
+    CFileDialog dlg(TRUE, CString(), {}, OFN_HIDEREADONLY, CString::FromUtf8("すべてのファイル(*.*)|*.*||"), this);
     if (dlg.DoModal() != IDOK) return;
-    strCaptureFile = dlg.GetPathName();
+    const CString linked = LinkedPath(dlg.GetPathName());
+    if (linked.IsEmpty()) return;
+    strCaptureFile = linked;
     SetDlgItemText(IDC_CAPTURE_FILE, strCaptureFile);
 }
 
@@ -123,6 +125,7 @@ void CContentsDlg::OnMemoCommand(int nID) {
 
 void CContentsDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
+    if (!LinkFieldStorable(*this, IDC_CAPTURE_FILE)) return;
     strRecMode = CRecordingTime::ContentsModeText(std::max(GetDlgItem<CComboBox>(IDC_REC_MODE)->GetCurSel(), 0));
     if (nMaxTime < nTime) {
         AfxMessageBox(CString::FromUtf8("ビデオテープの残り時間より長い時間は指定できません。"), MB_OK);

@@ -113,7 +113,6 @@ std::filesystem::path CCorvaneView::StartupFolder() const {
     return frame ? frame->GetStartupDir() : std::filesystem::path();
 }
 
-CString CCorvaneView::StartupDir() const { return FromFsPathExact(StartupFolder()); }
 
 void CCorvaneView::DoDataExchange(CDataExchange* pDX) {
     CFormView::DoDataExchange(pDX);

@@ -71,11 +71,8 @@ public:
     void UpdateRecordableTime();
     // The first of the three separator lines above the tape list, which starts three below it.
     int SeparatorTop() const;
-    // The main frame's start-up directory, empty when there is none.
-    // The start-up directory as the file system names it (empty when there is none), and as
-    // code page 932 text for the callers that take text, empty when its name has no such form.
+    // The main frame's start-up directory as the file system names it, empty when there is none.
     std::filesystem::path StartupFolder() const;
-    CString StartupDir() const;
 
     // Commands of this file set: listings, CSV, sending, launching, sorting, undo.
     void OnOutputTextAll();

@@ -29,7 +29,9 @@ CString J(const char* utf8) { return CString::FromUtf8(utf8); }
 void Warn(const char* utf8) { AfxMessageBox(J(utf8), MB_OK | MB_ICONWARNING); }
 
 // What the framework says when a file it is writing fails part way.
-void ReportWriteError(const CString& path) { AfxMessageBox(path + J(" に書き込めません。"), MB_OK | MB_ICONWARNING); }
+void ReportWriteError(const std::filesystem::path& path) {
+    AfxMessageBox(FromFsPath(path) + J(" に書き込めません。"), MB_OK | MB_ICONWARNING);
+}
 
 }  // namespace
 
@@ -61,8 +63,8 @@ void CCorvaneView::OutputListing(Listing listing, int kind) {
         }
         both.Finish();  // a failed write throws here, or at the Put after it
     };
-    const CString dir = StartupDir();
-    const CString path = JoinDataFile(dir, name);
+    const std::filesystem::path dir = StartupFolder();
+    const std::filesystem::path path = JoinDataFile(dir, name);
     switch (CTextFile::Write(path, build)) {
     case CTextFile::notCreated: AfxMessageBox(J("ファイルオープン失敗")); return;
     case CTextFile::writeFailed: ReportWriteError(path); return;
@@ -89,7 +91,7 @@ void CCorvaneView::OnPrintListSelectedTape() { OutputListing(Listing::selectedTa
 
 void CCorvaneView::OnOutputCsv() {
     const CString csv = CTapeListCsv::Build(TapeRows());
-    CFileDialog dlg(FALSE, J(".csv"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, J("CSVファイル(*.csv)|*.csv||"));
+    CFileDialog dlg(FALSE, J(".csv"), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, J("CSVファイル(*.csv)|*.csv||"));
     if (dlg.DoModal() != IDOK) return;
     switch (CTextFile::Write(dlg.GetPathName(), csv)) {
     case CTextFile::notCreated: Warn("エラーが発生しました。"); return;
@@ -140,7 +142,7 @@ void CCorvaneView::OnOpenLabelEditorFile() {
         AfxMessageBox(J("ラベルエディタファイルのパスを指定してください。"));
         return;
     }
-    ShellOpenFile(path, StartupDir());
+    ShellOpenFile(ToFsPath(path), StartupFolder());
 }
 
 void CCorvaneView::OnOpenCaptureFile() {
@@ -156,7 +158,7 @@ void CCorvaneView::OnOpenCaptureFile() {
         AfxMessageBox(J("キャプチャーファイルのパスを指定してください。"));
         return;
     }
-    ShellOpenFile(path, StartupDir());
+    ShellOpenFile(ToFsPath(path), StartupFolder());
 }
 
 // Sorting and the stored order.

@@ -170,7 +170,7 @@ void CListingHandOver::Put(std::string_view cp932) {
     }
 }
 
-fs::path CListingHandOver::Finish(const CString& startupDir) {
+fs::path CListingHandOver::Finish(const fs::path& startupDir) {
     if (kind_ == print) {
         PrintTextDirect(CString(fileName_), text_);
         return {};
@@ -187,7 +187,7 @@ fs::path CListingHandOver::Finish(const CString& startupDir) {
         fs::remove_all(dir, ec);
         Say("ファイルオープン失敗");
     };
-    if (failed_ || !ShellOpenFile(FromFsPath(copy_), startupDir, done)) {
+    if (failed_ || !ShellOpenFile(copy_, startupDir, done)) {
         AfxMessageBox(CString::FromUtf8("ファイルオープン失敗"));
         return {};  // the destructor removes the copy
     }

@@ -33,7 +33,7 @@ public:
     // there is nothing to show it with (known, for the desktop's opener, only when it ends, and
     // said then), the printing messages when there is no printer. Returns the copy handed to the
     // opener, empty when none.
-    std::filesystem::path Finish(const CString& startupDir);
+    std::filesystem::path Finish(const std::filesystem::path& startupDir);
 
     // The run's own folder, made on first use; empty when it cannot be made.
     static std::filesystem::path Folder();

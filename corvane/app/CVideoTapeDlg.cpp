@@ -65,15 +65,18 @@ void CVideoTapeDlg::ConvertUseTime() {
 }
 
 void CVideoTapeDlg::OnBrowseLabelFile() {
-    CFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY,
-                    CString::FromUtf8("ラベルエディタファイル(*.kzl)|*.kzl||"), this);
+    CFileDialog dlg(TRUE, CString(), {}, OFN_HIDEREADONLY, CString::FromUtf8("ラベルエディタファイル(*.kzl)|*.kzl||"),
+                    this);
     if (dlg.DoModal() != IDOK) return;
-    strLabelFile = dlg.GetPathName();
+    const CString linked = LinkedPath(dlg.GetPathName());
+    if (linked.IsEmpty()) return;
+    strLabelFile = linked;
     SetDlgItemText(IDC_LABEL_FILE, strLabelFile);
 }
 
 void CVideoTapeDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
+    if (!LinkFieldStorable(*this, IDC_LABEL_FILE)) return;
     if (strManageNo.IsEmpty()) {
         AfxMessageBox(CString::FromUtf8("管理No.を入力してください。"), MB_ICONEXCLAMATION);
         return;

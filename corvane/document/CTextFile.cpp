@@ -12,7 +12,6 @@
 
 #include "platform/base/CFile.h"
 #include "platform/base/CSafeSaveFile.h"
-#include "platform/base/Paths.h"
 
 namespace {
 
@@ -47,10 +46,10 @@ CString CTextFile::ToCrLf(const CString& text) {
     return out;
 }
 
-CTextFile::Result CTextFile::Write(const CString& path, const std::function<void(const Sink&)>& produce) {
+CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce) {
     // A folder of that name could only fail the final rename, after all the work.
     std::error_code ec;
-    if (std::filesystem::is_directory(ToFsPath(path), ec)) return notCreated;
+    if (std::filesystem::is_directory(path, ec)) return notCreated;
     CSafeSaveFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notCreated;
     try {
@@ -66,14 +65,14 @@ CTextFile::Result CTextFile::Write(const CString& path, const std::function<void
     return written;
 }
 
-CTextFile::Result CTextFile::Write(const CString& path, const CString& text) {
+CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const CString& text) {
     return Write(path, [&text](const Sink& put) { put(text.view()); });
 }
 
-void CTextFile::Remove(const CString& path) {
+void CTextFile::Remove(const std::filesystem::path& path) {
     // While the file is open, unlinking it only takes the name; its blocks are freed when the
     // last descriptor closes. Never waits on what is not a regular file.
-    const int fd = ::open(ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     try {
         CFile::Remove(path);
     } catch (...) {

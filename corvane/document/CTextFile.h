@@ -2,6 +2,7 @@
 // The text files the catalogue hands to other programs (listings, the CSV): code page 932 bytes
 // with every line feed written as carriage return and line feed, as a text-mode file would.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,12 @@ public:
     // Creates or replaces the file at path with the bytes that produce hands to its sink, the way
     // documents are saved: into a temporary file beside it, flushed, then put in its place, so a
     // full disk or a kill part way never costs the file that was there.
-    static Result Write(const CString& path, const std::function<void(const Sink&)>& produce);
+    static Result Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce);
     // The same with text (already in its file form).
-    static Result Write(const CString& path, const CString& text);
+    static Result Write(const std::filesystem::path& path, const CString& text);
 
     // Removes the file at path; throws CFileException as CFile::Remove does. The name is gone on
     // return. Freeing the blocks of a large file takes a while, so that goes on on a thread of
     // its own (or the system does it, should the program end first).
-    static void Remove(const CString& path);
+    static void Remove(const std::filesystem::path& path);
 };

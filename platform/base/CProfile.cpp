@@ -149,21 +149,21 @@ bool CProfile::WriteProfileString(const char* section, const char* key, const CS
     return Save();
 }
 
-std::vector<CString> CProfile::LoadRecentFileList(int maxEntries) {
-    std::vector<CString> files;
+std::vector<std::filesystem::path> CProfile::LoadRecentFileList(int maxEntries) {
+    std::vector<std::filesystem::path> files;
     for (int i = 1; i <= maxEntries; ++i) {
         const std::string key = "File" + std::to_string(i);
         if (const std::string* v = Find("Recent File List", key.c_str()); v && !v->empty())
-            files.push_back(CString::FromUtf8(*v));
+            files.emplace_back(*v);
     }
     return files;
 }
 
-bool CProfile::SaveRecentFileList(const std::vector<CString>& files, int maxEntries) {
+bool CProfile::SaveRecentFileList(const std::vector<std::filesystem::path>& files, int maxEntries) {
     Load();
     Section* target = &SectionNamed("Recent File List");
     target->clear();
     for (int i = 0; i < maxEntries && i < static_cast<int>(files.size()); ++i)
-        (*target)["File" + std::to_string(i + 1)] = files[static_cast<std::size_t>(i)].ToUtf8();
+        (*target)["File" + std::to_string(i + 1)] = files[static_cast<std::size_t>(i)].native();
     return Save();
 }

@@ -29,9 +29,10 @@ public:
     bool WriteProfileString(const char* section, const char* key, const CString& value);
 
     // The recent-file list in section "Recent File List", keys "File1" to "FileN"; missing
-    // entries are left out. Saving writes exactly the given entries and clears the rest.
-    std::vector<CString> LoadRecentFileList(int maxEntries);
-    bool SaveRecentFileList(const std::vector<CString>& files, int maxEntries);
+    // entries are left out. Saving writes exactly the given entries and clears the rest. Each
+    // entry is the path's own bytes (UTF-8 here), so any path the file system allows comes back.
+    std::vector<std::filesystem::path> LoadRecentFileList(int maxEntries);
+    bool SaveRecentFileList(const std::vector<std::filesystem::path>& files, int maxEntries);
 
     // The file's text, the one reader and writer of the profile. ReadText replaces everything
     // the profile holds; a section or key named twice is its first occurrence. What WriteText

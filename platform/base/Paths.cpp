@@ -35,5 +35,7 @@ std::filesystem::path JoinDataFile(const std::filesystem::path& dir, const char*
 CString FromFsPathExact(const std::filesystem::path& path) {
     std::string bytes;
     if (!cp932::FromUtf8Exact(path.native(), bytes)) return CString();
-    return CString(bytes);
+    CString stored(std::move(bytes));
+    if (ToFsPath(stored) != path) return CString();
+    return stored;
 }

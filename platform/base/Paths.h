@@ -19,6 +19,7 @@ CString FromFsPath(const std::filesystem::path& path);
 CString JoinDataFile(const CString& dir, const char* backslashName);
 std::filesystem::path JoinDataFile(const std::filesystem::path& dir, const char* backslashName);
 
-// The stored form of a folder when every character of it has one, else empty: a name built on
-// an approximation ('?' for what code page 932 lacks) would be another folder's.
+// The stored form of a path when it has one that names it again, else empty: a name built on an
+// approximation ('?' for what code page 932 lacks, a character code page 932 only maps one way,
+// a '\\' that would read back as a folder break) would be another file's.
 CString FromFsPathExact(const std::filesystem::path& path);

@@ -29,7 +29,7 @@ void ParseShellCommand(const std::vector<std::string>& args, CCommandLineInfo& i
             rest.push_back(a);
     }
     if (rest.empty()) return;
-    info.m_strFileName = FromFsPath(fs::path(rest[0]));
+    info.m_strFileName = fs::path(rest[0]);
     info.m_nShellCommand = printTo ? CCommandLineInfo::FilePrintTo : print ? CCommandLineInfo::FilePrint
                                                                         : CCommandLineInfo::FileOpen;
     if (printTo && rest.size() > 1) info.m_strPrinterName = FromFsPath(fs::path(rest[1]));
@@ -43,15 +43,15 @@ BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& dra
     using namespace framework_texts;
     message.Empty();
     if (!IsPrintVerb(info)) return FALSE;
-    const CString& path = info.m_strFileName;
+    const fs::path& path = info.m_strFileName;
     // In the order of the whole start: the file is opened before a printer is looked for.
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
-        message = FormatText(kCannotOpenFile, path);
+        message = FormatText(kCannotOpenFile, FromFsPath(path));
         return FALSE;
     }
     if (!draw) {
-        message = FormatText(kPrintNeedsDisplay, path);
+        message = FormatText(kPrintNeedsDisplay, FromFsPath(path));
         return FALSE;
     }
     const CString strPrinter = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName : CString();
@@ -63,11 +63,11 @@ BOOL PrintFileWithoutToolkit(const CCommandLineInfo& info, const DrawFileFn& dra
     }
     CPdfPages pages(spooler.DefaultPaper(printer));
     if (!draw(file, pages)) {
-        message = FormatText(kCannotReadFile, path);
+        message = FormatText(kCannotReadFile, FromFsPath(path));
         return FALSE;
     }
     // The document's title, as the view's job would have it.
-    const CString title = FromFsPath(ToFsPath(path).filename());
+    const CString title = FromFsPath(path.filename());
     if (!spooler.Submit(printer, title.ToUtf8(), pages.Finish())) {
         message = FormatText(kNotSpooled, title, CString::FromUtf8(printer));
         return FALSE;

@@ -3,6 +3,7 @@
 // into a PDF at a printer's resolution and the print spooler gets it. A program's main runs it
 // before anything of the toolkit is loaded; everything else goes to the program's window module.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class CFile;
 class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileNothing } m_nShellCommand = FileNew;
-    CString m_strFileName;
+    std::filesystem::path m_strFileName;  // as the command line gives it
     CString m_strPrinterName;
 };
 

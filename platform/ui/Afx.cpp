@@ -13,6 +13,14 @@ CString FromWx(const wxString& s) {
     return CString::FromUtf8(std::string_view(utf8.data(), utf8.length()));
 }
 
+wxString PathToWx(const std::filesystem::path& path) {
+    wxString s = wxString::FromUTF8(path.native());
+    // Bytes that are no UTF-8 are still shown, one character for each.
+    return s.empty() && !path.empty() ? wxString(path.native().c_str(), wxConvISO8859_1) : s;
+}
+
+std::filesystem::path PathFromWx(const wxString& s) { return std::filesystem::path(s.utf8_string()); }
+
 int AfxMessageBox(const CString& text, UINT flags, UINT) {
     return CUiDriver::Current().MessageBox(text, resources::LoadString(AFX_IDS_APP_TITLE), flags);
 }

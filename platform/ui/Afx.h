@@ -4,6 +4,7 @@
 // platform initialisation calls that have nothing to do on this desktop.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/base/CString.h"
 #include "platform/base/Types.h"
@@ -98,6 +99,11 @@ wxString ToWx(const CString& s);
 CString FromWx(const wxString& s);
 
 inline wxString Utf8ToWx(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+// A file-system path at the wx boundary, exact both ways: the file system's names are UTF-8 here,
+// as the toolkit's file choosers and drops give them.
+wxString PathToWx(const std::filesystem::path& path);
+std::filesystem::path PathFromWx(const wxString& s);
 
 // The message box with the application name as caption. Goes through the installed driver, so a
 // test answers it instead of a user.

@@ -11,7 +11,6 @@
 namespace {
 
 const char* const kOverwrite = "%1 は既に存在します。\n上書きしますか?";
-const char* const kUnusableName = "このファイル名またはフォルダー名には使用できない文字が含まれています。\n別の名前を選んでください。";
 
 // A pattern that matches whatever the case of its letters, as the programs' users expect of
 // "*.jpg" (GTK compares case): "*.[jJ][pP][gG]". Walked by characters, since trail bytes can be
@@ -75,7 +74,7 @@ CString WxFilter(const CString& filter, bool bCaseless) {
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName, DWORD dwFlags,
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const std::filesystem::path& fileName, DWORD dwFlags,
                          const CString& filter, wxWindow* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
       m_strDefExt(defExt.GetLength() > 0 && defExt[0] == '.' ? defExt.Mid(1) : defExt),
@@ -86,59 +85,39 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CStr
 
 FileRequest CFileDialog::Request() const { return {m_bOpenFileDialog != FALSE, m_strFilter, m_strTitle}; }
 
-bool CFileDialog::ToStoredPath(const std::string& utf8, CString& path) {
-    std::string bytes;
-    // Exact both ways: a character that code page 932 only maps one way would come back as
-    // another one and name another file.
-    if (!cp932::FromUtf8Exact(utf8, bytes) || cp932::ToUtf8(bytes) != utf8) return false;
-    path = CString(std::move(bytes));
-    return true;
-}
-
-bool CFileDialog::TakePath(const std::string& utf8, CString& path) {
-    if (ToStoredPath(utf8, path)) return true;
-    AfxMessageBox(CString::FromUtf8(kUnusableName), MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
 namespace {
-CString& LastFolder() {
-    static CString folder;
+std::filesystem::path& LastFolder() {
+    static std::filesystem::path folder;
     return folder;
 }
 }  // namespace
 
-CString CFileDialog::InitialPath() const {
-    const std::filesystem::path name = ToFsPath(m_strPathName);
-    if (LastFolder().IsEmpty() || name.has_parent_path()) return m_strPathName;
-    return FromFsPath(ToFsPath(LastFolder()) / name);
+std::filesystem::path CFileDialog::InitialPath() const {
+    if (LastFolder().empty() || m_strPathName.has_parent_path()) return m_strPathName;
+    return LastFolder() / m_strPathName;
 }
 
-void CFileDialog::SetCurrentFolder(const CString& folder) {
-    if (!folder.IsEmpty()) LastFolder() = folder;
+void CFileDialog::SetCurrentFolder(const std::filesystem::path& folder) {
+    if (!folder.empty()) LastFolder() = folder;
 }
 
-void CFileDialog::RememberFolder(const CString& path) {
-    const std::filesystem::path folder = ToFsPath(path).parent_path();
-    if (!folder.empty()) LastFolder() = FromFsPath(folder);
+void CFileDialog::RememberFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) LastFolder() = folder;
 }
 
 int CFileDialog::DoModal() {
-    std::string proposed = InitialPath().ToUtf8();
+    // The picker speaks UTF-8, as the file system's names are here.
+    std::string proposed = InitialPath().native();
     for (;;) {
         if (!CUiDriver::Current().FileDialog(Request(), proposed)) return IDCANCEL;
-        CString path;
-        if (!TakePath(proposed, path)) continue;
+        std::filesystem::path path(proposed);
         if (!m_bOpenFileDialog) {
-            std::filesystem::path fs = ToFsPath(path);
-            if (!m_strDefExt.IsEmpty() && !fs.has_extension()) {
-                path += "." + m_strDefExt;
-                fs = ToFsPath(path);
-            }
+            if (!m_strDefExt.IsEmpty() && !path.has_extension()) path += "." + m_strDefExt.ToUtf8();
             std::error_code ec;
-            if ((m_dwFlags & OFN_OVERWRITEPROMPT) && std::filesystem::exists(fs, ec) &&
-                AfxMessageBox(AfxFormatString(kOverwrite, path), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-                proposed = path.ToUtf8();
+            if ((m_dwFlags & OFN_OVERWRITEPROMPT) && std::filesystem::exists(path, ec) &&
+                AfxMessageBox(AfxFormatString(kOverwrite, FromFsPath(path)), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                proposed = path.native();
                 continue;
             }
         }
@@ -148,9 +127,9 @@ int CFileDialog::DoModal() {
     }
 }
 
-CString CFileDialog::GetFileName() const { return FromFsPath(ToFsPath(m_strPathName).filename()); }
+CString CFileDialog::GetFileName() const { return FromFsPath(m_strPathName.filename()); }
 
 CString CFileDialog::GetFileExt() const {
-    const std::string ext = ToFsPath(m_strPathName).extension().string();
+    const std::string ext = m_strPathName.extension().string();
     return ext.empty() ? CString() : FromFsPath(ext.substr(1));
 }

@@ -3,8 +3,10 @@
 // and go to the picker in wx's form. On save the dialog appends the default extension to a name
 // typed without one and, with OFN_OVERWRITEPROMPT, asks before an existing file is replaced; No
 // opens the picker again. The picker runs through the installed CUiDriver and opens above the
-// active window.
+// active window. Paths are the file system's, whatever characters they hold; a caller that
+// writes the path into a file finds its stored form with FromFsPathExact.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/base/CString.h"
@@ -21,7 +23,7 @@ enum : DWORD {
 class CFileDialog {
 public:
     // defExt may be written with or without its dot; an empty one appends nothing.
-    explicit CFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const CString& fileName = {},
+    explicit CFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const std::filesystem::path& fileName = {},
                          DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const CString& filter = {},
                          wxWindow* pParentWnd = nullptr);
     virtual ~CFileDialog() = default;
@@ -31,8 +33,9 @@ public:
     // IDOK with a chosen path, IDCANCEL.
     virtual int DoModal();
 
-    // The full path, the name with its extension, the extension without its dot.
-    CString GetPathName() const { return m_strPathName; }
+    // The full path; the name with its extension and the extension without its dot, in code
+    // page 932.
+    const std::filesystem::path& GetPathName() const { return m_strPathName; }
     CString GetFileName() const;
     CString GetFileExt() const;
 
@@ -41,20 +44,15 @@ public:
 
     // Makes folder the one the next dialog opens in, as making it the current directory does
     // where the dialogs open in the current directory. An empty folder changes nothing.
-    static void SetCurrentFolder(const CString& folder);
+    static void SetCurrentFolder(const std::filesystem::path& folder);
 
 protected:
     // The initial name with the folder of the run's last chosen file in front when it names no
     // folder of its own: each dialog opens where the last one ended, as the system's dialogs do
     // by moving the current directory (which here stays the start-up directory).
-    CString InitialPath() const;
+    std::filesystem::path InitialPath() const;
     // Remembers the chosen path's folder for the next dialog.
-    static void RememberFolder(const CString& path);
-
-    // A UTF-8 path in code page 932; false when it has no exact code page 932 form (a '?' in
-    // its place would name another file). TakePath also tells the user.
-    static bool ToStoredPath(const std::string& utf8, CString& path);
-    static bool TakePath(const std::string& utf8, CString& path);
+    static void RememberFolder(const std::filesystem::path& path);
 
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;  // without its dot
@@ -62,5 +60,5 @@ protected:
     CString m_strFilter;  // wx form
     CString m_strTitle;   // empty: the framework's
     wxWindow* m_pParentWnd;
-    CString m_strPathName;  // the initial name until a path is chosen
+    std::filesystem::path m_strPathName;  // the initial name until a path is chosen
 };

@@ -232,13 +232,18 @@ void CFrameWnd::DragAcceptFiles(BOOL bAccept) { SetDropTarget(bAccept ? new CFra
 void CFrameWnd::OnDropFiles(const wxArrayString& files) {
     if (files.empty()) return;
     Raise();
-    if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(FromWx(files[0]));
+    if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(PathFromWx(files[0]));
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
     CDocument* doc = GetActiveDocument();
-    const CString title = doc ? doc->GetTitle() + " - " + m_strTitle : m_strTitle;
-    const wxString wxtitle = ToWx(title);
+    wxString wxtitle = ToWx(m_strTitle);
+    if (doc) {
+        // A title taken from the path shows the file's own name, whatever its characters.
+        const std::filesystem::path name = doc->GetPathName().filename();
+        const bool named = !name.empty() && doc->GetTitle() == FromFsPath(name);
+        wxtitle = (named ? PathToWx(name) : ToWx(doc->GetTitle())) + " - " + wxtitle;
+    }
     if (GetTitle() != wxtitle) SetTitle(wxtitle);
 }
 

@@ -14,7 +14,28 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/CDialog.h"
 
-CPreviewFileDialog::CPreviewFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName,
+namespace {
+
+const char* const kUnusableName = "このファイル名またはフォルダー名には使用できない文字が含まれています。\n別の名前を選んでください。";
+
+// The pictures and templates chosen here are named in the label file in code page 932: a path
+// without that form selects nothing (a '?' in its place would name another file).
+bool ToStoredPath(const std::string& utf8, std::filesystem::path& path) {
+    const std::filesystem::path chosen(utf8);
+    if (FromFsPathExact(chosen).IsEmpty()) return false;
+    path = chosen;
+    return true;
+}
+
+bool TakePath(const std::string& utf8, std::filesystem::path& path) {
+    if (ToStoredPath(utf8, path)) return true;
+    AfxMessageBox(CString::FromUtf8(kUnusableName), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+}  // namespace
+
+CPreviewFileDialog::CPreviewFileDialog(BOOL bOpenFileDialog, const CString& defExt, const std::filesystem::path& fileName,
                                        DWORD dwFlags, const CString& filter, wxWindow* pParentWnd)
     : CFileDialog(bOpenFileDialog, defExt, fileName, dwFlags, filter, pParentWnd) {}
 
@@ -27,7 +48,7 @@ void CPreviewFileDialog::Create() {
     m_pDlg->SetFont(DialogFont());
 
     // The chooser starts where the last file dialog of the run ended, else in the current folder.
-    const wxFileName initial(ToWx(InitialPath()));
+    const wxFileName initial(wxString::FromUTF8(InitialPath().native()));
     const wxString dir = initial.GetPath().empty() ? wxGetCwd() : initial.GetPath();
     const wxString wildcard = m_strFilter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : ToWx(m_strFilter);
     m_pFileCtrl = new wxFileCtrl(m_pDlg, wxID_ANY, dir, initial.GetFullName(), wildcard,
@@ -78,10 +99,10 @@ void CPreviewFileDialog::Create() {
 }
 
 int CPreviewFileDialog::DoModal() {
-    const CString initial = m_strPathName;
+    const std::filesystem::path initial = m_strPathName;
     delete m_pDlg;
     Create();
-    m_strPathName.Empty();
+    m_strPathName.clear();
     m_selected.clear();
     m_bEnded = false;
     m_nResult = IDCANCEL;
@@ -110,7 +131,7 @@ void CPreviewFileDialog::OnSelection(const std::string& utf8Path) {
     if (utf8Path == m_selected) return;
     m_selected = utf8Path;
     // A path without an exact code page 932 form selects nothing; OK then says why.
-    m_strPathName.Empty();
+    m_strPathName.clear();
     if (!utf8Path.empty()) ToStoredPath(utf8Path, m_strPathName);
     OnFileNameChange();
 }
@@ -134,7 +155,7 @@ void CPreviewFileDialog::PressButton(int nID) {
             OnSelection({});
             return;
         }
-        CString path;
+        std::filesystem::path path;
         if (!TakePath(m_selected, path)) return;
         m_strPathName = path;
     }

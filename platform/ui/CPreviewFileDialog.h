@@ -6,6 +6,7 @@
 // calls OnFileNameChange(); the program paints the preview in OnPaintPreview. DoModal runs
 // through the installed CUiDriver, so a test chooses files and presses the buttons instead.
 
+#include <filesystem>
 #include <string>
 
 #include <wx/filectrl.h>
@@ -21,7 +22,7 @@ class wxWindow;
 
 class CPreviewFileDialog : public CFileDialog {
 public:
-    CPreviewFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName, DWORD dwFlags,
+    CPreviewFileDialog(BOOL bOpenFileDialog, const CString& defExt, const std::filesystem::path& fileName, DWORD dwFlags,
                        const CString& filter, wxWindow* pParentWnd);
     ~CPreviewFileDialog() override;
 
@@ -47,7 +48,7 @@ public:
     // What a person does, for the wx driver and for tests: select a file (or folder) of the
     // file system, path in UTF-8, which calls OnFileNameChange; press IDOK or IDCANCEL. OK on a
     // folder opens it, OK with nothing selected does nothing; a path with no code page 932 form
-    // is refused with a message.
+    // is refused with a message, since the files chosen here are named in a document.
     void ChooseFile(const std::string& utf8Path);
     void PressButton(int nID);
     bool IsEnded() const { return m_bEnded; }

@@ -76,12 +76,12 @@ void CSingleDocTemplate::DestroyFrameAndDocument() {
     m_pOnlyDoc = nullptr;
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(const CString* pPath, BOOL bMakeVisible) {
+CDocument* CSingleDocTemplate::OpenDocumentFile(const std::filesystem::path* pPath, BOOL bMakeVisible) {
     bool bCreated = false;
     if (m_pOnlyDoc) {
         // Opening the file that is already the document only brings its window up.
-        if (pPath && !m_pOnlyDoc->GetPathName().IsEmpty() &&
-            ToFsPath(*pPath).lexically_normal() == ToFsPath(m_pOnlyDoc->GetPathName()).lexically_normal()) {
+        if (pPath && !m_pOnlyDoc->GetPathName().empty() &&
+            pPath->lexically_normal() == m_pOnlyDoc->GetPathName().lexically_normal()) {
             if (m_pFrame) m_pFrame->Raise();
             return m_pOnlyDoc;
         }
@@ -154,28 +154,28 @@ void CSingleDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* doc, BO
     frame->OnUpdateFrameTitle();
 }
 
-CSingleDocTemplate::OpenResult CSingleDocTemplate::ReadDocument(CDocument& doc, const CString& path) {
+CSingleDocTemplate::OpenResult CSingleDocTemplate::ReadDocument(CDocument& doc, const std::filesystem::path& path) {
     CFile file;
     CFileException fe;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &fe)) {
-        AfxMessageBox(AfxFormatString(framework_texts::kCannotOpenFile, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(framework_texts::kCannotOpenFile, FromFsPath(path)), MB_ICONEXCLAMATION);
         return notOpened;
     }
     doc.SetModifiedFlag(TRUE);  // dirty while it is read
     if (!ReadDocumentFile(doc, file)) {
         file.Abort();
-        AfxMessageBox(AfxFormatString(framework_texts::kCannotReadFile, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(framework_texts::kCannotReadFile, FromFsPath(path)), MB_ICONEXCLAMATION);
         return loadFailed;
     }
     doc.SetModifiedFlag(FALSE);
     return opened;
 }
 
-BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const CString& path) {
+BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const std::filesystem::path& path) {
     CSafeSaveFile file;
     CFileException fe;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &fe)) {
-        AfxMessageBox(AfxFormatString(kCannotSave, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(kCannotSave, FromFsPath(path)), MB_ICONEXCLAMATION);
         return FALSE;
     }
     try {
@@ -185,7 +185,7 @@ BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const CString& path) {
         file.Commit();
     } catch (const std::exception&) {
         file.Discard();
-        AfxMessageBox(AfxFormatString(kCannotSave, path), MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatString(kCannotSave, FromFsPath(path)), MB_ICONEXCLAMATION);
         return FALSE;
     }
     doc.SetModifiedFlag(FALSE);
@@ -205,11 +205,11 @@ BOOL CSingleDocTemplate::SaveModified() {
 
 BOOL CSingleDocTemplate::DoFileSave() {
     if (!m_pOnlyDoc) return FALSE;
-    const CString path = m_pOnlyDoc->GetPathName();
-    return DoSave(path.IsEmpty() ? nullptr : &path);
+    const std::filesystem::path path = m_pOnlyDoc->GetPathName();
+    return DoSave(path.empty() ? nullptr : &path);
 }
 
-BOOL CSingleDocTemplate::PromptForFileName(CString& path, bool bOpen) {
+BOOL CSingleDocTemplate::PromptForFileName(std::filesystem::path& path, bool bOpen) {
     const std::string ext = GetDocString(filterExt);
     std::string filter;
     if (!ext.empty()) filter = GetDocString(filterName) + "|*" + ext + "|";
@@ -220,18 +220,18 @@ BOOL CSingleDocTemplate::PromptForFileName(CString& path, bool bOpen) {
     return TRUE;
 }
 
-BOOL CSingleDocTemplate::DoSave(const CString* pPath, BOOL bReplace) {
+BOOL CSingleDocTemplate::DoSave(const std::filesystem::path* pPath, BOOL bReplace) {
     CDocument* doc = m_pOnlyDoc;
     if (!doc) return FALSE;
-    CString path;
+    std::filesystem::path path;
     if (pPath) {
         path = *pPath;
     } else {
         path = doc->GetPathName();
-        if (path.IsEmpty()) {
-            path = doc->GetTitle();
+        if (path.empty()) {
+            path = ToFsPath(doc->GetTitle());
             const std::string ext = GetDocString(filterExt);
-            if (!ext.empty() && !ToFsPath(path).has_extension()) path += CString::FromUtf8(ext);
+            if (!ext.empty() && !path.has_extension()) path += ext;
         }
         if (!PromptForFileName(path, false)) return FALSE;
     }

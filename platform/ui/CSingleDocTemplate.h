@@ -2,8 +2,10 @@
 // The single-document manager: one document object and one frame for the whole run. New and Open
 // reuse the document (DeleteContents, then the new contents; members outside the file keep their
 // values) and run the views' initial update again. It also asks to save changes, saves through
-// the safe-save file, and reports the framework's failures in Japanese.
+// the safe-save file, and reports the framework's failures in Japanese. Document paths are the
+// file system's, whatever characters they hold.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,24 +35,24 @@ public:
     std::string GetDocString(DocStringIndex index) const;
 
     // A new document when pPath is null, else the file. Null when it failed (the user was told).
-    CDocument* OpenDocumentFile(const CString* pPath, BOOL bMakeVisible = TRUE);
+    CDocument* OpenDocumentFile(const std::filesystem::path* pPath, BOOL bMakeVisible = TRUE);
 
     // Asks to save a modified document: FALSE when the user cancelled or the save failed.
     BOOL SaveModified();
     // Save (Save As when the document has no path yet) and Save As.
     BOOL DoFileSave();
-    BOOL DoSave(const CString* pPath, BOOL bReplace = TRUE);
+    BOOL DoSave(const std::filesystem::path* pPath, BOOL bReplace = TRUE);
     void OnFileSave() { DoFileSave(); }
     void OnFileSaveAs() { DoSave(nullptr); }
     // The Open / Save As picker filtered by the document string; path in and out.
-    BOOL PromptForFileName(CString& path, bool bOpen);
+    BOOL PromptForFileName(std::filesystem::path& path, bool bOpen);
 
     // What reading a file into the document came to.
     enum OpenResult { opened, notOpened, loadFailed };
     // Opens, empties the document, reads it (a zero-length file is read as nothing); a file that
     // cannot be opened leaves the document as it was, a read that fails empties it again.
-    static OpenResult ReadDocument(CDocument& doc, const CString& path);
-    static BOOL WriteDocument(CDocument& doc, const CString& path);
+    static OpenResult ReadDocument(CDocument& doc, const std::filesystem::path& path);
+    static BOOL WriteDocument(CDocument& doc, const std::filesystem::path& path);
 
     CDocument* GetDocument() const { return m_pOnlyDoc; }
     UINT GetResourceID() const { return m_nIDResource; }

@@ -1,12 +1,12 @@
 #include "platform/ui/CWinApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <new>
 #include <optional>
 
 #include <wx/app.h>
-#include <wx/filehistory.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 
@@ -182,28 +182,25 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_nMaxMRU = nMaxMRU;
-    m_pRecentFiles = std::make_unique<wxFileHistory>(nMaxMRU, ID_FILE_MRU_FILE1);
-    const std::vector<CString> files = CProfile::App().LoadRecentFileList(static_cast<int>(nMaxMRU));
-    // wxFileHistory puts each added file first: add the oldest first.
-    for (auto it = files.rbegin(); it != files.rend(); ++it) m_pRecentFiles->AddFileToHistory(ToWx(*it));
+    m_recentFiles.clear();
+    for (const std::filesystem::path& file : CProfile::App().LoadRecentFileList(static_cast<int>(nMaxMRU)))
+        if (std::find(m_recentFiles.begin(), m_recentFiles.end(), file) == m_recentFiles.end()) m_recentFiles.push_back(file);
 }
 
 void CWinApp::SaveRecentFiles() const {
-    if (m_pRecentFiles) CProfile::App().SaveRecentFileList(GetRecentFiles(), static_cast<int>(m_nMaxMRU));
+    if (m_nMaxMRU > 0) CProfile::App().SaveRecentFileList(m_recentFiles, static_cast<int>(m_nMaxMRU));
 }
 
-std::vector<CString> CWinApp::GetRecentFiles() const {
-    std::vector<CString> files;
-    if (m_pRecentFiles)
-        for (size_t i = 0; i < m_pRecentFiles->GetCount(); ++i) files.push_back(FromWx(m_pRecentFiles->GetHistoryFile(i)));
-    return files;
-}
-
-void CWinApp::AddToRecentFileList(const CString& path) {
-    if (!m_pRecentFiles) return;
+void CWinApp::AddToRecentFileList(const std::filesystem::path& path) {
+    if (m_nMaxMRU == 0) return;
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(ToFsPath(path), ec);
-    m_pRecentFiles->AddFileToHistory(ToWx(ec ? path : FromFsPath(full)));
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    if (ec) full = path;
+    full = full.lexically_normal();
+    // A file already listed moves to the top.
+    m_recentFiles.erase(std::remove(m_recentFiles.begin(), m_recentFiles.end(), full), m_recentFiles.end());
+    m_recentFiles.insert(m_recentFiles.begin(), full);
+    if (m_recentFiles.size() > m_nMaxMRU) m_recentFiles.resize(m_nMaxMRU);
     SaveRecentFiles();
     RefreshRecentFileMenus();
 }
@@ -213,9 +210,8 @@ void CWinApp::UpdateRecentFileMenu(wxMenu* menu) const {
     if (!first) return;
     wxMenu* owner = first->GetMenu();
     std::vector<wxString> labels;
-    const std::vector<CString> files = GetRecentFiles();
-    for (size_t i = 0; i < files.size(); ++i) {
-        wxString label = ToWx(files[i]);
+    for (size_t i = 0; i < m_recentFiles.size(); ++i) {
+        wxString label = PathToWx(m_recentFiles[i]);
         label.Replace("&", "&&");
         labels.push_back(wxString::Format("&%zu ", i + 1) + label);
     }
@@ -247,16 +243,16 @@ void CWinApp::RefreshRecentFileMenus() const {
 }
 
 void CWinApp::OnUpdateRecentFile(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_pRecentFiles && m_pRecentFiles->GetCount() > 0);
+    pCmdUI->Enable(!m_recentFiles.empty());
 }
 
 void CWinApp::OnOpenRecentFile(UINT nID) {
-    const std::vector<CString> files = GetRecentFiles();
     const size_t index = nID - ID_FILE_MRU_FILE1;
-    if (index >= files.size()) return;
-    if (!OpenDocumentFile(files[index]) && m_pRecentFiles) {
+    if (index >= m_recentFiles.size()) return;
+    const std::filesystem::path file = m_recentFiles[index];
+    if (!OpenDocumentFile(file)) {
         // A recent file that cannot be opened leaves the list.
-        m_pRecentFiles->RemoveFileFromHistory(index);
+        m_recentFiles.erase(std::remove(m_recentFiles.begin(), m_recentFiles.end(), file), m_recentFiles.end());
         SaveRecentFiles();
         RefreshRecentFileMenus();
     }
@@ -306,7 +302,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     return ok;
 }
 
-CDocument* CWinApp::OpenDocumentFile(const CString& path) {
+CDocument* CWinApp::OpenDocumentFile(const std::filesystem::path& path) {
     return m_pTemplate ? m_pTemplate->OpenDocumentFile(&path) : nullptr;
 }
 
@@ -316,7 +312,7 @@ void CWinApp::OnFileNew() {
 
 void CWinApp::OnFileOpen() {
     if (!m_pTemplate) return;
-    CString path;
+    std::filesystem::path path;
     if (m_pTemplate->PromptForFileName(path, true)) OpenDocumentFile(path);
 }
 

@@ -4,6 +4,7 @@
 // FALSE the message loop is skipped and ExitInstance still runs. ExitInstance's result is the
 // process's exit code either way.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,6 @@
 #include "platform/print/PrintVerb.h"
 #include "platform/ui/CSingleDocTemplate.h"
 
-class wxFileHistory;
 class wxMenu;
 
 class CWinApp : public wxEvtHandler {
@@ -45,9 +45,10 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo) const;
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
-    CDocument* OpenDocumentFile(const CString& path);
-    void AddToRecentFileList(const CString& path);
-    std::vector<CString> GetRecentFiles() const;
+    // Document paths are the file system's, whatever characters they hold.
+    CDocument* OpenDocumentFile(const std::filesystem::path& path);
+    void AddToRecentFileList(const std::filesystem::path& path);
+    const std::vector<std::filesystem::path>& GetRecentFiles() const { return m_recentFiles; }
     // Puts the recent files in place of the list's items in menu ("最近使ったファイル", disabled,
     // while the list is empty).
     void UpdateRecentFileMenu(wxMenu* menu) const;
@@ -84,8 +85,8 @@ private:
     std::string m_strExeName;
     std::vector<std::string> m_args;
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
-    std::unique_ptr<wxFileHistory> m_pRecentFiles;
-    UINT m_nMaxMRU = 0;
+    std::vector<std::filesystem::path> m_recentFiles;  // the latest first
+    UINT m_nMaxMRU = 0;  // 0: no recent-file list
     BOOL m_bShellCommandFailed = FALSE;
 };
 

@@ -117,7 +117,7 @@ bool Start(const std::vector<std::string>& args, const fs::path& startupDir,
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     wxExecuteEnv env;
-    if (!startupDir.empty()) env.cwd = wxString::FromUTF8(startupDir.string());
+    if (!startupDir.empty()) env.cwd = PathToWx(startupDir);
     wxGetEnvMap(&env.env);
     WatchedProcess* watch = done ? new WatchedProcess(std::move(done)) : nullptr;
     if (wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE, watch, &env) > 0) return true;
@@ -233,11 +233,9 @@ BOOL StartSiblingProgram(const char* exeName, const fs::path& startupDir) {
     return Start({exe.string()}, startupDir) ? TRUE : FALSE;
 }
 
-BOOL ShellOpenFile(const CString& path, const CString& startupText) { return ShellOpenFile(path, startupText, nullptr); }
+BOOL ShellOpenFile(const fs::path& file, const fs::path& startupDir) { return ShellOpenFile(file, startupDir, nullptr); }
 
-BOOL ShellOpenFile(const CString& path, const CString& startupText, std::function<void(bool opened)> done) {
-    const fs::path file = ToFsPath(path);
-    const fs::path startupDir = startupText.IsEmpty() ? fs::path() : ToFsPath(startupText);
+BOOL ShellOpenFile(const fs::path& file, const fs::path& startupDir, std::function<void(bool opened)> done) {
     std::string ext = file.extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const char* own = ext == ".kzl" ? "tessaly" : ext == ".kzr" ? "corvane" : ext == ".kzt" ? "miravel" : nullptr;

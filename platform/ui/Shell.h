@@ -52,9 +52,12 @@ BOOL StartSiblingProgram(const char* exeName, const std::filesystem::path& start
 // Where StartSiblingProgram would find it, empty when nowhere.
 std::filesystem::path FindSiblingProgram(const char* exeName, const std::filesystem::path& startupDir);
 
-// Opens a file as the desktop does; the suite's own documents open in their program.
-BOOL ShellOpenFile(const CString& path, const CString& startupDir);
+// Opens a file as the desktop does; the suite's own documents open in their program, started as
+// StartSiblingProgram starts it. Both paths are the file system's, whatever their characters; a
+// relative path is the start-up directory's.
+BOOL ShellOpenFile(const std::filesystem::path& path, const std::filesystem::path& startupDir);
 // The same, and done hears when the program that opens it ends: opened is whether it ended with
 // status 0 (the desktop's opener fails when it has nothing to open the file with). done is never
 // called when the result is FALSE: nothing was started.
-BOOL ShellOpenFile(const CString& path, const CString& startupDir, std::function<void(bool opened)> done);
+BOOL ShellOpenFile(const std::filesystem::path& path, const std::filesystem::path& startupDir,
+                   std::function<void(bool opened)> done);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/base/Paths.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
 #include "platform/ui/CSliderCtrl.h"
@@ -81,7 +82,7 @@ void CBGColorDialog::OnOpenImage() {
     CPictureFileDialog dlg(TRUE, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CPictureFileDialog::PictureFilter(),
                            this);
     if (dlg.DoModal() != IDOK) return;
-    strBGImage = dlg.GetPathName();
+    strBGImage = FromFsPath(dlg.GetPathName());  // exact: the dialog takes no other
     UpdateData(FALSE);
     RepaintNow(*this);
 }

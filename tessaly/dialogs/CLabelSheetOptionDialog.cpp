@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 
+#include "platform/base/Paths.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/CSliderCtrl.h"
@@ -194,7 +195,7 @@ void CLabelSheetOptionDialog::OpenImage(const Kind& k) {
     CPictureFileDialog dlg(TRUE, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CPictureFileDialog::PictureFilter(),
                            this);
     if (dlg.DoModal() != IDOK) return;
-    k.strImage = dlg.GetPathName();
+    k.strImage = FromFsPath(dlg.GetPathName());  // exact: the dialog takes no other
     SetDlgItemText(k.image, k.strImage);
     RepaintNow(*this);
 }

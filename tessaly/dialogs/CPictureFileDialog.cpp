@@ -1,11 +1,12 @@
 #include "tessaly/dialogs/CPictureFileDialog.h"
 
+#include "platform/base/Paths.h"
 #include "platform/gdi/CDC.h"
 #include "tessaly/dialogs/DialogParts.h"
 
 namespace tessaly {
 
-CPictureFileDialog::CPictureFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName,
+CPictureFileDialog::CPictureFileDialog(BOOL bOpenFileDialog, const CString& defExt, const std::filesystem::path& fileName,
                                        DWORD dwFlags, const CString& filter, wxWindow* pParentWnd)
     : CPreviewFileDialog(bOpenFileDialog, defExt, fileName, dwFlags, filter, pParentWnd) {
     m_strTitle = CString::FromUtf8("画像ファイルを開く");
@@ -20,7 +21,7 @@ void CPictureFileDialog::OnFileNameChange() { InvalidatePreview(); }
 
 void CPictureFileDialog::PaintPreview(CDC& dc, const CRect& rc) {
     // A folder or a file that is no picture draws nothing.
-    DrawPicturePreview(dc, GetPathName(), rc, 0, nullptr);
+    DrawPicturePreview(dc, FromFsPath(GetPathName()), rc, 0, nullptr);
 }
 
 void CPictureFileDialog::OnPaintPreview(cairo_t* cr, const CRect& rc) {

@@ -10,7 +10,7 @@ namespace tessaly {
 
 class CPictureFileDialog : public CPreviewFileDialog {
 public:
-    CPictureFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const CString& fileName = {},
+    CPictureFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const std::filesystem::path& fileName = {},
                        DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const CString& filter = {},
                        wxWindow* pParentWnd = nullptr);
 

@@ -5,7 +5,7 @@
 
 namespace tessaly {
 
-CTemplateFileDialog::CTemplateFileDialog(BOOL bOpenFileDialog, const CString& defExt, const CString& fileName,
+CTemplateFileDialog::CTemplateFileDialog(BOOL bOpenFileDialog, const CString& defExt, const std::filesystem::path& fileName,
                                          DWORD dwFlags, const CString& filter, wxWindow* pParentWnd)
     : CPreviewFileDialog(bOpenFileDialog, defExt, fileName, dwFlags, filter, pParentWnd) {
     m_strTitle = CString::FromUtf8("テンプレートファイルを開く");
@@ -48,8 +48,8 @@ BOOL CTemplateFileDialog::OnInitDialog() {
 }
 
 BOOL CTemplateFileDialog::LoadTemplate() {
-    const CString path = GetPathName();
-    if (path.IsEmpty()) return FALSE;
+    const std::filesystem::path& path = GetPathName();
+    if (path.empty()) return FALSE;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
     return sheetTemplate.Read(file);

@@ -12,7 +12,7 @@ namespace tessaly {
 
 class CTemplateFileDialog : public CPreviewFileDialog {
 public:
-    CTemplateFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const CString& fileName = {},
+    CTemplateFileDialog(BOOL bOpenFileDialog, const CString& defExt = {}, const std::filesystem::path& fileName = {},
                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const CString& filter = {},
                         wxWindow* pParentWnd = nullptr);
 

@@ -23,15 +23,17 @@ void CTessalyView::OnTemplateCommand(UINT nID) {
     CTessalyDoc& doc = *GetDocument();
     // Templates are looked for in the start-up directory, wherever the last file dialog ended.
     const CFrameWnd* frame = GetParentFrame();
-    // A folder whose name has no code page 932 form leaves the dialog where it was.
-    CFileDialog::SetCurrentFolder(frame ? FromFsPathExact(frame->GetStartupDir()) : CString());
+    // A folder whose name has no code page 932 form leaves the dialog where it was: the dialog
+    // takes no template there.
+    const std::filesystem::path dir = frame ? frame->GetStartupDir() : std::filesystem::path();
+    CFileDialog::SetCurrentFolder(FromFsPathExact(dir).IsEmpty() ? std::filesystem::path() : dir);
     // The dialog previews the chosen template; the file is read again here.
-    CTemplateFileDialog dlg(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
+    CTemplateFileDialog dlg(TRUE, CString(), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;
     // Before the file is opened: after a failure Undo gives back this same document.
     doc.SaveUndoSnapshot();
     CLabelSheetTemplate tpl;
-    if (!ReadTemplateFile(dlg.GetPathName(), tpl)) {
+    if (!ReadTemplateFile(FromFsPath(dlg.GetPathName()), tpl)) {
         AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
         return;
     }

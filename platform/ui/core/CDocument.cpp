@@ -11,7 +11,7 @@ CDocument::~CDocument() {
 
 BOOL CDocument::OnNewDocument() {
     DeleteContents();
-    m_strPathName.Empty();
+    m_strPathName.clear();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -23,9 +23,9 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
         if (v != pSender) v->OnUpdate(pSender, lHint, pHint);
 }
 
-void CDocument::SetPathName(const CString& path) {
+void CDocument::SetPathName(const std::filesystem::path& path) {
     m_strPathName = path;
-    m_strTitle = FromFsPath(ToFsPath(path).filename());
+    m_strTitle = FromFsPath(path.filename());
 }
 
 void CDocument::AddView(CView* view) {

@@ -1,8 +1,10 @@
 #pragma once
 // The framework's document: data, the modified flag, the path and title, and the views in the
-// order they were added. It needs no display; documents are tested without one. It is an event
-// handler (wx base only) so that commands routed through the frame can reach it.
+// order they were added. The path is the file system's, whatever its characters; the title is
+// its file name in code page 932. It needs no display; documents are tested without one. It is
+// an event handler (wx base only) so that commands routed through the frame can reach it.
 
+#include <filesystem>
 #include <vector>
 
 #include <wx/event.h>
@@ -33,8 +35,8 @@ public:
     // Calls OnUpdate of every view but the sender, in the order the views were added.
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 
-    const CString& GetPathName() const { return m_strPathName; }
-    virtual void SetPathName(const CString& path);
+    const std::filesystem::path& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const std::filesystem::path& path);
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const CString& title) { m_strTitle = title; }
 
@@ -44,7 +46,7 @@ public:
 
 private:
     BOOL m_bModified = FALSE;
-    CString m_strPathName;
+    std::filesystem::path m_strPathName;
     CString m_strTitle;
     std::vector<CView*> m_views;
 };

@@ -133,7 +133,7 @@ TEST_F(CorvaneAppTest, TheViewsUndoLivesInTheStartupDirectoryAndNewAndOpenEndIt)
     }
     stepAndUndo();
     doc->SetModifiedFlag(FALSE);
-    ASSERT_NE(theApp.OpenDocumentFile(CString(file.c_str())), nullptr);
+    ASSERT_NE(theApp.OpenDocumentFile(file), nullptr);
     EXPECT_FALSE(view->undo.bCanUndo);
     EXPECT_FALSE(view->undo.bCanRedo);
     EXPECT_TRUE(driver->messages.empty());

@@ -50,7 +50,7 @@ BOOL* OptionNamed(CSendDataOptions& o, const char* name) {
 
 bool Save(CCorvaneDoc& doc, const std::string& dir) {
     CFile f;
-    if (!f.Open(CString((dir + "/catalogue.kzr").c_str()), CFile::modeCreate | CFile::modeWrite)) return false;
+    if (!f.Open(std::filesystem::path(dir) / "catalogue.kzr", CFile::modeCreate | CFile::modeWrite)) return false;
     CArchive ar(&f, CArchive::store);
     doc.Serialize(ar);
     ar.Close();
@@ -107,7 +107,7 @@ int FilesFixture(const std::string& dir, const std::filesystem::path& labelFile)
     CListRows rows;
     for (int i = 0; i < doc.GetTapeCount(); ++i) rows.push_back(CCatalogueRows::TapeCells(doc, i, i + 1));
     const auto write = [&](const char* name, const CString& text) {
-        return CTextFile::Write(FromFsPath(std::filesystem::path(dir) / name), text) == CTextFile::written;
+        return CTextFile::Write(std::filesystem::path(dir) / name, text) == CTextFile::written;
     };
     if (!write("expected_all.txt", CCatalogueListing::AllTapes(doc, rows))) return 1;
     if (!write("expected_selected.txt", CCatalogueListing::SelectedTape(doc, rows[special], ContentsRows(doc, special))))

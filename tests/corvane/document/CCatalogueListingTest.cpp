@@ -183,12 +183,12 @@ TEST(CTapeListCsv, HeaderAndOneLinePerRowQuotingCommasQuotesAndLineBreaks) {
 TEST(CTextFile, WritesAndReplaces) {
     const auto dir = testsupport::ScratchDir() / ("corvane-text-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const CString path = FromFsPath(dir / "out.txt");
+    const std::filesystem::path path = dir / "out.txt";
     ASSERT_EQ(CTextFile::Write(path, CString("long text\r\n")), CTextFile::written);
     ASSERT_EQ(CTextFile::Write(path, CString("ab")), CTextFile::written);
     std::ifstream in(dir / "out.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "ab");
-    EXPECT_EQ(CTextFile::Write(FromFsPath(dir / "missing" / "x.txt"), CString("ab")), CTextFile::notCreated);
+    EXPECT_EQ(CTextFile::Write(dir / "missing" / "x.txt", CString("ab")), CTextFile::notCreated);
     std::filesystem::remove_all(dir);
 }
 
@@ -197,19 +197,19 @@ TEST(CTextFile, WritesAndReplaces) {
 TEST(CTextFile, RemoveTakesTheNameAtOnce) {
     const auto dir = testsupport::ScratchDir() / ("corvane-remove-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const CString path = FromFsPath(dir / "AllVideoTapeList.txt");
+    const std::filesystem::path path = dir / "AllVideoTapeList.txt";
     ASSERT_EQ(CTextFile::Write(path, CString(std::string(1 << 20, 'x'))), CTextFile::written);
     CTextFile::Remove(path);
     EXPECT_FALSE(std::filesystem::exists(dir / "AllVideoTapeList.txt"));
-    ASSERT_EQ(CTextFile::Write(FromFsPath(dir / "kept.txt"), CString("kept")), CTextFile::written);
+    ASSERT_EQ(CTextFile::Write(dir / "kept.txt", CString("kept")), CTextFile::written);
     std::filesystem::create_symlink(dir / "kept.txt", dir / "link.txt");
-    CTextFile::Remove(FromFsPath(dir / "link.txt"));
+    CTextFile::Remove(dir / "link.txt");
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.txt"));
     EXPECT_TRUE(std::filesystem::exists(dir / "kept.txt"));
     EXPECT_THROW(CTextFile::Remove(path), CFileException);
     // A FIFO at the name goes without waiting for a writer (the test would hang).
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    CTextFile::Remove(FromFsPath(dir / "fifo"));
+    CTextFile::Remove(dir / "fifo");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "fifo")));
     std::filesystem::remove_all(dir);
 }

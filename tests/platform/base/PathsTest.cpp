@@ -46,7 +46,7 @@ TEST(Paths, DataFilesJoinWithASlash) {
     EXPECT_EQ(JoinDataFile(std::filesystem::path(), "\\KZRTmp.dat"), std::filesystem::path());
 }
 
-TEST(Paths, FolderTextIsExactOrNothing) {
+TEST(Paths, StoredFormIsExactOrNothing) {
     struct Case {
         const char* why;
         std::filesystem::path folder;
@@ -56,6 +56,9 @@ TEST(Paths, FolderTextIsExactOrNothing) {
         {"Japanese converts", "/tmp/\xE8\xA1\xA8", CString("/tmp/\x95\x5C")},
         {"an emoji has no code page 932 form", "/tmp/\xF0\x9F\x93\xBC", CString()},
         {"nor has an accented letter", "/tmp/caf\xC3\xA9", CString()},
+        // 〜 (U+301C) is written 81 60, which reads back as ～ (U+FF5E): another file's name.
+        {"a character code page 932 maps one way only", "/tmp/a\xE3\x80\x9C", CString()},
+        {"a backslash in a name would read back as a folder break", "/tmp/a\\b", CString()},
         {"a long name is no reason to refuse", "/" + std::string(300, 'd'), CString(("/" + std::string(300, 'd')).c_str())},
     };
     for (const Case& c : cases) EXPECT_EQ(FromFsPathExact(c.folder), c.text) << c.why;

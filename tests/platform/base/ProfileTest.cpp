@@ -55,17 +55,44 @@ TEST_F(ProfileTest, ValuesSurviveARestart) {
 TEST_F(ProfileTest, RecentFileListKeepsFourInOrder) {
     CProfile p;
     p.SetName("miravel.ini");
-    const std::vector<CString> files = {CString("/a/\x95\x5C.kzt"), CString("/b.kzt"), CString("/c.kzt"),
-                                        CString("/d.kzt"), CString("/e.kzt")};
+    using Paths = std::vector<std::filesystem::path>;
+    const Paths files = {"/a/表.kzt", "/b.kzt", "/c.kzt", "/d.kzt", "/e.kzt"};
     ASSERT_TRUE(p.SaveRecentFileList(files, 4));
     CProfile q;
     q.SetName("miravel.ini");
     const auto back = q.LoadRecentFileList(4);
-    EXPECT_EQ(back, std::vector<CString>(files.begin(), files.begin() + 4));
-    ASSERT_TRUE(q.SaveRecentFileList({CString("/z.kzt")}, 4));
+    EXPECT_EQ(back, Paths(files.begin(), files.begin() + 4));
+    ASSERT_TRUE(q.SaveRecentFileList({"/z.kzt"}, 4));
     CProfile r;
     r.SetName("miravel.ini");
-    EXPECT_EQ(r.LoadRecentFileList(4), std::vector<CString>{CString("/z.kzt")});
+    EXPECT_EQ(r.LoadRecentFileList(4), Paths{"/z.kzt"});
+}
+
+// The list once went through code page 932 text: a file in a folder named with an emoji or an
+// accented letter came back with '?' in its name and could not be opened again.
+TEST_F(ProfileTest, RecentFilesKeepEveryPathTheFileSystemAllows) {
+    using Paths = std::vector<std::filesystem::path>;
+    const Paths files = {"/home/caf\xC3\xA9/\xF0\x9F\x93\xBC \xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97.kzl",
+                         "/t/a\\b=c.kzl", "/t/not utf-8 \xFF\xFE.kzl", "/t/ends with a blank .kzl "};
+    {
+        CProfile p;
+        p.SetName("tessaly.ini");
+        ASSERT_TRUE(p.SaveRecentFileList(files, 4));
+    }
+    CProfile q;
+    q.SetName("tessaly.ini");
+    EXPECT_EQ(q.LoadRecentFileList(4), files);
+}
+
+// Entries written before paths kept their own bytes (UTF-8 text of the code page 932 path) read
+// as the same files.
+TEST_F(ProfileTest, EarlierRecentFileEntriesStayReadable) {
+    std::filesystem::create_directories(dir_ / "ostrela");
+    std::ofstream(dir_ / "ostrela" / "corvane.ini")
+        << "[Recent File List]\nFile1=/home/u/\xE8\xA1\xA8.kzr\nFile2=/home/u/a\\\\b.kzr\n";
+    CProfile p;
+    p.SetName("corvane.ini");
+    EXPECT_EQ(p.LoadRecentFileList(4), (std::vector<std::filesystem::path>{"/home/u/表.kzr", "/home/u/a\\b.kzr"}));
 }
 
 TEST_F(ProfileTest, AHandEditedFileIsRead) {

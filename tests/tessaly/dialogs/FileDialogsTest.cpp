@@ -152,7 +152,7 @@ TEST_F(FileDialogTest, EachSelectionIsReadAndShownInTheInfoTextAndThePreview) {
     EXPECT_EQ(seen[2].sheet, grey);
     EXPECT_EQ(seen[3].info, kHeadings) << "a folder";
     EXPECT_EQ(seen[3].sheet, grey);
-    EXPECT_EQ(dlg.GetPathName(), Cp(good));
+    EXPECT_EQ(dlg.GetPathName(), good);
     EXPECT_EQ(dlg.strInfo.ToUtf8(), kValues);
     EXPECT_EQ(driver.titles, std::vector<std::string>{"テンプレートファイルを開く"});
 
@@ -202,7 +202,7 @@ TEST_F(FileDialogTest, PicturePreviewDrawsASmallPictureUnscaledInTheCentre) {
         d.PressButton(IDOK);
     };
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.GetPathName(), Cp(small));
+    EXPECT_EQ(dlg.GetPathName(), small);
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[0]->GetPixel(50, 75), kRed) << "the picture's top-left corner";
     EXPECT_EQ(shots[0]->GetPixel(149, 124), kRed);

@@ -236,7 +236,7 @@ TEST_F(PanesTest, AnOpenedLabelFileIsNotAsked) {
     driver->answers.push_back(IDNO);
     Send(ID_FILE_OPEN);
     uitest::RunPendingEvents();
-    EXPECT_EQ(std::string(doc->GetPathName().ToUtf8()), file.string());
+    EXPECT_EQ(doc->GetPathName(), file);
     EXPECT_TRUE(program.dismissedDialogs.empty()) << "no question for a loaded document";
 }
 

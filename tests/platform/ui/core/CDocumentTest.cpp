@@ -32,14 +32,24 @@ TEST(CDocument, UpdateAllViewsSkipsTheSenderInViewOrder) {
     EXPECT_EQ(b.GetDocument(), &doc);
 }
 
+// The path stays the file system's whatever its characters; only the title, text of the
+// document's own, has '?' for what code page 932 lacks.
+TEST(CDocument, PathStaysExactAndTitleIsItsFileName) {
+    CountingDoc doc;
+    const std::filesystem::path path = "/home/caf\xC3\xA9/\xF0\x9F\x93\xBC/\xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97\xF0\x9F\x93\xBC.kzl";
+    doc.SetPathName(path);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), CString("\x83\x65\x81\x5B\x83\x76?.kzl"));
+}
+
 TEST(CDocument, NewDocumentEmptiesAndClearsPathAndFlag) {
     CountingDoc doc;
-    doc.SetPathName(CString("/x/\x95\x5C.kzl"));
+    doc.SetPathName("/x/表.kzl");
     doc.SetModifiedFlag();
     EXPECT_EQ(doc.GetTitle(), CString("\x95\x5C.kzl"));
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.deletes, 1);
-    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    EXPECT_TRUE(doc.GetPathName().empty());
     EXPECT_FALSE(doc.IsModified());
 }
 

@@ -1,5 +1,5 @@
 // The plain open and save dialogs: filters in wx's form, the default extension, the overwrite
-// question, and paths that code page 932 cannot name.
+// question, and paths of any characters the file system allows.
 
 #include "DialogFixture.h"
 #include "platform/ui/CFileDialog.h"
@@ -58,7 +58,7 @@ TEST_P(SaveTest, DefaultExtensionGoesOnANameWithout) {
     CFileDialog dlg(FALSE, CString::FromUtf8(c.defExt), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     CString::FromUtf8("CSVファイル(*.csv)|*.csv||"));
     ASSERT_EQ(dlg.DoModal(), IDOK) << c.why;
-    EXPECT_EQ(dlg.GetPathName(), Cp(Path(c.saved))) << c.why;
+    EXPECT_EQ(dlg.GetPathName(), Path(c.saved)) << c.why;
     EXPECT_EQ(dlg.GetFileName(), CString::FromUtf8(c.saved)) << c.why;
     EXPECT_EQ(dlg.GetFileExt(), CString::FromUtf8(c.ext)) << c.why;
     EXPECT_TRUE(driver.messages.empty()) << "nothing there to overwrite";
@@ -84,7 +84,7 @@ TEST_F(DialogTest, OverwriteAnsweredNoOpensThePickerAgain) {
     EXPECT_EQ(driver.messages[0].flags, MB_YESNO | MB_ICONEXCLAMATION);
     ASSERT_EQ(driver.proposedNames.size(), 2u);
     EXPECT_EQ(driver.proposedNames[1], old.string()) << "the picker opens again on the refused name";
-    EXPECT_EQ(dlg.GetPathName(), Cp(Path("new.csv")));
+    EXPECT_EQ(dlg.GetPathName(), Path("new.csv"));
 }
 
 TEST_F(DialogTest, OverwriteAnswers) {
@@ -108,7 +108,7 @@ TEST_F(DialogTest, OverwriteAnswers) {
         EXPECT_EQ(dlg.DoModal(), c.result) << c.why;
         EXPECT_EQ(driver.messages.size(), c.questions) << c.why;
         if (c.result == IDOK) {
-            EXPECT_EQ(dlg.GetPathName(), Cp(old)) << c.why;
+            EXPECT_EQ(dlg.GetPathName(), old) << c.why;
         }
     }
 }
@@ -118,26 +118,35 @@ TEST_F(DialogTest, OpenTakesAnExistingFileAsChosen) {
     driver.files = {file.string()};
     CFileDialog dlg(TRUE, CString("kzl"), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString("A|*.kzl||"));
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.GetPathName(), Cp(file)) << "no extension appended, no overwrite question on open";
+    EXPECT_EQ(dlg.GetPathName(), file) << "no extension appended, no overwrite question on open";
     EXPECT_TRUE(driver.messages.empty());
 }
 
-TEST_F(DialogTest, PathThatCodePage932CannotNameIsRefused) {
-    // é has no code page 932 form: stored as '?', the path would name another file.
-    driver.files = {Path("café.csv").string(), Path("喫茶.csv").string()};
-    CFileDialog dlg(FALSE, CString("csv"), CString::FromUtf8("一覧"), OFN_OVERWRITEPROMPT, CString("CSV|*.csv||"));
-    ASSERT_EQ(dlg.DoModal(), IDOK);
-    ASSERT_EQ(driver.messages.size(), 1u);
-    EXPECT_EQ(driver.messages[0].flags, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(driver.proposedNames, (std::vector<std::string>{"一覧", Path("café.csv").string()}));
-    EXPECT_EQ(dlg.GetPathName(), Cp(Path("喫茶.csv")));
+// The dialog once refused what code page 932 cannot name, so no document could be saved in a
+// folder named with an emoji or an accented letter. A caller that writes the path into a file
+// finds out itself whether it has a stored form.
+TEST_F(DialogTest, PathsOfAnyCharactersAreTakenAsChosen) {
+    const std::filesystem::path folder = Path("テープ \xF0\x9F\x93\xBC caf\xC3\xA9");
+    std::filesystem::create_directories(folder);
+    const auto old = MakeFile("テープ \xF0\x9F\x93\xBC caf\xC3\xA9/old\xF0\x9F\x93\xBC.csv", "old");
+    driver.files = {(folder / "new\xC3\xA9").string(), old.string()};
+    CFileDialog save(FALSE, CString("csv"), "一覧", OFN_OVERWRITEPROMPT, CString("CSV|*.csv||"));
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), folder / "new\xC3\xA9.csv");
+    EXPECT_TRUE(driver.messages.empty());
+
+    driver.answers = {IDYES};
+    CFileDialog over(FALSE, CString("csv"), {}, OFN_OVERWRITEPROMPT, CString("CSV|*.csv||"));
+    ASSERT_EQ(over.DoModal(), IDOK);
+    EXPECT_EQ(over.GetPathName(), old);
+    EXPECT_EQ(driver.messages.size(), 1u) << "the file there is found by its own name";
 }
 
 TEST_F(DialogTest, CancelKeepsTheInitialName) {
-    CFileDialog dlg(FALSE, CString("csv"), CString::FromUtf8("一覧.csv"));
+    CFileDialog dlg(FALSE, CString("csv"), std::filesystem::path("一覧.csv"));
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(driver.proposedNames, std::vector<std::string>{"一覧.csv"});
-    EXPECT_EQ(dlg.GetPathName(), CString::FromUtf8("一覧.csv"));
+    EXPECT_EQ(dlg.GetPathName(), std::filesystem::path("一覧.csv"));
 }
 
 // Each dialog opens where the last chosen file of the run was, as the system's dialogs do; a name
@@ -148,14 +157,14 @@ TEST_F(DialogTest, TheNextDialogOpensWhereTheLastFileWasChosen) {
     const std::filesystem::path other = Path("other");
     std::filesystem::create_directories(other);
     driver.files = {(other / "first.csv").string()};
-    CFileDialog first(FALSE, CString("csv"), CString::FromUtf8("一覧"), 0, CString("CSV|*.csv||"));
+    CFileDialog first(FALSE, CString("csv"), std::filesystem::path("一覧"), 0, CString("CSV|*.csv||"));
     ASSERT_EQ(first.DoModal(), IDOK);
 
-    CFileDialog cancelled(TRUE, {}, CString("sheet.kzl"));
+    CFileDialog cancelled(TRUE, {}, "sheet.kzl");
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
-    CFileDialog next(TRUE, {}, CString("sheet.kzl"));
+    CFileDialog next(TRUE, {}, "sheet.kzl");
     EXPECT_EQ(next.DoModal(), IDCANCEL);
-    CFileDialog own(TRUE, {}, Cp(Path("mine.kzl")));
+    CFileDialog own(TRUE, {}, Path("mine.kzl"));
     EXPECT_EQ(own.DoModal(), IDCANCEL);
     EXPECT_EQ(driver.proposedNames,
               (std::vector<std::string>{"一覧", (other / "sheet.kzl").string(), (other / "sheet.kzl").string(),

@@ -27,11 +27,11 @@ struct RecordingPreviewDialog : CPreviewFileDialog {
         return TRUE;
     }
     void OnFileNameChange() override {
-        changes.push_back(GetPathName().ToUtf8());
+        changes.push_back(GetPathName().string());
         if (onChange) onChange(*this);
     }
     void OnPaintPreview(cairo_t* cr, const CRect& rc) override {
-        if (cr) painted.push_back({GetPathName().ToUtf8(), rc});
+        if (cr) painted.push_back({GetPathName().string(), rc});
     }
 
     int inits = 0;
@@ -53,14 +53,14 @@ TEST_F(DialogTest, PreviewDialogCallsBackOnEverySelection) {
         d.ChooseFile(a.string());
         d.ChooseFile(b.string());
         d.ChooseFile(a.string());
-        seenDuring.push_back(d.GetPathName().ToUtf8());
+        seenDuring.push_back(d.GetPathName().string());
         d.PressButton(IDOK);
     };
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.inits, 1);
     EXPECT_EQ(dlg.changes, (std::vector<std::string>{a.string(), b.string(), a.string()}));
     EXPECT_EQ(seenDuring, std::vector<std::string>{a.string()}) << "the path is readable while the dialog runs";
-    EXPECT_EQ(dlg.GetPathName(), Cp(a));
+    EXPECT_EQ(dlg.GetPathName(), a);
     EXPECT_EQ(dlg.GetFileName(), CString("a.png"));
     EXPECT_EQ(driver.filters, std::vector<std::string>{"画像ファイル(*.png;*.jpg)|*.[pP][nN][gG];*.[jJ][pP][gG]"});
     EXPECT_EQ(driver.titles, std::vector<std::string>{"画像ファイルを開く"});
@@ -86,7 +86,7 @@ TEST_F(DialogTest, PreviewDialogOkOpensAFolderAndNeedsAFile) {
     EXPECT_EQ(endedAfter, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(dlg.changes, (std::vector<std::string>{sub.string(), "", file.string()}))
         << "opening the folder leaves nothing selected";
-    EXPECT_EQ(dlg.GetPathName(), Cp(file));
+    EXPECT_EQ(dlg.GetPathName(), file);
 }
 
 TEST_F(DialogTest, PreviewDialogCancelled) {
@@ -103,7 +103,7 @@ TEST_F(DialogTest, PreviewDialogCancelled) {
         driver.previewScript = c.script;
         RecordingPreviewDialog dlg;
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.why;
-        EXPECT_TRUE(dlg.GetPathName().IsEmpty()) << c.why;
+        EXPECT_TRUE(dlg.GetPathName().empty()) << c.why;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(DialogTest, PreviewDialogAnswersFromTheFileList) {
     RecordingPreviewDialog dlg;
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.changes, std::vector<std::string>{a.string()});
-    EXPECT_EQ(dlg.GetPathName(), Cp(a));
+    EXPECT_EQ(dlg.GetPathName(), a);
 }
 
 TEST_F(DialogTest, PreviewDialogRefusesAPathCodePage932CannotName) {
@@ -129,7 +129,7 @@ TEST_F(DialogTest, PreviewDialogRefusesAPathCodePage932CannotName) {
     EXPECT_EQ(dlg.changes, (std::vector<std::string>{"", good.string()})) << "no '?' path to preview";
     ASSERT_EQ(driver.messages.size(), 1u) << "OK on it says why and keeps the dialog open";
     EXPECT_EQ(driver.messages[0].flags, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(dlg.GetPathName(), Cp(good));
+    EXPECT_EQ(dlg.GetPathName(), good);
 }
 
 // The real dialog in its own modal loop: the native chooser is moved with SetPath, and each step
@@ -150,9 +150,9 @@ TEST_F(DialogTest, RealPreviewDialogReportsTheChoosersSelections) {
     };
     bool pressed = false;
     dlg.onChange = [&](RecordingPreviewDialog& d) {
-        if (d.GetPathName() == Cp(a)) {
+        if (d.GetPathName() == a) {
             d.GetDialog()->CallAfter([&d, b] { d.GetFileCtrl()->SetPath(wxString::FromUTF8(b.string())); });
-        } else if (d.GetPathName() == Cp(b) && !pressed) {
+        } else if (d.GetPathName() == b && !pressed) {
             pressed = true;
             d.GetDialog()->CallAfter([&d] {
                 d.InvalidatePreview();
@@ -171,7 +171,7 @@ TEST_F(DialogTest, RealPreviewDialogReportsTheChoosersSelections) {
     for (const auto& p : dlg.changes)
         if (!p.empty() && (chosen.empty() || chosen.back() != p)) chosen.push_back(p);
     EXPECT_EQ(chosen, (std::vector<std::string>{a.string(), b.string()}));
-    EXPECT_EQ(dlg.GetPathName(), Cp(b));
+    EXPECT_EQ(dlg.GetPathName(), b);
     ASSERT_FALSE(dlg.painted.empty()) << "the preview was painted";
     EXPECT_EQ(dlg.painted.back().path, b.string());
     EXPECT_GT(dlg.painted.back().rc.right, 138) << "138 dialog units are wider than 138 pixels";

@@ -65,7 +65,7 @@ TEST_F(DocManagerTest, NewDocumentIsUntitledInTheWindowTitle) {
 TEST_F(DocManagerTest, OpenReusesTheDocumentAndRunsTheInitialUpdateAgain) {
     doc->outside = 42;
     const auto path = WriteFile("a.tst", CString("abc"));
-    ASSERT_NE(app->OpenDocumentFile(Cp(path)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     EXPECT_EQ(TestDoc::last, doc) << "one document object for the whole run";
     EXPECT_EQ(doc->text, CString("abc"));
     EXPECT_EQ(doc->outside, 42);
@@ -80,10 +80,10 @@ TEST_F(DocManagerTest, ZeroLengthFileOpensWithoutReading) {
     const auto path = TempFile("empty.tst");
     std::ofstream(path).close();
     doc->text = "old";
-    ASSERT_NE(app->OpenDocumentFile(Cp(path)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     EXPECT_EQ(doc->log, (std::vector<std::string>{"delete"}));
     EXPECT_TRUE(doc->text.IsEmpty());
-    EXPECT_EQ(doc->GetPathName(), Cp(path));
+    EXPECT_EQ(doc->GetPathName(), path);
 }
 
 TEST_F(DocManagerTest, FileThatCannotBeOpenedLeavesTheDocumentUnchanged) {
@@ -105,7 +105,7 @@ TEST_F(DocManagerTest, FileThatCannotBeOpenedLeavesTheDocumentUnchanged) {
         driver.answers = {IDNO};  // do not save the changes first
         const auto path = TempFile(c.name);
         c.plant(path);
-        EXPECT_EQ(app->OpenDocumentFile(Cp(path)), nullptr);
+        EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
         EXPECT_EQ(doc->text, CString("keep"));
         EXPECT_TRUE(doc->IsModified());
         ASSERT_EQ(driver.messages.size(), 2u);
@@ -116,17 +116,17 @@ TEST_F(DocManagerTest, FileThatCannotBeOpenedLeavesTheDocumentUnchanged) {
 
 TEST_F(DocManagerTest, ReadFailureMakesANewDefaultDocument) {
     const auto good = WriteFile("good.tst", CString("abc"));
-    ASSERT_NE(app->OpenDocumentFile(Cp(good)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(good), nullptr);
     // A string that announces 200 bytes and holds 3.
     const auto bad = TempFile("bad.tst");
     std::ofstream(bad, std::ios::binary) << std::string("\xC8" "abc", 4);
     doc->log.clear();
-    EXPECT_EQ(app->OpenDocumentFile(Cp(bad)), nullptr);
+    EXPECT_EQ(app->OpenDocumentFile(bad), nullptr);
     ASSERT_EQ(driver.messages.size(), 1u);
     EXPECT_EQ(driver.messages[0].text, bad.string() + " を読み込めません。ファイルが壊れているか、形式が違います。");
     EXPECT_EQ(doc->log, (std::vector<std::string>{"delete", "load", "delete", "delete"}))
         << "emptied before the read, after the failure and by the new document";
-    EXPECT_TRUE(doc->GetPathName().IsEmpty());
+    EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(Utf8Title(app->m_pMainWnd), "無題 - 試験");
 }
@@ -139,12 +139,12 @@ TEST_F(DocManagerTest, SaveAsWritesTheArchiveAndAddsTheExtension) {
     app->m_pMainWnd->ProcessWindowEvent(save);
     const auto path = TempFile("saved.tst");
     EXPECT_EQ(Bytes(path), std::string("\x03xyz", 4));
-    EXPECT_EQ(doc->GetPathName(), Cp(path));
+    EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_FALSE(doc->IsModified());
     ASSERT_EQ(driver.proposedNames.size(), 1u);
     EXPECT_EQ(driver.proposedNames[0], "無題.tst");
     EXPECT_EQ(driver.filters[0], "Test Files (*.tst)|*.tst|すべてのファイル (*.*)|*");
-    EXPECT_EQ(app->GetRecentFiles(), std::vector<CString>{Cp(path)});
+    EXPECT_EQ(app->GetRecentFiles(), std::vector<std::filesystem::path>{path});
 }
 
 TEST_F(DocManagerTest, SaveAsOverExistingFileAsksAndRetriesOnNo) {
@@ -172,7 +172,7 @@ class SavePromptTest : public DocManagerTest, public ::testing::WithParamInterfa
 TEST_P(SavePromptTest, NewAsksToSaveAModifiedDocument) {
     const PromptCase c = GetParam();
     const auto path = WriteFile("p.tst", CString("abc"));
-    ASSERT_NE(app->OpenDocumentFile(Cp(path)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
     doc->text = "changed";
     doc->SetModifiedFlag(TRUE);
     driver.answers = {c.answer};
@@ -181,7 +181,7 @@ TEST_P(SavePromptTest, NewAsksToSaveAModifiedDocument) {
     // The question names the document's title, its file name, not the whole path.
     EXPECT_EQ(driver.messages[0].text, "p.tst への変更を保存しますか?");
     EXPECT_EQ(driver.messages[0].flags & MB_TYPEMASK, MB_YESNOCANCEL);
-    EXPECT_EQ(doc->GetPathName().IsEmpty(), c.newRuns) << c.why;
+    EXPECT_EQ(doc->GetPathName().empty(), c.newRuns) << c.why;
     EXPECT_EQ(Bytes(path) == std::string("\x07" "changed", 8), c.answer == IDYES) << c.why;
 }
 
@@ -204,10 +204,10 @@ TEST_F(DocManagerTest, RecentFilesKeepFourMostRecentFirstAndFillTheMenu) {
     std::vector<std::filesystem::path> paths;
     for (const char* name : {"1.tst", "2.tst", "3.tst", "4.tst", "5.tst"}) {
         paths.push_back(WriteFile(name, CString("a")));
-        ASSERT_NE(app->OpenDocumentFile(Cp(paths.back())), nullptr);
+        ASSERT_NE(app->OpenDocumentFile(paths.back()), nullptr);
     }
-    ASSERT_NE(app->OpenDocumentFile(Cp(paths[2])), nullptr);  // already listed: moves first
-    EXPECT_EQ(app->GetRecentFiles(), (std::vector<CString>{Cp(paths[2]), Cp(paths[4]), Cp(paths[3]), Cp(paths[1])}));
+    ASSERT_NE(app->OpenDocumentFile(paths[2]), nullptr);  // already listed: moves first
+    EXPECT_EQ(app->GetRecentFiles(), (std::vector<std::filesystem::path>{paths[2], paths[4], paths[3], paths[1]}));
 
     wxMenu* file = app->m_pMainWnd->GetMenuBar()->GetMenu(0);
     app->UpdateRecentFileMenu(file);
@@ -228,18 +228,64 @@ TEST_F(DocManagerTest, RecentFilesKeepFourMostRecentFirstAndFillTheMenu) {
     EXPECT_EQ(next.GetRecentFiles(), app->GetRecentFiles());
 }
 
+// Document paths once went through code page 932 text: a file in a folder named with an emoji or
+// an accented letter was looked for under a name with '?' in it and did not open.
+TEST_F(DocManagerTest, DocumentsOpenSaveAndListInAnyFolderTheFileSystemAllows) {
+    const std::filesystem::path folder = TempFile("caf\xC3\xA9 \xF0\x9F\x93\xBC");
+    std::filesystem::create_directories(folder);
+    const auto first = WriteFile("caf\xC3\xA9 \xF0\x9F\x93\xBC/\xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97\xF0\x9F\x93\xBC.tst", CString("abc"));
+    ASSERT_NE(app->OpenDocumentFile(first), nullptr);
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_EQ(doc->text, CString("abc"));
+    EXPECT_EQ(doc->GetPathName(), first);
+    EXPECT_EQ(Utf8Title(app->m_pMainWnd), "\xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97\xF0\x9F\x93\xBC.tst - 試験")
+        << "the window shows the file's own name";
+
+    // Save writes where it was read; Save As to a new name there, the extension appended.
+    doc->text = "xy";
+    doc->SetModifiedFlag(TRUE);
+    wxCommandEvent save(wxEVT_MENU, WxId(ID_FILE_SAVE));
+    app->m_pMainWnd->ProcessWindowEvent(save);
+    EXPECT_EQ(Bytes(first), std::string("\x02xy", 3));
+    const auto second = folder / "\xC3\xA9t\xC3\xA9.tst";
+    driver.files = {(folder / "\xC3\xA9t\xC3\xA9").string()};
+    doc->text = "z";
+    wxCommandEvent saveAs(wxEVT_MENU, WxId(ID_FILE_SAVE_AS));
+    app->m_pMainWnd->ProcessWindowEvent(saveAs);
+    EXPECT_EQ(Bytes(second), std::string("\x01z", 2));
+    EXPECT_EQ(doc->GetPathName(), second);
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_EQ(app->GetRecentFiles(), (std::vector<std::filesystem::path>{second, first}));
+
+    wxMenu* file = app->m_pMainWnd->GetMenuBar()->GetMenu(0);
+    app->UpdateRecentFileMenu(file);
+    EXPECT_EQ(file->FindItem(WxId(ID_FILE_MRU_FILE1 + 1))->GetItemLabel().utf8_string(), "&2 " + first.string());
+
+    // Reopened from the list, in this run and in the next.
+    app->OnFileNew();
+    wxCommandEvent reopen(wxEVT_MENU, WxId(ID_FILE_MRU_FILE1 + 1));
+    app->m_pMainWnd->ProcessWindowEvent(reopen);
+    EXPECT_EQ(doc->text, CString("xy"));
+    EXPECT_EQ(doc->GetPathName(), first);
+    EXPECT_TRUE(driver.messages.empty());
+    app->ExitInstance();
+    CWinApp next;
+    next.LoadStdProfileSettings(4);
+    EXPECT_EQ(next.GetRecentFiles(), (std::vector<std::filesystem::path>{first, second}));
+}
+
 TEST_F(DocManagerTest, RecentFileThatIsGoneLeavesTheList) {
     const auto kept = WriteFile("kept.tst", CString("k"));
     const auto gone = WriteFile("gone.tst", CString("g"));
-    ASSERT_NE(app->OpenDocumentFile(Cp(kept)), nullptr);
-    ASSERT_NE(app->OpenDocumentFile(Cp(gone)), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(kept), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(gone), nullptr);
     std::filesystem::remove(gone);
     app->OnFileNew();
     wxCommandEvent e(wxEVT_MENU, WxId(ID_FILE_MRU_FILE1));
     app->m_pMainWnd->ProcessWindowEvent(e);
     ASSERT_EQ(driver.messages.size(), 1u);
     EXPECT_EQ(driver.messages[0].text, gone.string() + " を開けません。");
-    EXPECT_EQ(app->GetRecentFiles(), std::vector<CString>{Cp(kept)});
+    EXPECT_EQ(app->GetRecentFiles(), std::vector<std::filesystem::path>{kept});
     wxCommandEvent first(wxEVT_MENU, WxId(ID_FILE_MRU_FILE1));
     app->m_pMainWnd->ProcessWindowEvent(first);
     EXPECT_EQ(doc->text, CString("k"));

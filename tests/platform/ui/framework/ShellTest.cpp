@@ -77,6 +77,25 @@ TEST_F(ShellTest, SiblingStartsInTheStartupDirectory) {
     EXPECT_EQ(Read(marker), dir_.string() + "\n");
 }
 
+// The catalogue opens a tape's label file in the label editor, started from the start-up
+// directory. Both went through code page 932 text once: in a folder named with an emoji or an
+// accented letter the editor was looked for elsewhere and given a name with '?' in it.
+TEST_F(ShellTest, OwnDocumentOpensInItsProgramInAnyFolder) {
+    const auto startup = dir_ / "caf\xC3\xA9 \xF0\x9F\x93\xBC";
+    std::filesystem::create_directories(startup);
+    const auto exe = startup / "tessaly";
+    const auto marker = startup / "opened";
+    std::ofstream(exe) << "#!/bin/sh\n{ pwd; printf '%s\\n' \"$1\"; } > part && mv part opened\n";
+    ::chmod(exe.c_str(), 0755);
+    const auto file = startup / "\xE3\x83\x86\xE3\x83\xBC\xE3\x83\x97\xF0\x9F\x93\xBC.KZL";
+    ASSERT_TRUE(ShellOpenFile(file, startup));
+    for (int i = 0; i < 500 && !std::filesystem::exists(marker); ++i) {
+        uitest::RunPendingEvents();
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(Read(marker), startup.string() + "\n" + file.string() + "\n");
+}
+
 }  // namespace
 }  // namespace fixture
 
