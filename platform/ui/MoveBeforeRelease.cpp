@@ -4,12 +4,16 @@
 
 int CMoveBeforeRelease::FilterEvent(wxEvent& e) {
     const wxEventType type = e.GetEventType();
-    if (type != wxEVT_MOTION && type != wxEVT_LEFT_UP && type != wxEVT_MIDDLE_UP && type != wxEVT_RIGHT_UP)
-        return Event_Skip;
+    const bool bUp = type == wxEVT_LEFT_UP || type == wxEVT_MIDDLE_UP || type == wxEVT_RIGHT_UP;
+    // A press tells its window where the pointer is as a move does: a release where the button
+    // went down needs no move.
+    const bool bPress = type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN ||
+                        type == wxEVT_LEFT_DCLICK || type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DCLICK;
+    if (type != wxEVT_MOTION && !bUp && !bPress) return Event_Skip;
     auto* wnd = wxDynamicCast(e.GetEventObject(), wxWindow);
     if (!wnd) return Event_Skip;
     const auto& mouse = static_cast<const wxMouseEvent&>(e);
-    if (type != wxEVT_MOTION && !wnd->IsBeingDeleted() && (m_pLastWnd.get() != wnd || m_ptLast != mouse.GetPosition())) {
+    if (bUp && !wnd->IsBeingDeleted() && (m_pLastWnd.get() != wnd || m_ptLast != mouse.GetPosition())) {
         wxMouseEvent move(wxEVT_MOTION);
         move.SetState(mouse);  // position, buttons and modifier keys
         // A move just before the release: the button that comes up is still held.

@@ -8,10 +8,10 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-// Sees every event before any handler: it remembers the window and point of the last mouse move,
-// and before a left, middle or right button-up on a window whose last move was elsewhere (or that
-// had no move since another window's), it hands that window's handlers one move at the release
-// point, with the release's modifier keys and the released button still down.
+// Sees every event before any handler: it remembers the window and point of the last mouse move
+// or press, and before a left, middle or right button-up on a window whose last one was elsewhere
+// (or that had none since another window's), it hands that window's handlers one move at the
+// release point, with the release's modifier keys and the released button still down.
 class CMoveBeforeRelease : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& e) override;
@@ -21,6 +21,6 @@ public:
     static void Install();
 
 private:
-    wxWeakRef<wxWindow> m_pLastWnd;  // the window of the last move, null once it is gone
+    wxWeakRef<wxWindow> m_pLastWnd;  // the window of the last move or press, null once it is gone
     wxPoint m_ptLast;                // ... in its client pixels
 };
