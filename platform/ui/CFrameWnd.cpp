@@ -147,6 +147,16 @@ CDocument* CFrameWnd::GetActiveDocument() const {
 
 namespace {
 bool OfferTo(wxEvtHandler* h, wxEvent& e) { return h && h->ProcessEventLocally(e); }
+
+// A command its update handler disables does not run, from a key as from a menu or a bar: a
+// menu item's look is only as fresh as its last opening, and a key has none.
+bool DisabledByItsUpdateHandler(CFrameWnd& frame, const wxEvent& e) {
+    if (e.GetEventType() != wxEVT_MENU) return false;
+    wxUpdateUIEvent ui(e.GetId());
+    ui.SetEventObject(&frame);
+    frame.OnCmdMsg(ui);
+    return ui.GetSetEnabled() && !ui.GetEnabled();
+}
 }  // namespace
 
 BOOL CFrameWnd::OfferToView(CView* view, wxEvent& e) {
@@ -172,7 +182,8 @@ BOOL CFrameWnd::OnCmdMsg(wxEvent& e) {
 bool CFrameWnd::TryBefore(wxEvent& e) {
     if (!m_bRouting && IsRoutedCommand(e)) {
         m_bRouting = true;
-        const BOOL handled = OnCmdMsg(e);
+        // Dropped: taken, so that the toolkit does not try it as a button click either.
+        const BOOL handled = DisabledByItsUpdateHandler(*this, e) || OnCmdMsg(e);
         m_bRouting = false;
         if (handled) return true;
     }

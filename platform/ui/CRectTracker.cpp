@@ -56,23 +56,13 @@ class TrackLoop : public wxEvtHandler, public wxEventFilter {
 public:
     enum class End { running, released, cancelled };
 
-    TrackLoop(wxWindow* pWnd, CPoint press, std::function<void(CPoint)> onMove)
-        : m_pWnd(pWnd), m_onMove(std::move(onMove)), m_last(press) {
+    TrackLoop(wxWindow* pWnd, std::function<void(CPoint)> onMove) : m_pWnd(pWnd), m_onMove(std::move(onMove)) {
         Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-            if (m_end == End::running) {
-                m_last = CPoint(e.GetX(), e.GetY());
-                m_onMove(m_last);
-            }
+            if (m_end == End::running) m_onMove(CPoint(e.GetX(), e.GetY()));
         });
-        // The toolkit may fold the last moves into the release, so the drag ends where the
-        // button came up, moved to or not.
-        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
-            if (m_end == End::running) {
-                const CPoint at(e.GetX(), e.GetY());
-                if (at != m_last) m_onMove(at);
-            }
-            Finish(End::released);
-        });
+        // The framework hands the window a move to the release point first, where the toolkit
+        // folded the last moves into the release.
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Finish(End::released); });
         Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { Finish(End::cancelled); });
         // The other buttons and the wheel do nothing while the mouse is held.
         auto ignore = [](wxMouseEvent&) {};
@@ -126,7 +116,6 @@ private:
     std::function<void(CPoint)> m_onMove;
     wxGUIEventLoop m_loop;
     End m_end = End::running;
-    CPoint m_last;  // where the pointer was last seen, the press to begin with
 };
 
 }  // namespace
@@ -243,7 +232,7 @@ BOOL CRectTracker::Track(wxWindow* pWnd, CPoint point, BOOL bAllowInvert, wxWind
     auto* frame = dynamic_cast<CFrameWnd*>(wxGetTopLevelParent(pWnd));
     m_bOutlineShown = FALSE;
 
-    TrackLoop loop(pWnd, point, [&](CPoint pt) {
+    TrackLoop loop(pWnd, [&](CPoint pt) {
         const CSize d = pt - point;
         CRect rc = rectSave;
         if (edges.left) rc.left += d.cx;

@@ -17,6 +17,7 @@
 #include "platform/ui/Display.h"
 #include "platform/ui/DirectPrint.h"
 #include "platform/ui/CmdMap.h"
+#include "platform/ui/MoveBeforeRelease.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/ToolkitLocale.h"
 #include "platform/ui/core/CCommandRun.h"
@@ -45,6 +46,7 @@ public:
         CWinApp* app = AfxGetApp();
         if (!app) return false;
         LoadJapaneseToolkitCatalogue();
+        CMoveBeforeRelease::Install();
         if (app->InitInstance()) return true;
         // wx skips OnExit when OnInit fails; the program's shut-down still runs.
         exitCode = app->ExitInstance();

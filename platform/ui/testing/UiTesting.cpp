@@ -20,6 +20,7 @@
 #include <wx/menu.h>
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/MoveBeforeRelease.h"
 #include "platform/ui/WindowHints.h"
 
 namespace uitest {
@@ -61,6 +62,8 @@ void EnsureWx() {
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
+    // As the programs' start-up does: a release comes after a move to its point.
+    CMoveBeforeRelease::Install();
 }
 
 void RunPendingEvents() {

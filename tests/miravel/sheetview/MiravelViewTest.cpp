@@ -524,6 +524,8 @@ TEST_F(MiravelViewTest, EqualSpacingOfParallelLinesAndTheMessageForOthers) {
     Send(ID_EDIT_UNDO);
     EXPECT_EQ(Bytes(), before);
 
+    // The undo put the tool back to adding frames, where the command is disabled.
+    Send(ID_MODE_EDIT_KEISENN);
     doc->arSelKeisennTitle.RemoveAll();
     for (int i : {0, 4, 3}) doc->arSelKeisennTitle.Add(i);
     doc->SetModifiedFlag(FALSE);

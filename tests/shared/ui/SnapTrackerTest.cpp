@@ -131,6 +131,11 @@ protected:
         tracker.m_rect = rcDevice;
         tracker.nSnapGrid = nGrid;
         tracker.pDC = &dc;
+        // The pointer came to the press point before the button went down there.
+        wxMouseEvent arrive(wxEVT_MOTION);
+        arrive.SetPosition(wxPoint(press.x, press.y));
+        arrive.SetEventObject(view);
+        view->HandleWindowEvent(arrive);
         uitest::TrackScript script(view);
         steps(script);
         script.Queue();

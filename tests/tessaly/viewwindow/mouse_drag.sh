@@ -1,30 +1,20 @@
 #!/usr/bin/env bash
 # The label editor as a user drives it, on a display and window manager of its own: the new
-# document's title area dragged with the mouse on the 5 mm grid and saved lands with its corner on
-# the grid and its size kept; a drag cancelled with Escape saves the same file; another drag
-# moves it by whole grid steps.
+# document's title area dragged with the mouse on the 5 mm grid and saved lands exactly where the
+# button came up, its corner snapped to the grid and its size kept, although each move was only
+# waited for on the X server and the release came as an input of its own; a drag cancelled with
+# Escape saves the same file; another drag moves it on to its exact place.
 #   mouse_drag.sh <tessaly executable> <label file of a new document>
-set -u
-if [ "${1:-}" != --inner ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inner "$@"
-fi
-exe=$(realpath "$2")
-work=$(mktemp -d)
-pid=''
-# shellcheck source=tests/roads/display.sh
-. "$(dirname "$0")/../../roads/display.sh"
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; display_stop; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-cp "$(realpath "$3")" "$work/sheet.kzl"
-cd "$work"
-fail() { echo "$*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" /tmp/mouse_drag_fail.png; exit 1; }
-
-# xvfb-run gave the display; the window manager is the test's own.
-display_start_wm || fail "no window manager"
-"$exe" sheet.kzl & pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --classname tessaly 2>/dev/null | head -1)
+exe=$(realpath "$1")
+# shellcheck source=tests/roads/roads.sh
+. "$(dirname "$0")/../../roads/roads.sh"
+cp "$(realpath "$2")" "$work/sheet.kzl"
+cd "$work" || exit 1
+start_display
+start "$exe" sheet.kzl
+win=$(wait_window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベルエディタ")
 [ -n "$win" ] || fail "no window"
-xdotool windowactivate --sync "$win" 2>/dev/null
+activate "$win"
 
 # The title area's rectangle in the file: the four numbers of the one rectangle 1470 wide and
 # 180 high (the labels are 1490 by 200), wherever the strings before it put it.
@@ -39,25 +29,28 @@ save() {
   touch -d '2000-01-01' sheet.kzl
   local before
   before=$(stat -c %Y sheet.kzl)
-  xdotool key ctrl+s
-  for _ in $(seq 1 50); do
-    [ "$(stat -c %Y sheet.kzl)" != "$before" ] && return 0  # a save renames a whole file into place
+  press "$win" ctrl+s
+  local end
+  end=$(road_end 30)
+  # A save renames a whole file into place.
+  until [ "$(stat -c %Y sheet.kzl)" != "$before" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "Ctrl+S did not save"
     sleep 0.1
   done
-  fail "Ctrl+S did not save"
 }
 # The middle of title label 1, the current one, framed in pure red: its top and bottom edges are
 # the first two rows of the screen with a long red run. Waited for until the sheet is drawn in
 # the window as the window manager has placed it: the same place in two pictures in a row.
-cx='' cy='' last=''
-for _ in $(seq 1 100); do
+cx='' cy='' wpx='' last=''
+end=$(road_end 30)
+while [ "$SECONDS" -lt "$end" ]; do
   import -window root screen.png
   convert screen.png -depth 8 rgb:screen.rgb
-  read -r cx cy < <(od -An -v -tu1 -w3072 screen.rgb | awk '
+  read -r cx cy wpx < <(od -An -v -tu1 -w$((3 * $(xwininfo -root | awk '/Width:/ {print $2}'))) screen.rgb | awk '
     { n = 0; lo = -1; hi = -1
       for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
       if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
-    END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2) }')
+    END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2), x1 - x0 }')
   [ -n "${cx:-}" ] && [ "$cx $cy" = "$last" ] && break
   last="${cx:-} ${cy:-}"
   cx=''
@@ -68,24 +61,8 @@ done
 read -r left0 top0 < <(area)
 [ "$left0 $top0" = "210 -90" ] || fail "the fixture's area is at $left0 $top0"
 
-# Waits up to 10 s until $1 pop-up menus show (a menu and its submenus), or, for 0, none: a menu
-# closed by a key holds the pointer until the program has taken that key.
-menus() {
-  local n w
-  for _ in $(seq 1 100); do
-    n=0
-    for w in $(xdotool search --onlyvisible --classname tessaly 2>/dev/null); do
-      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
-    done
-    if [ "$1" = 0 ]; then [ "$n" = 0 ] && return 0; elif [ "$n" -ge "$1" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "the menus did not open or close"
-}
 # Edit > Snap to grid > 5 mm, by the menus' mnemonics.
-xdotool key alt+e; menus 1
-xdotool key g; menus 2
-xdotool key f; menus 0
+choose "$win" tessaly alt+e g f
 
 # The X server hands the presses, moves, keys and the release to the program in this order, and
 # the save after them comes after them too.
@@ -96,24 +73,38 @@ drag() {  # drag dx dy [Escape]
   xdotool mouseup 1
 }
 
-drag 23 17
+# Where a drag by ($1, $2) pixels puts the area's corner: the label's frame, 1490 units wide
+# between the outer edges of its red lines, gives the units a pixel spans; the corner snaps to
+# the nearest 50. The drags below are chosen 25 units from where the snap would turn, so a pixel
+# more or less of rounding lands on the same corner, and short enough downwards that the middle
+# of the label stays on the area.
+landing() {
+  awk -v l="$3" -v t="$4" -v dx="$1" -v dy="$2" -v w="$wpx" 'function snap(v) { return v >= 0 ? int((v + 25) / 50) * 50 : -int((-v + 25) / 50) * 50 }
+    BEGIN { u = 1490 / (w + 1); print snap(l + dx * u), snap(t - dy * u) }'
+}
+# The pixels of a move by ($1, $2) units.
+pixels() { awk -v x="$1" -v y="$2" -v w="$wpx" 'BEGIN { u = 1490 / (w + 1); printf "%d %d\n", x / u + (x < 0 ? -0.5 : 0.5), y / u + (y < 0 ? -0.5 : 0.5) }'; }
+
+read -r dx dy < <(pixels 190 60)
+read -r want1 < <(landing "$dx" "$dy" 210 -90)
+drag "$dx" "$dy"
 save
 read -r left1 top1 < <(area)
 [ -n "${left1:-}" ] || fail "no title area of the same size in the saved file"
-[ "$left1 $top1" != "210 -90" ] || fail "the drag did not move the area"
-[ $((left1 % 50)) -eq 0 ] && [ $((top1 % 50)) -eq 0 ] || fail "the corner $left1 $top1 is off the 5 mm grid"
+[ "$left1 $top1" = "$want1" ] || fail "the drag by $dx, $dy pixels put the area at $left1 $top1 instead of $want1"
 cp sheet.kzl first.kzl
 
-drag 31 -26 Escape
+read -r ex ey < <(pixels 310 -260)
+drag "$ex" "$ey" Escape
 save
 cmp -s sheet.kzl first.kzl || fail "the drag cancelled with Escape changed the file"
 
 # The area moved on; the middle of the label is still on it.
-drag -27 19
+read -r dx dy < <(pixels -290 -100)
+read -r want2 < <(landing "$dx" "$dy" "$left1" "$top1")
+drag "$dx" "$dy"
 save
 read -r left2 top2 < <(area)
-[ "$left2 $top2" != "$left1 $top1" ] || fail "the third drag did not move the area"
-[ $(((left2 - left1) % 50)) -eq 0 ] && [ $(((top2 - top1) % 50)) -eq 0 ] ||
-  fail "moved by $((left2 - left1)), $((top2 - top1)): not whole grid steps"
+[ "$left2 $top2" = "$want2" ] || fail "the second drag by $dx, $dy pixels put the area at $left2 $top2 instead of $want2"
 echo "moved to $left1 $top1, then $left2 $top2"
 exit 0

@@ -106,10 +106,11 @@ TEST_P(RouteOrderTest, SharedCommandGoesToTheFirstViewInRoutingOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RouteOrderTest,
     ::testing::Values(
-        RouteCase{true, 1, true, true, {"a"}, "the inactive view wins over the active one"},
-        RouteCase{true, 0, true, true, {"b"}, "with a active, b is the inactive view offered first"},
-        RouteCase{true, 1, false, true, {"b"}, "the active view still gets what no inactive view takes"},
-        RouteCase{false, 1, true, true, {"b"}, "the standard order starts with the active view"},
+        // Each command first asks the update handler on the same route whether it may run.
+        RouteCase{true, 1, true, true, {"a-ui", "a"}, "the inactive view wins over the active one"},
+        RouteCase{true, 0, true, true, {"b-ui", "b"}, "with a active, b is the inactive view offered first"},
+        RouteCase{true, 1, false, true, {"b-ui", "b"}, "the active view still gets what no inactive view takes"},
+        RouteCase{false, 1, true, true, {"b-ui", "b"}, "the standard order starts with the active view"},
         RouteCase{false, 1, true, false, {}, "the standard order never offers an inactive view"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
