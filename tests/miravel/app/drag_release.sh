@@ -13,15 +13,6 @@ exe=$(realpath "$2")
 lines=$(realpath "$3")
 . "$(dirname "$0")/../../roads/roads.sh"
 . "$(dirname "$0")/miravel.sh"
-# A failed step keeps a copy of the scratch folder, with a picture of the screen, for reading.
-fail() {
-  echo "$case_: $*"
-  import -window root "$work/failed.png" 2>/dev/null
-  local kept
-  kept=$(mktemp -d "${TMPDIR:-/tmp}/drag_release-$case_-failed.XXXXXX") && cp -a "$work/." "$kept/" &&
-    echo "the screen and the files are kept in $kept"
-  exit 1
-}
 cd "$work" || exit 1
 case $case_ in
   line_end) "$lines" --new sheet.kzt 200 -500 1000 -500 ;;
@@ -36,12 +27,7 @@ wait_maximized "$main"
 find_sheet
 
 # 編集 > グリッドにあわせて編集 > 10mm単位
-press "$main" alt+e
-wait_popups 1 miravel
-xdotool key g
-wait_popups 2 miravel
-xdotool key t
-wait_no_popups miravel
+choose "$main" miravel alt+e g t
 
 # The tool button $1 (tool_button's count), clicked. The line-edit tool's light arrow shows no
 # cluster of its own: it stands one button's width right of the table tool.
