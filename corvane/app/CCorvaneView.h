@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneUndo.h"
-#include "corvane/document/CCorvaneViewState.h"
+#include "corvane/view/CCorvaneViewState.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/ui/CFormView.h"
 #include "platform/ui/CImageList.h"

@@ -3,7 +3,7 @@
 // and its content names. Every send opens it with every box unchecked; after OK its members
 // (the core's option set) hold the choices.
 
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTransferData.h"
 #include "platform/ui/CDialog.h"
 
 class CSendDataOptionDialog : public CDialog, public CSendDataOptions {

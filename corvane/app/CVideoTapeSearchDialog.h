@@ -3,7 +3,7 @@
 // choices, a minutes and a date comparison, AND or OR. OK ("検索") refuses a search with nothing
 // to look for; Conditions() hands the accepted values to the engine.
 
-#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/view/CCatalogueSearch.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
 #include "platform/ui/CDialog.h"

@@ -52,7 +52,9 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     // from the module it loads.
     {"tessaly/app/main.cpp", {"tessaly/view"}},
     {"corvane/document", {"shared", "platform/ui/core", "resources/corvane/CorvaneIds.h"}},
-    {"corvane/app", {"corvane/document", "shared/ui", "resources/corvane"}},
+    // The view's logic over the catalogue, display-free, and the program's windows over it.
+    {"corvane/view", {"corvane/document"}},
+    {"corvane/app", {"corvane/view", "shared/ui", "resources/corvane"}},
     {"miravel/document", {"shared", "platform/ui/core", "resources/miravel/MiravelIds.h"}},
     // The sheet's drawing, display-free, and the program's windows over it.
     {"miravel/sheet", {"shared", "platform/gdi"}},
@@ -74,6 +76,7 @@ const std::set<std::string> kNoGui = {"platform/base",
                                       "tessaly/view",
                                       "tessaly/app/main.cpp",
                                       "corvane/document",
+                                      "corvane/view",
                                       "miravel/document",
                                       "miravel/sheet"};
 const std::set<std::string> kWxBase = {"wx/event.h", "wx/string.h", "wx/defs.h", "wx/object.h", "wx/arrstr.h"};
@@ -85,6 +88,7 @@ const std::set<std::string> kNoWx = {"platform/base",
                                      "resources/miravel/MiravelIds.h",
                                      "tessaly/view",
                                      "tessaly/app/main.cpp",
+                                     "corvane/view",
                                      "miravel/sheet"};
 
 
@@ -206,6 +210,13 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
         {"the window framework with the tests' fixtures", "platform/ui/CFrameWnd.cpp", "platform/ui/testing/UiTesting.h",
          true, true},
         {"a window with the tests' fixtures", "corvane/app/X.cpp", "platform/ui/testing/TrackScript.h", true, true},
+        {"the catalogue reaching for the view's logic", "corvane/document/CCorvaneDoc.cpp",
+         "corvane/view/CCorvaneViewState.h", true, true},
+        {"the view's logic over the catalogue", "corvane/view/CCatalogueRows.h", "corvane/document/CCorvaneDoc.h", true,
+         false},
+        {"the view's logic with a window header", "corvane/view/X.cpp", "wx/window.h", false, true},
+        {"the view's logic reaching for its windows", "corvane/view/X.cpp", "corvane/app/CCorvaneView.h", true, true},
+        {"the windows over the view's logic", "corvane/app/X.cpp", "corvane/view/CCatalogueRows.h", true, false},
         {"the fixtures over the window framework", "platform/ui/testing/X.cpp", "platform/ui/CFrameWnd.h", true, false},
     };
     for (const Case& c : cases) EXPECT_EQ(!Fault(c.source, c.header, c.quoted).empty(), c.fault) << c.why;

@@ -36,8 +36,8 @@ CStringArray Strings(std::initializer_list<const char*> utf8) {
 }
 
 TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
-    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(tmpl.data());
+    const testsupport::TempFolder folder("ostrela-transfer");
+    const std::filesystem::path& dir = folder.path();
     const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     CStringArray title = Strings({"ビデオ\\表", ""}), contents = Strings({"一", "二　", "三"});
     ASSERT_EQ(CTransferFile::Write(path, title, contents), CTransferFile::written);
@@ -55,8 +55,8 @@ TEST(CTransferFile, WhatTheCatalogueWritesTheLabelEditorReadsBack) {
 // send once wrote through a link into the file it pointed to, and a FIFO there held the program
 // in open() until someone opened its other end.
 TEST(CTransferFile, WhatStandsAtTheNameIsReplacedNeverWrittenThroughOrWaitedOn) {
-    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(tmpl.data());
+    const testsupport::TempFolder folder("ostrela-transfer");
+    const std::filesystem::path& dir = folder.path();
     const std::filesystem::path path = JoinDataFile(dir, CTransferFile::kFileName);
     const std::filesystem::path victim = dir / "someone's file";
     struct Case {
@@ -84,8 +84,8 @@ TEST(CTransferFile, WhatStandsAtTheNameIsReplacedNeverWrittenThroughOrWaitedOn) 
 }
 
 TEST(CTransferFile, AFailedWriteLeavesWhatWasThere) {
-    std::string tmpl = (testsupport::ScratchDir() / "ostrela-transfer-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(tmpl.data());
+    const testsupport::TempFolder folder("ostrela-transfer");
+    const std::filesystem::path& dir = folder.path();
     CStringArray title = Strings({"ABC"}), contents;
     EXPECT_EQ(CTransferFile::Write({}, title, contents), CTransferFile::notOpened) << "no start-up directory";
     EXPECT_EQ(CTransferFile::Write(dir / "missing" / "KZRTmp.dat", title, contents), CTransferFile::notOpened);

@@ -34,4 +34,26 @@ inline const std::filesystem::path& ScratchDir() {
     return folder.path;
 }
 
+// A fresh folder of one test inside the scratch folder, removed with all it holds when it goes,
+// even where the test took its permissions away.
+class TempFolder {
+public:
+    explicit TempFolder(const char* prefix = "folder") {
+        std::string name = (ScratchDir() / (std::string(prefix) + "-XXXXXX")).string();
+        if (!::mkdtemp(name.data())) std::abort();
+        path_ = name;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace testsupport

@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "corvane/document/CCatalogueListing.h"
-#include "corvane/document/CCatalogueRows.h"
-#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/view/CCatalogueListing.h"
+#include "corvane/view/CCatalogueRows.h"
+#include "corvane/view/CCatalogueSearch.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "corvane/document/CCorvaneViewState.h"
+#include "corvane/view/CCorvaneViewState.h"
 #include "corvane/document/CRecordingTime.h"
-#include "corvane/document/CTapeListCsv.h"
-#include "corvane/document/CTapeListSort.h"
+#include "corvane/view/CTapeListCsv.h"
+#include "corvane/view/CTapeListSort.h"
 #include "corvane/document/CCorvaneUndo.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"

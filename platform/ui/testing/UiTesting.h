@@ -61,6 +61,23 @@ private:
     std::filesystem::path dir_;
 };
 
+// Starts the program for a test suite and finds its main frame, document and active view as the
+// program's own classes; the frame gets the size given and is laid out. False when the start
+// failed or any of the three is not of its class.
+template <class Frame, class Doc, class View>
+bool StartMainWindows(StartedProgram& program, CWinApp& app, const std::string& name, int cx, int cy,
+                      Frame*& frame, Doc*& doc, View*& view) {
+    frame = dynamic_cast<Frame*>(program.Start(app, name));
+    if (!frame) return false;
+    doc = dynamic_cast<Doc*>(frame->GetActiveDocument());
+    view = dynamic_cast<View*>(frame->GetActiveView());
+    if (!doc || !view) return false;
+    frame->SetSize(cx, cy);
+    frame->Layout();
+    RunPendingEvents();
+    return true;
+}
+
 // "id label" of each item of a menu in order, "|" for a separator, "> label" for a submenu
 // followed by its items indented by two blanks.
 std::vector<std::string> MenuLines(wxMenu* menu);

@@ -17,11 +17,11 @@
 #include <fstream>
 #include <string>
 
-#include "corvane/document/CCatalogueListing.h"
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueListing.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "corvane/document/CTextFile.h"
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTextFile.h"
+#include "corvane/view/CTransferData.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"

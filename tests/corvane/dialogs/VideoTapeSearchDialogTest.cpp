@@ -3,8 +3,8 @@
 
 #include "DialogsFixture.h"
 #include "corvane/app/CVideoTapeSearchDialog.h"
-#include "corvane/document/CCatalogueRows.h"
-#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/view/CCatalogueRows.h"
+#include "corvane/view/CCatalogueSearch.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "resources/corvane/CorvaneIds.h"
 

@@ -23,21 +23,7 @@
 namespace formtest {
 
 // A fresh folder for the snapshot files, removed again at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (testsupport::ScratchDir() / "miravel-form-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 class FormTest : public ::testing::Test {
 protected:

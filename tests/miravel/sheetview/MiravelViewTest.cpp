@@ -40,16 +40,8 @@ using namespace miravel;
 class MiravelViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        frame = dynamic_cast<CMainFrame*>(program.Start(theApp, "miravel-view"));
+        ASSERT_TRUE(uitest::StartMainWindows(program, theApp, "miravel-view", 1000, 800, frame, doc, view));
         driver = program.driver;
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CMiravelDoc*>(frame->GetActiveDocument());
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CMiravelView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        frame->SetSize(1000, 800);
-        frame->Layout();
-        uitest::RunPendingEvents();
     }
     static void TearDownTestSuite() { program.Stop(); }
 

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 class InstanceFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (testsupport::ScratchDir() / "ostrela-instance-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::unique_ptr<CInstanceFiles> Copy() {
         auto c = std::make_unique<CInstanceFiles>(std::vector<std::string>{"KZRLUTmpFile.dat", "KZRLRTmpFile.dat"});
@@ -34,7 +29,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    const testsupport::TempFolder folder{"ostrela-instance"};
+    const fs::path dir = folder.path();
 };
 
 TEST_F(InstanceFiles, TheFirstCopyKeepsTheFixedNamesAndEachFurtherOneGetsItsOwn) {

@@ -4,7 +4,7 @@
 //   catalogue_send <folder> [title]
 #include <cstdio>
 
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTransferData.h"
 #include "platform/base/Paths.h"
 #include "shared/CTransferFile.h"
 

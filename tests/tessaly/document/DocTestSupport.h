@@ -17,23 +17,11 @@
 
 namespace doctest {
 
-// A fresh folder under the system's temporary folder, removed again at the end.
-class TempDir {
+// A fresh folder for one test, removed again at the end; cp932 is its stored form.
+class TempDir : public testsupport::TempFolder {
 public:
-    TempDir() {
-        std::string tmpl = (testsupport::ScratchDir() / "tessaly-doc-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    CString cp932() const { return FromFsPath(path_); }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : TempFolder("tessaly-doc") {}
+    CString cp932() const { return FromFsPath(path()); }
 };
 
 struct RecordingView : CView {

@@ -13,7 +13,7 @@
 
 #include "AllocationFault.h"
 #include "PanesFixture.h"
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTransferData.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CComboBox.h"

@@ -40,16 +40,8 @@ struct OtherView : CView {
 class SheetCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        frame = dynamic_cast<tessaly::CMainFrame*>(program.Start(theApp, "tessaly-sheet-commands"));
+        ASSERT_TRUE(uitest::StartMainWindows(program, theApp, "tessaly-sheet-commands", 800, 600, frame, doc, view));
         driver = program.driver;
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CTessalyView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        frame->SetSize(800, 600);
-        frame->Layout();
-        uitest::RunPendingEvents();
         other.pSheet = view;
         doc->AddView(&other);
     }

@@ -46,14 +46,8 @@ struct HintSpy : CView {
 class SheetEditingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        frame = dynamic_cast<CMainFrame*>(program.Start(theApp, "tessaly-editing"));
+        ASSERT_TRUE(uitest::StartMainWindows(program, theApp, "tessaly-editing", 800, 600, frame, doc, view));
         driver = program.driver;
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CTessalyView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        frame->SetSize(800, 600);
         frame->Show();
         frame->Layout();
         uitest::RunPendingEvents();

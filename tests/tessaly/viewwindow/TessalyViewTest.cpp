@@ -32,16 +32,8 @@ namespace {
 class TessalyViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        frame = dynamic_cast<tessaly::CMainFrame*>(program.Start(theApp, "tessaly-view"));
+        ASSERT_TRUE(uitest::StartMainWindows(program, theApp, "tessaly-view", 800, 600, frame, doc, view));
         driver = program.driver;
-        ASSERT_NE(frame, nullptr);
-        doc = dynamic_cast<CTessalyDoc*>(frame->GetActiveDocument());
-        ASSERT_NE(doc, nullptr);
-        view = dynamic_cast<CTessalyView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        frame->SetSize(800, 600);
-        frame->Layout();
-        uitest::RunPendingEvents();
     }
     static void TearDownTestSuite() { program.Stop(); }
     static void Send(UINT id) {

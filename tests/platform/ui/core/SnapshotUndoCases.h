@@ -34,22 +34,8 @@ namespace snapshotcases {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed again at the end.
-class Folder {
-public:
-    Folder() {
-        std::string tmpl = (testsupport::ScratchDir() / "ostrela-undo-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// A fresh folder for the snapshot files, removed again at the end.
+using Folder = testsupport::TempFolder;
 
 inline std::string FileBytes(const fs::path& p) {
     CFile f;

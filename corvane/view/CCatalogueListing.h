@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "corvane/document/CTextFile.h"
+#include "corvane/view/CTextFile.h"
 #include "platform/base/CString.h"
 
 class CCatalogueListing {

@@ -1,4 +1,4 @@
-#include "corvane/document/CTextFile.h"
+#include "corvane/view/CTextFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

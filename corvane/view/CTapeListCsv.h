@@ -2,7 +2,7 @@
 // The tape list as comma-separated text, in the order and form the list shows: a header line and
 // one line per row, code page 932, CR LF.
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "platform/base/CString.h"
 
 class CTapeListCsv {

@@ -1,12 +1,12 @@
-#include "corvane/document/CTapeListSort.h"
+#include "corvane/view/CTapeListSort.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "CatalogueTestUtil.h"
-#include "corvane/document/CCatalogueRows.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
+#include "corvane/view/CCatalogueRows.h"
 
 namespace {
 

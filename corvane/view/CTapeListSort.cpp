@@ -1,4 +1,4 @@
-#include "corvane/document/CTapeListSort.h"
+#include "corvane/view/CTapeListSort.h"
 
 #include <algorithm>
 #include <string_view>

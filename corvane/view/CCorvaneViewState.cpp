@@ -1,8 +1,8 @@
-#include "corvane/document/CCorvaneViewState.h"
+#include "corvane/view/CCorvaneViewState.h"
 
 #include <unordered_map>
 
-#include "corvane/document/CTapeListSort.h"
+#include "corvane/view/CTapeListSort.h"
 
 int CCorvaneViewState::TapeOfRow(const CCorvaneDoc& doc, int row) const {
     if (row < 0 || row >= GetTapeRowCount()) return -1;

@@ -1,8 +1,8 @@
-#include "corvane/document/CCatalogueEdit.h"
+#include "corvane/view/CCatalogueEdit.h"
 
 #include <algorithm>
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CRecordingTime.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/view/CCatalogueSearch.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "corvane/document/CCatalogueListing.h"
+#include "corvane/view/CCatalogueListing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "corvane/document/CManageNoIndex.h"
-#include "corvane/document/CTextFile.h"
+#include "corvane/view/CTextFile.h"
 
 namespace {
 

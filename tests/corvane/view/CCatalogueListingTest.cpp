@@ -1,4 +1,4 @@
-#include "corvane/document/CCatalogueListing.h"
+#include "corvane/view/CCatalogueListing.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,10 +15,10 @@
 
 #include "platform/base/CException.h"
 #include "platform/base/Paths.h"
-#include "CatalogueTestUtil.h"
-#include "corvane/document/CCatalogueRows.h"
-#include "corvane/document/CTapeListCsv.h"
-#include "corvane/document/CTextFile.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
+#include "corvane/view/CCatalogueRows.h"
+#include "corvane/view/CTapeListCsv.h"
+#include "corvane/view/CTextFile.h"
 #include "tests/support/Scratch.h"
 
 namespace {

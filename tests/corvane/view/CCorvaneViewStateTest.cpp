@@ -1,13 +1,13 @@
-#include "corvane/document/CCorvaneViewState.h"
+#include "corvane/view/CCorvaneViewState.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "CatalogueTestUtil.h"
-#include "corvane/document/CCatalogueRows.h"
-#include "corvane/document/CTapeListSort.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
+#include "corvane/view/CCatalogueRows.h"
+#include "corvane/view/CTapeListSort.h"
 
 namespace {
 

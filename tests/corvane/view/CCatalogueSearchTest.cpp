@@ -1,4 +1,4 @@
-#include "corvane/document/CCatalogueSearch.h"
+#include "corvane/view/CCatalogueSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueTestUtil.h"
-#include "corvane/document/CCatalogueRows.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
+#include "corvane/view/CCatalogueRows.h"
 
 namespace {
 

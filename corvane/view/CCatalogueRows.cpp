@@ -1,4 +1,4 @@
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 
 #include <string_view>
 

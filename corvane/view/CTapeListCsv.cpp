@@ -1,9 +1,9 @@
-#include "corvane/document/CTapeListCsv.h"
+#include "corvane/view/CTapeListCsv.h"
 
 #include <algorithm>
 #include <string>
 
-#include "corvane/document/CTextFile.h"
+#include "corvane/view/CTextFile.h"
 
 CString CTapeListCsv::Build(const CListRows& tapeRows) {
     // The eighth name is 録画時間 although the list heads that column 合計時間.

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"

@@ -1,4 +1,4 @@
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTransferData.h"
 
 namespace {
 

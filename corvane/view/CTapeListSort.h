@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CString.h"
 

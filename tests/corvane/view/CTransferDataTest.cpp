@@ -1,4 +1,4 @@
-#include "corvane/document/CTransferData.h"
+#include "corvane/view/CTransferData.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueTestUtil.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "platform/base/Paths.h"
 #include "shared/CTransferFile.h"
 #include "tests/support/Scratch.h"

@@ -3,7 +3,7 @@
 // label and one for the content (face) label, taken from the list rows as shown. The transfer
 // file (shared/CTransferFile) carries them.
 
-#include "corvane/document/CCatalogueRows.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 
