@@ -63,6 +63,12 @@ protected:
         wxCommandEvent e(wxEVT_MENU, WxId(id));
         frame->ProcessWindowEvent(e);
     }
+    // Straight to the view's handler: the frame drops a command its update rule disables, so only
+    // this reaches the handler's own guard.
+    static void SendToView(UINT id) {
+        wxCommandEvent e(wxEVT_MENU, WxId(id));
+        view->ProcessWindowEvent(e);
+    }
     static std::vector<std::string> Messages() {
         std::vector<std::string> out;
         for (const auto& m : driver->messages) out.push_back(m.text);
@@ -214,9 +220,9 @@ TEST_F(CorvaneEditTest, AMissingSelectionStopsTheCommandWithItsMessage) {
     view->OnInitialUpdate();
     const std::string before = SaveBytes(*doc);
     uitest::DialogScript script([](CDialog&) { ADD_FAILURE() << "no dialog opens"; });
-    for (UINT id : {ID_VIDEOTAPE_DELETE, ID_VIDEOTAPE_CHANGE, ID_CONTENTS_ADD}) Send(id);
+    for (UINT id : {ID_VIDEOTAPE_DELETE, ID_VIDEOTAPE_CHANGE, ID_CONTENTS_ADD}) SendToView(id);
     view->SelectTapeRow(0);
-    for (UINT id : {ID_CONTENTS_DELETE, ID_CONTENTS_CHANGE, ID_CONTENTS_SET_WATCHED, ID_CONTENTS_SET_CAPTURED}) Send(id);
+    for (UINT id : {ID_CONTENTS_DELETE, ID_CONTENTS_CHANGE, ID_CONTENTS_SET_WATCHED, ID_CONTENTS_SET_CAPTURED}) SendToView(id);
     const std::string tape = "ビデオテープを選択してください。", content = "コンテンツを選択してください。";
     EXPECT_EQ(Messages(), (std::vector<std::string>{tape, tape, tape, content, content, content, content}));
     for (const auto& m : driver->messages) EXPECT_EQ(m.flags, static_cast<UINT>(MB_ICONEXCLAMATION));

@@ -110,6 +110,12 @@ protected:
         wxCommandEvent e(wxEVT_MENU, WxId(id));
         frame->ProcessWindowEvent(e);
     }
+    // Straight to the view's handler: the frame drops a command its update rule disables, so only
+    // this reaches the handler's own guard.
+    static void SendToView(UINT id) {
+        wxCommandEvent e(wxEVT_MENU, WxId(id));
+        view->ProcessWindowEvent(e);
+    }
     static bool Enabled(UINT id) {
         wxUpdateUIEvent e(WxId(id));
         frame->ProcessWindowEvent(e);
@@ -493,12 +499,12 @@ TEST_F(CorvaneViewTest, OpeningLinkedFilesAsksForAPathWhenThereIsNone) {
     AddContent(*doc, {.manageNo = "M", .name = "d"});
     doc->arContentsCaptureFile.SetAt(1, J("capture.avi"));
     Reopen();
-    Send(ID_OPEN_LABEL_FILE);
-    Send(ID_OPEN_CAPTURE_FILE);
+    SendToView(ID_OPEN_LABEL_FILE);
+    SendToView(ID_OPEN_CAPTURE_FILE);
     view->SelectTapeRow(0);
-    Send(ID_OPEN_LABEL_FILE);
+    SendToView(ID_OPEN_LABEL_FILE);
     view->SelectContentsRow(0);
-    Send(ID_OPEN_CAPTURE_FILE);
+    SendToView(ID_OPEN_CAPTURE_FILE);
     std::vector<std::string> texts;
     for (const auto& m : driver->messages) texts.push_back(m.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"ビデオテープを選択してください。", "コンテンツを選択してください。",
