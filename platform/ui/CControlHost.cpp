@@ -78,7 +78,9 @@ void UseTemplateMetrics(wxWindow* wnd) {
             ".ostrela-template button { min-height: 0; min-width: 0; padding: 0 3px; }"
             ".ostrela-template combobox button { padding: 0 2px; }"
             ".ostrela-template checkbutton, .ostrela-template radiobutton { min-height: 0; padding: 0; }"
-            ".ostrela-template check, .ostrela-template radio { min-width: 13px; min-height: 13px; margin: 0 4px 0 0; }",
+            ".ostrela-template check, .ostrela-template radio { min-width: 13px; min-height: 13px; margin: 0 4px 0 0; }"
+            ".ostrela-template scale { padding: 2px 0; }"
+            ".ostrela-template notebook tab { padding: 2px 6px; min-height: 0; }",
             -1, nullptr);
         gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(p),
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

@@ -37,20 +37,20 @@ std::vector<DialogRes> ViewDialogs() {
           {D::listview, IDC_TAPE_LIST, "", 6, 54, 438, 126, false, kListStyle},
           {D::listview, IDC_CONTENTS_LIST, "", 6, 186, 282, 126, false, kListStyle | LVS_NOSORTHEADER},
           {D::memo, IDC_MEMO, "", 294, 186, 150, 126, false, ES_MULTILINE | ES_READONLY | WS_VSCROLL}}},
-        // 199 units wide, not 167, and the groups and boxes 32 wider: the group captions take
-        // 229 and 240 pixels in this face, more than 144 units.
+        // 199 units wide, not 167, the groups 32 wider and the boxes 36: the group captions take
+        // 229 and 240 pixels in this face, more than 144 units, and the longest box 245.
         {IDD_SEND_DATA_OPTION, "送信オプション", 199, 227,
          {{D::groupbox, -1, "タイトルラベル（背ラベル）に関するオプション", 12, 12, 176, 78},
-          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 160, 10},
-          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 160, 10},
-          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 160, 10},
-          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 160, 10},
+          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 164, 10},
+          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 164, 10},
+          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 164, 10},
+          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 164, 10},
           {D::groupbox, -1, "コンテンツラベル（腹ラベル）に関するオプション", 12, 102, 176, 90},
-          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 160, 10},
-          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 160, 10},
+          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 164, 10},
+          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 164, 10},
           {D::defpushbutton, IDOK, "OK", 86, 204, 50, 14},
           {D::pushbutton, IDCANCEL, "キャンセル", 140, 204, 50, 14}}},
     };

@@ -49,10 +49,10 @@ sheet_box() {
   top=$(xwininfo -id "$mainwin" | sed -n 's/.*Absolute upper-left Y: *//p')
   for _ in $(seq 1 50); do
     import -window root "$work/screen.png"
-    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+480+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+410+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
       sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
     if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
-      sx=$((sx + 480)) sy=$((sy + top)) sw=$bw
+      sx=$((sx + 410)) sy=$((sy + top)) sw=$bw
       return 0
     fi
     sleep 0.2
@@ -124,7 +124,7 @@ field 1 800
 tab 1
 xdotool key space
 # 更新 under the sheet: only the Apply button puts the page into the template.
-click 400 968
+click 298 962
 sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
@@ -138,11 +138,11 @@ wait_no_popups miravel
 # A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it;
 # the second click a few pixels beside the first, so that the two are not a double click.
 page() {
-  click "$1" 66
-  click $(($1 + 8)) 66
+  click "$1" 59
+  click $(($1 + 8)) 59
 }
 # The text area page: 3 tabs on to the kind list (past the two check boxes), 2 more to X.
-text_page() { page 167; }
+text_page() { page 135; }
 text_page
 field 6 120
 field 1 500
@@ -176,9 +176,9 @@ xdotool mouseup 1
 # content corners stay disabled while their frames are not printed) and the content lines.
 text_page
 xdotool key Tab space
-page 327
+page 270
 xdotool key Tab space Tab space Tab Tab Tab space
-click 400 968
+click 298 962
 
 # Save As, typing the path.
 press "$mainwin" ctrl+s
@@ -223,7 +223,7 @@ xdotool key Return
 # part of the file list closes it, a second one gives the list the focus.
 sleep 0.5
 for _ in 1 2; do
-  xdotool mousemove --window "$dialog" 345 290 click 1
+  xdotool mousemove --window "$dialog" 320 180 click 1
   sleep 0.4
 done
 preview_shows "$dialog" 2000 2800

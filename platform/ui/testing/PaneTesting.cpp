@@ -125,6 +125,12 @@ std::vector<std::string> TextsCutOff(wxWindow* host) {
             dynamic_cast<wxRadioButton*>(c) || dynamic_cast<wxStaticBox*>(c)) {
             text = c->GetLabel();
             why = LabelCut(widget, FindLabel(widget));
+            // GTK squeezes a button's text and box into less than they need without showing it.
+            int least = 0, natural = 0;
+            gtk_widget_get_preferred_width(widget, &least, &natural);
+            if (why.empty() && !dynamic_cast<wxStaticText*>(c) && !dynamic_cast<wxStaticBox*>(c) &&
+                least > c->GetSize().x)
+                why = "needs " + std::to_string(least) + " pixels across";
         } else if (auto* edit = dynamic_cast<wxTextCtrl*>(c); edit && !edit->IsEditable() && !edit->IsMultiLine()) {
             text = edit->GetValue();
             why = EntryCut(widget);

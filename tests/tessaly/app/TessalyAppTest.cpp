@@ -155,8 +155,10 @@ TEST_F(TessalyAppTest, EveryControlAndTextOfEveryPaneIsWholeRestoredAndMaximised
     uitest::ResizeAndLayOut(frame, 800, 600);
     for (CView* v : doc->GetViews())
         if (auto* form = dynamic_cast<CFormView*>(v); form && form->m_nIDTemplate == tessaly::IDD_LABEL_SHEET_SETTING) {
-            EXPECT_EQ(form->GetVirtualSize(), wxSize(329, 66));
-            EXPECT_GE(form->GetClientSize().y, 66) << "no horizontal scroll bar takes the form's room";
+            const wxSize client = form->GetClientSize();
+            EXPECT_GE(client.x, 329);
+            EXPECT_GE(client.y, 66);
+            EXPECT_EQ(form->GetVirtualSize(), client) << "nothing to scroll to";
         }
     doc->UpdateAllViews(nullptr);
 }
