@@ -177,13 +177,8 @@ void CCorvaneView::OnInitialUpdate() {
 }
 
 int CCorvaneView::SeparatorTop() const {
-    // 75 pixels on the desktop the form was drawn for, six below the figures; the UI font here
-    // makes dialog units taller and puts the status texts in a row of their own, so the band
-    // follows the lowest figure down.
-    int bottom = 0;
-    for (int id : {IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X, IDC_NOT_WATCHED, IDC_NOT_CAPTURED})
-        if (const wxWindow* figure = GetDlgItem(id)) bottom = std::max(bottom, figure->GetRect().GetBottom() + 1);
-    return std::max(75, bottom + 6);
+    // Just below the figures, whose 46 units end at 75 pixels in the dialog font.
+    return 75;
 }
 
 void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
@@ -194,8 +189,8 @@ void CCorvaneView::OnSize(UINT nType, int cx, int cy) {
         const wxRect b = staticBar->GetRect();
         staticBar->SetSize(r.left + 15, b.y, r.right - 15 - (r.left + 15), b.height);
     }
-    const int tapeTop = r.top + SeparatorTop() + 3;
-    const int tapeBottom = tapeTop + (r.bottom - tapeTop) / 2;
+    const int tapeTop = r.top + 78;
+    const int tapeBottom = r.top + 78 + (r.bottom - r.top - 78) / 2;
     listTape->SetSize(r.left, tapeTop, r.Width(), tapeBottom - tapeTop);
     const int contentsTop = tapeBottom + 1;
     const int contentsRight = static_cast<int>(r.right * 0.75);

@@ -57,7 +57,7 @@ BOOL CMainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* pContext) {
     // The form's template, in the dialog font, may be wider than the pane's first width.
     wxWindow* form = wndSplitter.GetPane(0, 0);
     if (const DialogRes* res = resources::FindDialog(IDD_TEMPLATE_FORM); form && res) {
-        const int need = form->ConvertDialogToPixels(wxSize(res->cx, 0)).x + form->GetSize().x - form->GetClientSize().x;
+        const int need = DialogUnitsToPixels(wxSize(res->cx, 0)).x + form->GetSize().x - form->GetClientSize().x;
         if (need > kFormPaneWidth) wndSplitter.GetWnd()->SetSashPosition(need);
     }
     SetActiveView(dynamic_cast<CView*>(wndSplitter.GetPane(0, 1)));

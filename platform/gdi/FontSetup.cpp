@@ -7,6 +7,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -65,6 +66,31 @@ std::string ResolveFontFamily(const CString& strFace) {
     pango_font_description_free(desc);
     g_object_unref(ctx);
     return family;
+}
+
+FaceMetrics MeasureFace(const std::string& family, double pixelSize) {
+    FaceMetrics m{0, 0};
+    PangoContext* ctx = pango_font_map_create_context(FontMap());
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, family.c_str());
+    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    if (PangoFontMetrics* metrics = pango_context_get_metrics(ctx, desc, nullptr)) {
+        m.line = PANGO_PIXELS(pango_font_metrics_get_height(metrics));
+        pango_font_metrics_unref(metrics);
+    }
+    PangoLayout* layout = pango_layout_new(ctx);
+    pango_layout_set_font_description(layout, desc);
+    // The widest of a few full-width kinds: a proportional face sets its kana narrower.
+    for (const char* c : {"国", "あ", "ア", "Ｗ", "："}) {
+        pango_layout_set_text(layout, c, -1);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        m.fullWidth = std::max(m.fullWidth, w);
+    }
+    g_object_unref(layout);
+    pango_font_description_free(desc);
+    g_object_unref(ctx);
+    return m;
 }
 
 }  // namespace gdi

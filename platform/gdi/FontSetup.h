@@ -24,4 +24,12 @@ std::string FaceFamily(const char* lfFaceName);
 // The family of the installed font that drawing picks for a stored face.
 std::string ResolveFontFamily(const CString& strFace);
 
+// A family's advance of a full-width character and its line spacing, in whole pixels at a size
+// in pixels; 0 for what cannot be measured.
+struct FaceMetrics {
+    int fullWidth;
+    int line;
+};
+FaceMetrics MeasureFace(const std::string& family, double pixelSize);
+
 }  // namespace gdi

@@ -1,10 +1,13 @@
 #include "platform/ui/CControlHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include <gtk/gtk.h>
 #include <wx/bmpbndl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcscreen.h>
 #include <wx/fontenum.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -15,6 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include "platform/gdi/FontSetup.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CListCtrl.h"
@@ -25,17 +29,97 @@
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
 
-wxFont DialogFont() {
-    // The templates are laid out for a 9-point Japanese UI font; use the installed Japanese sans.
+namespace {
+
+// The face the templates name, drawn with what the font configuration gives it (a face of the
+// same design: a full-width character and a line both one em), else any installed Japanese sans.
+wxString DialogFace() {
     static const wxString face = [] {
-        for (const char* name : {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic"})
+        const std::string configured = gdi::ResolveFontFamily(CString("MS UI Gothic"));
+        if (!configured.empty() && wxFontEnumerator::IsValidFacename(wxString::FromUTF8(configured)))
+            return wxString::FromUTF8(configured);
+        for (const char* name : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"})
             if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(name))) return wxString::FromUTF8(name);
         return wxString();
     }();
+    return face;
+}
+
+// The font's full-width advance and line in pixels, eight dialog units each way. The line is the
+// face's own line spacing: GTK's text box is a pixel taller, each end rounded up, with no ink in
+// that pixel.
+const gdi::FaceMetrics& UnitBase() {
+    static const gdi::FaceMetrics base = [] {
+        const wxFont font = DialogFont();
+        const double pixels = font.GetFractionalPointSize() * wxScreenDC().GetPPI().y / 72.0;
+        gdi::FaceMetrics m = gdi::MeasureFace(font.GetFaceName().utf8_string(), pixels);
+        if (m.fullWidth <= 0) m.fullWidth = 12;
+        if (m.line <= 0) m.line = 12;
+        return m;
+    }();
+    return base;
+}
+
+// units × base / 8, to the nearest pixel, halves away from zero.
+int UnitsToPixels(int units, int base) {
+    const long long n = static_cast<long long>(units) * base;
+    return static_cast<int>(n >= 0 ? (n + 4) / 8 : -((-n + 4) / 8));
+}
+
+// GTK's theme pads entries, buttons and check boxes for touch (34-pixel buttons), far beyond
+// a template's 12- and 14-unit controls. Within a template host they keep a classic desktop's
+// frames, so each control shows its text in the room its template gives it.
+void UseTemplateMetrics(wxWindow* wnd) {
+    static GtkCssProvider* css = [] {
+        GtkCssProvider* p = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            p,
+            ".ostrela-template entry { min-height: 0; padding: 0 2px; }"
+            ".ostrela-template button { min-height: 0; min-width: 0; padding: 0 3px; }"
+            ".ostrela-template combobox button { padding: 0 2px; }"
+            ".ostrela-template checkbutton, .ostrela-template radiobutton { min-height: 0; padding: 0; }"
+            ".ostrela-template check, .ostrela-template radio { min-width: 13px; min-height: 13px; margin: 0 4px 0 0; }"
+            ".ostrela-template scale { padding: 2px 0; }"
+            ".ostrela-template notebook tab { padding: 2px 6px; min-height: 0; }",
+            -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(p),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        return p;
+    }();
+    (void)css;
+    if (GtkWidget* widget = wnd->GetHandle()) gtk_style_context_add_class(gtk_widget_get_style_context(widget), "ostrela-template");
+}
+
+// GTK rounds each end of a line up to whole pixels and snaps glyphs to them: a 12-pixel line
+// of the face takes 13 and its lowest ink falls out of an 8-unit static. Template controls lay
+// their text out in the face's own metrics, so a line takes the 8 units its template gives it.
+void UseFaceMetrics(GtkWidget* widget) {
+    static cairo_font_options_t* options = [] {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
+        return o;
+    }();
+    gtk_widget_set_font_options(widget, options);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget* child, gpointer) { UseFaceMetrics(child); }, nullptr);
+}
+
+}  // namespace
+
+wxFont DialogFont() {
     wxFontInfo info(9);
     info.Family(wxFONTFAMILY_SWISS);
-    if (!face.empty()) info.FaceName(face);
+    if (const wxString face = DialogFace(); !face.empty()) info.FaceName(face);
     return wxFont(info);
+}
+
+wxPoint DialogUnitsToPixels(const wxPoint& pt) {
+    return wxPoint(UnitsToPixels(pt.x, UnitBase().fullWidth), UnitsToPixels(pt.y, UnitBase().line));
+}
+
+wxSize DialogUnitsToPixels(const wxSize& size) {
+    return wxSize(UnitsToPixels(size.x, UnitBase().fullWidth), UnitsToPixels(size.y, UnitBase().line));
 }
 
 int DlgItemWxId(int id) {
@@ -108,8 +192,10 @@ wxWindow* CreateIcon(wxWindow* parent, int id, const char* text, const wxPoint& 
 
 // One control of a template on parent; positions and sizes in pixels. Each kind is one case.
 wxWindow* CreateControl(wxWindow* parent, const DlgControlRes& c) {
-    const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(c.x, c.y));
-    const wxSize size = parent->ConvertDialogToPixels(wxSize(c.cx, c.cy));
+    // Both corners in pixels, so that controls that meet in units meet on the screen.
+    const wxPoint pos = DialogUnitsToPixels(wxPoint(c.x, c.y));
+    const wxPoint end = DialogUnitsToPixels(wxPoint(c.x + c.cx, c.y + c.cy));
+    const wxSize size(end.x - pos.x, end.y - pos.y);
     const wxString text = wxString::FromUTF8(c.text ? c.text : "");
     const int id = DlgItemWxId(c.id);
     switch (c.kind) {
@@ -174,8 +260,12 @@ void CControlHost::CreateControls(wxWindow* wnd, const DialogRes& res) {
     m_pHostWnd = wnd;
     m_controls.clear();
     wnd->SetFont(DialogFont());
-    for (const DlgControlRes& c : res.controls)
-        m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, CreateControl(wnd, c)});
+    UseTemplateMetrics(wnd);
+    for (const DlgControlRes& c : res.controls) {
+        wxWindow* control = CreateControl(wnd, c);
+        if (control && control->GetHandle()) UseFaceMetrics(control->GetHandle());
+        m_controls.push_back({c.id, c.group, c.kind == DlgControlRes::radio, control});
+    }
     wnd->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         const wxSize client = m_pHostWnd->GetClientSize();

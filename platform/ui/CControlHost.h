@@ -102,9 +102,16 @@ private:
     std::vector<Control> m_controls;
 };
 
-// The Japanese UI font the templates' dialog units are measured in.
+// The templates' font and their dialog units, chosen together: the 9-point face the font
+// configuration gives the templates' own face, a unit across an eighth of its full-width
+// character and a unit down an eighth of its line. So a template's 8 units hold a full-width
+// character across and a line down, as on the desktop the templates were drawn for.
 class wxFont;
+class wxPoint;
+class wxSize;
 wxFont DialogFont();
+wxPoint DialogUnitsToPixels(const wxPoint& pt);
+wxSize DialogUnitsToPixels(const wxSize& size);
 
 // The wx id of a template id: IDOK and IDCANCEL become wx's own, -1 any.
 int DlgItemWxId(int id);

@@ -34,7 +34,7 @@ BOOL CDialog::CreateFromTemplate() {
                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX))
         return FALSE;
     CreateControls(this, *res);
-    SetClientSize(ConvertDialogToPixels(wxSize(res->cx, res->cy)));
+    SetClientSize(DialogUnitsToPixels(wxSize(res->cx, res->cy)));
     m_bCreated = true;
     return TRUE;
 }

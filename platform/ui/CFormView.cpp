@@ -6,7 +6,7 @@ CFormView::CFormView(UINT nIDTemplate, wxWindow* pParent)
     : CViewWnd<wxScrolledWindow>(pParent), m_nIDTemplate(nIDTemplate) {
     if (const DialogRes* res = resources::FindDialog(nIDTemplate)) {
         CreateControls(this, *res);
-        SetVirtualSize(ConvertDialogToPixels(wxSize(res->cx, res->cy)));
+        SetVirtualSize(DialogUnitsToPixels(wxSize(res->cx, res->cy)));
     }
     SetScrollRate(10, 10);
 }

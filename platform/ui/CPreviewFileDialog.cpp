@@ -53,7 +53,7 @@ void CPreviewFileDialog::Create() {
     const wxString wildcard = m_strFilter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : ToWx(m_strFilter);
     m_pFileCtrl = new wxFileCtrl(m_pDlg, wxID_ANY, dir, initial.GetFullName(), wildcard,
                                  m_bOpenFileDialog ? wxFC_OPEN : wxFC_SAVE);
-    m_pFileCtrl->SetMinSize(m_pDlg->ConvertDialogToPixels(wxSize(300, 164)));
+    m_pFileCtrl->SetMinSize(DialogUnitsToPixels(wxSize(300, 164)));
     m_pFileCtrl->Bind(wxEVT_FILECTRL_SELECTIONCHANGED,
                       [this](wxFileCtrlEvent&) { OnSelection(m_pFileCtrl->GetPath().utf8_string()); });
     m_pFileCtrl->Bind(wxEVT_FILECTRL_FILEACTIVATED, [this](wxFileCtrlEvent&) {
@@ -61,7 +61,7 @@ void CPreviewFileDialog::Create() {
         PressButton(IDOK);
     });
 
-    const wxSize previewSize = m_pDlg->ConvertDialogToPixels(wxSize(m_sizePreview.cx, m_sizePreview.cy));
+    const wxSize previewSize = DialogUnitsToPixels(wxSize(m_sizePreview.cx, m_sizePreview.cy));
     m_pPreview = new wxWindow(m_pDlg, wxID_ANY, wxDefaultPosition, previewSize, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE);
     m_pPreview->SetMinSize(previewSize);
     m_pPreview->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
@@ -74,7 +74,7 @@ void CPreviewFileDialog::Create() {
     left->Add(m_pFileCtrl, 1, wxEXPAND);
     if (m_bInfoText) {
         m_pInfo = new wxTextCtrl(m_pDlg, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 m_pDlg->ConvertDialogToPixels(wxSize(m_sizeInfo.cx, m_sizeInfo.cy)),
+                                 DialogUnitsToPixels(wxSize(m_sizeInfo.cx, m_sizeInfo.cy)),
                                  wxTE_MULTILINE | wxTE_READONLY);
         left->Add(m_pInfo, 0, wxEXPAND | wxTOP, 6);
     }

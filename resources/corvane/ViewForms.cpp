@@ -10,9 +10,9 @@ namespace {
 using D = DlgControlRes;
 using L = MenuLine;
 
-// In this UI font a dialog unit is two pixels wide and the two status texts need 108 and 132
-// units (not 96 and 114) to show whole: beside the recordable minutes they would run past an
-// 800-pixel window, so they stand in a row of their own below them.
+// The figures are wider than on the desktop the form was drawn for, in one row as there: the
+// minutes hold five digits (31 units, not 22) and the status texts a count of five digits (129
+// and 155 units, not 96 and 114), and the row still ends inside an 800-pixel window.
 // The lists draw their rows from the catalogue when shown, so they hold no rows of their own.
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
 constexpr DWORD kFieldStyle = ES_READONLY | ES_AUTOHSCROLL;
@@ -22,35 +22,35 @@ std::vector<DialogRes> ViewDialogs() {
     return {
         {IDD_CORVANE_FORM, "", 447, 320,
          {{D::placeholder, IDC_USAGE_BAR, "", 12, 12, 372, 14},
-          {D::ltext, -1, "録画可能時間", 6, 35, 42, 8},
+          {D::ltext, -1, "録画可能時間", 6, 35, 48, 8},
           {D::rtext, -1, "標準：", 54, 35, 24, 8},
-          {D::edit, IDC_REC_TIME_STD, "", 78, 32, 22, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 102, 35, 8, 8},
-          {D::rtext, -1, "3倍：", 108, 35, 24, 8},
-          {D::edit, IDC_REC_TIME_3X, "", 132, 32, 22, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 156, 35, 8, 8},
-          {D::rtext, -1, "5倍：", 168, 35, 18, 8},
-          {D::edit, IDC_REC_TIME_5X, "", 186, 32, 22, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 210, 35, 8, 8},
-          {D::edit, IDC_NOT_WATCHED, "", 6, 50, 108, 14, false, kFieldStyle | ES_CENTER},
-          {D::edit, IDC_NOT_CAPTURED, "", 120, 50, 132, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_REC_TIME_STD, "", 78, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 111, 35, 8, 8},
+          {D::rtext, -1, "3倍：", 119, 35, 18, 8},
+          {D::edit, IDC_REC_TIME_3X, "", 137, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 170, 35, 8, 8},
+          {D::rtext, -1, "5倍：", 178, 35, 18, 8},
+          {D::edit, IDC_REC_TIME_5X, "", 196, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 229, 35, 8, 8},
+          {D::edit, IDC_NOT_WATCHED, "", 239, 32, 129, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_NOT_CAPTURED, "", 371, 32, 155, 14, false, kFieldStyle | ES_CENTER},
           {D::listview, IDC_TAPE_LIST, "", 6, 54, 438, 126, false, kListStyle},
           {D::listview, IDC_CONTENTS_LIST, "", 6, 186, 282, 126, false, kListStyle | LVS_NOSORTHEADER},
           {D::memo, IDC_MEMO, "", 294, 186, 150, 126, false, ES_MULTILINE | ES_READONLY | WS_VSCROLL}}},
-        // 199 units wide, not 167, and the groups and boxes 32 wider: in this UI font the
-        // group captions and the longest box text need that much.
+        // 199 units wide, not 167, the groups 32 wider and the boxes 36: the group captions take
+        // 229 and 240 pixels in this face, more than 144 units, and the longest box 245.
         {IDD_SEND_DATA_OPTION, "送信オプション", 199, 227,
          {{D::groupbox, -1, "タイトルラベル（背ラベル）に関するオプション", 12, 12, 176, 78},
-          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 160, 10},
-          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 160, 10},
-          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 160, 10},
-          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 160, 10},
+          {D::checkbox, IDC_SEND_TAPE_MANAGE_NO, "ビデオテープの管理No,を送信する", 24, 24, 164, 10},
+          {D::checkbox, IDC_SEND_TAPE_USE_TIME, "ビデオテープの使用時間を送信する", 24, 36, 164, 10},
+          {D::checkbox, IDC_SEND_TAPE_DATE, "ビデオテープの日付を送信する", 24, 48, 164, 10},
+          {D::checkbox, IDC_TITLE_SEPARATE, "タイトル名に付加しないで送信する", 24, 72, 164, 10},
           {D::groupbox, -1, "コンテンツラベル（腹ラベル）に関するオプション", 12, 102, 176, 90},
-          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 160, 10},
-          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 160, 10},
-          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 160, 10},
+          {D::checkbox, IDC_INCLUDE_TITLE_DATA, "タイトルラベル（背ラベル）のデータを含める", 24, 114, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_TIME, "コンテンツの時間を送信する", 24, 126, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_REC_MODE, "コンテンツの録画モードを送信する", 24, 138, 164, 10},
+          {D::checkbox, IDC_SEND_CONTENTS_DATE, "コンテンツの日付を送信する", 24, 150, 164, 10},
+          {D::checkbox, IDC_CONTENTS_SEPARATE, "コンテンツ名に付加しないで送信する", 24, 174, 164, 10},
           {D::defpushbutton, IDOK, "OK", 86, 204, 50, 14},
           {D::pushbutton, IDCANCEL, "キャンセル", 140, 204, 50, 14}}},
     };

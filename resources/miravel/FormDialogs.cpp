@@ -111,6 +111,8 @@ DialogRes TextRectAutoAddDialog() {
              {D::pushbutton, IDCANCEL, "キャンセル", 86, 36, 50, 14}}};
 }
 
+// The gap labels start at 10 and the cell check at 11, 139 wide: their texts take 154 and 185
+// pixels in the dialog font, and the check's box 23 more.
 DialogRes KeisennHyouDialog() {
     return {IDD_KEISENN_HYOU, "罫線（表）", 150, 209,
             {{D::ltext, -1, "枠：", 12, 12, 20, 8},
@@ -127,11 +129,11 @@ DialogRes KeisennHyouDialog() {
              {D::updown, IDC_COLS_SPIN, "", 126, 96, 10, 12, false, kUpDown},
              {D::ltext, -1, "列", 138, 99, 10, 8},
              {D::checkbox, IDC_ROW_LABEL, "各行にラベルシートを設定する", 12, 114, 130, 10},
-             {D::checkbox, IDC_CELL_TEXTRECT, "各セルに文字列編集領域を設定する", 12, 132, 130, 10},
-             {D::ltext, -1, "上下の隙間（単位は0.1mm）：", 12, 146, 100, 8},
+             {D::checkbox, IDC_CELL_TEXTRECT, "各セルに文字列編集領域を設定する", 11, 132, 139, 10},
+             {D::ltext, -1, "上下の隙間（単位は0.1mm）：", 10, 146, 104, 8},
              {D::edit, IDC_GAP_V, "", 114, 144, 30, 12, false, kNumber},
              {D::updown, IDC_GAP_V_SPIN, "", 134, 144, 10, 12, false, kUpDown},
-             {D::ltext, -1, "左右の隙間（単位は0.1mm）：", 12, 164, 100, 8},
+             {D::ltext, -1, "左右の隙間（単位は0.1mm）：", 10, 164, 104, 8},
              {D::edit, IDC_GAP_H, "", 114, 162, 30, 12, false, kNumber},
              {D::updown, IDC_GAP_H_SPIN, "", 134, 162, 10, 12, false, kUpDown},
              {D::defpushbutton, IDOK, "OK", 36, 186, 50, 14},

@@ -135,7 +135,8 @@ struct OptionIds {
 void OptionKind(Controls& c, int y, const OptionIds& k) {
     c(D::groupbox, -1, k.group, 6, y, 306, 166);
     c.Label(k.number, 14, y + 14, 92).Number(k.labelNo, k.labelNoSpin, 108, y + 14, 50);
-    c.Label(k.colour, 14, y + 33, 92)(D::placeholder, k.swatch, "", 108, y + 31, 40, 14)
+    // 94 units: "コンテンツラベルの背景色：" takes 139 pixels.
+    c.Label(k.colour, 14, y + 33, 94)(D::placeholder, k.swatch, "", 108, y + 31, 40, 14)
         (D::pushbutton, k.colourButton, "色の変更", 154, y + 31, 50, 14);
     c.Label("画像ファイル：", 14, y + 52, 54)(D::edit, k.image, "", 70, y + 52, 104, 12, ES_AUTOHSCROLL)
         (D::pushbutton, k.open, "開く", 178, y + 51, 40, 14);

@@ -50,10 +50,10 @@ sheet_box() {
   end=$(road_end 30)
   while [ "$SECONDS" -lt "$end" ]; do
     import -window root "$work/screen.png"
-    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+480+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
+    read -r bw bh sx sy < <(convert "$work/screen.png" -crop "+410+$top" +repage -fill black +opaque white -trim info:- 2>/dev/null |
       sed -nE 's/.* ([0-9]+)x([0-9]+) [0-9]+x[0-9]+\+([0-9]+)\+([0-9]+) .*/\1 \2 \3 \4/p')
     if [ -n "${bh:-}" ] && [ $((bw * $2 - bh * $1)) -le $((bw * $2 / 50)) ] && [ $((bh * $1 - bw * $2)) -le $((bw * $2 / 50)) ]; then
-      sx=$((sx + 480)) sy=$((sy + top)) sw=$bw
+      sx=$((sx + 410)) sy=$((sy + top)) sw=$bw
       return 0
     fi
     sleep 0.2
@@ -71,7 +71,7 @@ preview_shows() {
   end=$(road_end 30)
   while [ "$SECONDS" -lt "$end" ]; do
     activate "$1"
-    xdotool mousemove --window "$1" 345 290 click 1
+    xdotool mousemove --window "$1" 320 180 click 1
     sleep 0.4
     xdotool key End
     sleep 0.2
@@ -130,7 +130,7 @@ field 1 800
 tab 1
 xdotool key space
 # 更新 under the sheet: only the Apply button puts the page into the template.
-click 400 968
+click 298 962
 sheet_box 2000 2800
 
 # Edit > snap to the grid > 10 mm, then the add-area tool mode from the mode toolbar.
@@ -139,11 +139,11 @@ choose "$mainwin" miravel alt+e g t
 # A page's tab, clicked again once it is shown, so that the tabs have the focus whatever had it;
 # the second click a few pixels beside the first, so that the two are not a double click.
 page() {
-  click "$1" 66
-  click $(($1 + 8)) 66
+  click "$1" 59
+  click $(($1 + 8)) 59
 }
 # The text area page: 3 tabs on to the kind list (past the two check boxes), 2 more to X.
-text_page() { page 167; }
+text_page() { page 135; }
 text_page
 field 6 120
 field 1 500
@@ -177,9 +177,9 @@ xdotool mouseup 1
 # content corners stay disabled while their frames are not printed) and the content lines.
 text_page
 xdotool key Tab space
-page 327
+page 270
 xdotool key Tab space Tab space Tab Tab Tab space
-click 400 968
+click 298 962
 
 # Save As, typing the path.
 press "$mainwin" ctrl+s

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -34,6 +35,7 @@
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/Statics.h"
 #include "platform/ui/core/CommandIds.h"
+#include "platform/ui/testing/PaneTesting.h"
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/UiTesting.h"
@@ -232,18 +234,16 @@ TEST_F(CorvaneViewTest, FoundTapesStandFirstInRedAndTheirContentsAreRed) {
     EXPECT_TRUE(view->IsTapeRowFound(2));
 }
 
-// The tape list starts three pixels below the separator, which stands six below the figures
-// (75 on the form's own desktop); then half of the rest for the tape list, three quarters of
-// the width for the contents list and the rest for the memo.
+// The separator band stands at 75 pixels, just below the figures, and the tape list starts at
+// 78; then half of the rest for the tape list, three quarters of the width for the contents list
+// and the rest for the memo.
 TEST_F(CorvaneViewTest, ResizingGivesTheListsTheirShares) {
     int figuresBottom = 0;
     for (int id : {IDC_REC_TIME_STD, IDC_REC_TIME_3X, IDC_REC_TIME_5X, IDC_NOT_WATCHED, IDC_NOT_CAPTURED})
         figuresBottom = std::max(figuresBottom, view->GetDlgItem(id)->GetRect().GetBottom() + 1);
-    const int s = view->SeparatorTop();
-    EXPECT_EQ(s, std::max(75, figuresBottom + 6));
-    EXPECT_LT(view->GetDlgItem(IDC_NOT_CAPTURED)->GetRect().GetBottom(), s) << "the figures stay visible";
-    EXPECT_LT(view->GetDlgItem(IDC_NOT_WATCHED)->GetRect().GetBottom(), s);
-    const int t = s + 3;
+    EXPECT_EQ(view->SeparatorTop(), 75);
+    EXPECT_LE(figuresBottom, 75) << "the figures stay above the separator";
+    const int t = 78;
     struct Case {
         const char* why;
         int cx, cy;
@@ -323,53 +323,40 @@ TEST_F(CorvaneViewTest, ARefillWithoutASelectionEmptiesTheBarAndTheFigures) {
     }
 }
 
-// At the restored 800 × 600 every control of the form lies whole inside the window, none covers
-// another, and the two status fields show their longest texts whole. The uncaptured field used
-// to run past the window's edge, and both cut their texts in this UI font.
-TEST_F(CorvaneViewTest, EveryControlIsWholeAt800By600AndTheStatusTextsFit) {
+// At the restored 800 × 600 and maximised every control of the form lies whole inside the
+// window, none covers another, and every field shows its longest text whole: five-digit minutes
+// and counts. The status fields used to stand in a row of their own and cut their texts.
+TEST_F(CorvaneViewTest, EveryControlIsWholeAt800By600AndMaximisedWithTheLongestTexts) {
     frame->Show();
-    uitest::ResizeAndLayOut(frame, 800, 600);
-    const wxSize client = view->GetClientSize();
-    ASSERT_LE(client.x, 800);
-    std::vector<wxWindow*> controls;
-    for (wxWindow* w : view->GetChildren()) {
-        const wxRect r = w->GetRect();
-        const bool shown = w->IsShown() || w->GetId() == IDC_USAGE_BAR;  // the bar's place is painted
-        if (!shown) continue;
-        EXPECT_TRUE(wxRect(client).Contains(r)) << "control " << w->GetId() << " at " << r.x << "," << r.y << " "
-                                                << r.width << "×" << r.height << " in " << client.x << "×" << client.y;
-        // A label's box may reach into its neighbour's, as the form has it ("分" and "3倍："); its
-        // text must fit its own box.
-        if (auto* label = dynamic_cast<wxStaticText*>(w)) {
-            EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, r.width) << label->GetLabel().utf8_string();
-            continue;
+    const std::pair<int, const char*> longest[] = {
+        {IDC_REC_TIME_STD, "99999"},
+        {IDC_REC_TIME_3X, "99999"},
+        {IDC_REC_TIME_5X, "99999"},
+        {IDC_NOT_WATCHED, "未視聴コンテンツが 99999 あります"},
+        {IDC_NOT_CAPTURED, "未キャプチャーコンテンツが 99999 あります"},
+    };
+    for (const auto& [id, text] : longest) view->SetDlgItemText(id, CString::FromUtf8(text));
+    for (const wxSize size : {wxSize(800, 600), wxGetDisplaySize()}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        uitest::ResizeAndLayOut(frame, size.x, size.y);
+        const wxSize client = view->GetClientSize();
+        ASSERT_LE(client.x, size.x);
+        std::vector<wxWindow*> controls;
+        for (wxWindow* w : view->GetChildren()) {
+            const wxRect r = w->GetRect();
+            const bool shown = w->IsShown() || w->GetId() == IDC_USAGE_BAR;  // the bar's place is painted
+            if (!shown) continue;
+            EXPECT_TRUE(wxRect(client).Contains(r)) << "control " << w->GetId() << " at " << r.x << "," << r.y << " "
+                                                    << r.width << "×" << r.height << " in " << client.x << "×" << client.y;
+            if (dynamic_cast<wxStaticText*>(w)) continue;
+            for (wxWindow* other : controls)
+                EXPECT_FALSE(other->GetRect().Intersects(r)) << "controls " << other->GetId() << " and " << w->GetId() << " overlap";
+            controls.push_back(w);
         }
-        for (wxWindow* other : controls)
-            EXPECT_FALSE(other->GetRect().Intersects(r)) << "controls " << other->GetId() << " and " << w->GetId() << " overlap";
-        controls.push_back(w);
+        EXPECT_EQ(uitest::TextsCutOff(view), std::vector<std::string>{});
+        EXPECT_EQ(view->listTape->GetRect().y, 78) << "the tape list starts 78 pixels below the view's top";
     }
-    struct Case {
-        int id;
-        const char* text;
-    };
-    const Case cases[] = {
-        {IDC_NOT_WATCHED, "未視聴コンテンツはありません"},
-        {IDC_NOT_WATCHED, "未視聴コンテンツが 999 あります"},
-        {IDC_NOT_CAPTURED, "未キャプチャーコンテンツはありません"},
-        {IDC_NOT_CAPTURED, "未キャプチャーコンテンツが 999 あります"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        view->SetDlgItemText(c.id, CString::FromUtf8(c.text));
-        auto* entry = GTK_ENTRY(view->GetDlgItem(c.id)->GetHandle());
-        GdkRectangle area;
-        gtk_entry_get_text_area(entry, &area);
-        int width = 0, height = 0;
-        pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, &height);
-        EXPECT_LE(width, area.width) << "the text is cut";
-    }
-    view->SetDlgItemText(IDC_NOT_WATCHED, CString());
-    view->SetDlgItemText(IDC_NOT_CAPTURED, CString());
+    for (const auto& [id, text] : longest) view->SetDlgItemText(id, CString());
 }
 
 // A catalogue of 100 000 tapes fills at once: the list asks only for the rows it shows.

@@ -37,9 +37,10 @@ top = next((y for y in range(oy, min(oy + 300, height - 1))
 if top is None:
     print("nobar 0")
     sys.exit()
-inside = top + 3  # the bar itself, 30 rows high at this font
-caption = sum(at(x, y) == (255, 255, 255) for y in range(inside, inside + 26) for x in range(ox + 20, ox + 780))
-figures = sum(r < 80 and g > 200 and b > 200 for y in range(inside + 34, inside + 110)
+inside = top + 3  # the bar itself, 21 rows high in the dialog font, its white outline below them
+caption = sum(at(x, y) == (255, 255, 255) for y in range(inside, inside + 16) for x in range(ox + 20, ox + 780))
+# The figures stand in one row, 48 to 69 pixels below the form top, above the separator at 75.
+figures = sum(r < 80 and g > 200 and b > 200 for y in range(inside + 24, inside + 52)
               for x in range(ox, ox + 800) for r, g, b in [at(x, y)])
 print(caption, figures)
 ' ${origin}

@@ -180,7 +180,7 @@ void CollectShown(wxWindow* w, std::vector<Placed>& out) {
 TEST_F(MiravelAppTest, AtTheRestored800By600EveryControlOfThePanesIsWhole) {
     auto* form = dynamic_cast<CTemplateEditorFormView*>(frame->wndSplitter.GetPane(0, 0));
     ASSERT_NE(form, nullptr);
-    const auto du = [&](int x) { return form->ConvertDialogToPixels(wxSize(x, 0)).x; };
+    const auto du = [&](int x) { return DialogUnitsToPixels(wxSize(x, 0)).x; };
     wxWindow* sheetFrame = form->GetDlgItem(miravel::IDC_SHEET_FRAME);
     wxWindow* apply = form->GetDlgItem(miravel::IDC_APPLY_PAGES);
     ASSERT_TRUE(sheetFrame && apply);
@@ -215,7 +215,7 @@ TEST_F(MiravelAppTest, AtTheRestored800By600EveryControlOfThePanesIsWhole) {
         form->propSheet.SetActivePage(page);
         layOut();
         if (wxWindow* list = form->propSheet.GetPage(page)->GetDlgItem(miravel::IDC_LIST)) {
-            EXPECT_EQ(list->GetSize().x, list->GetParent()->ConvertDialogToPixels(wxSize(204, 0)).x) << "page " << page;
+            EXPECT_EQ(list->GetSize().x, DialogUnitsToPixels(wxSize(204, 0)).x) << "page " << page;
         }
         for (int pane = 0; pane < 2; ++pane) {
             wxWindow* p = frame->wndSplitter.GetPane(0, pane);

@@ -19,7 +19,7 @@ wait_maximized "$main"
 find_sheet
 
 # The frame's size: 300 × 300 through the label sheet page's height and width fields.
-for field in "120 431" "300 431"; do
+for field in "85 323" "215 323"; do
   xdotool mousemove --sync $field click --repeat 3 1
   xdotool key ctrl+a
   type_text 300

@@ -12,6 +12,7 @@
 #include <wx/toolbar.h>
 
 #include "tests/platform/ui/ProgramChecks.h"
+#include "platform/ui/CFormView.h"
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "platform/ui/testing/PaneTesting.h"
@@ -22,6 +23,7 @@
 #include "tessaly/panes/CLabelSheetSettingView.h"
 #include "tessaly/panes/CMainFrame.h"
 #include "tessaly/viewwindow/CTessalyView.h"
+#include "resources/tessaly/TessalyIds.h"
 
 namespace {
 
@@ -130,13 +132,35 @@ TEST_F(TessalyAppTest, ThreePanesJoinTheDocumentInOrderAndTheSheetViewIsActive) 
     EXPECT_EQ(inner->GetSashPosition(), 68);
 }
 
-TEST_F(TessalyAppTest, EveryControlOfEveryPaneIsWholeInTheRestoredWindow) {
-    uitest::ResizeAndLayOut(frame, 800, 600);
-    for (CView* v : doc->GetViews()) {
-        auto* pane = dynamic_cast<wxWindow*>(v);
-        ASSERT_NE(pane, nullptr);
-        EXPECT_EQ(uitest::ControlsCutOff(pane), std::vector<std::string>{}) << typeid(*v).name();
+// Restored and maximised, every pane shows each control and each text whole, the sheet-setting
+// pane its two-digit label numbers and layouts of 10, without scroll bars.
+TEST_F(TessalyAppTest, EveryControlAndTextOfEveryPaneIsWholeRestoredAndMaximised) {
+    frame->Show();
+    for (const wxSize size : {wxSize(800, 600), wxGetDisplaySize()}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        uitest::ResizeAndLayOut(frame, size.x, size.y);
+        for (CView* v : doc->GetViews()) {
+            auto* pane = dynamic_cast<wxWindow*>(v);
+            ASSERT_NE(pane, nullptr);
+            if (auto* form = dynamic_cast<CFormView*>(v)) {
+                for (int id : {tessaly::IDC_LABEL_NO_TITLE, tessaly::IDC_LABEL_NO_CONTENTS}) form->SetDlgItemText(id, CString("99"));
+                for (int id : {tessaly::IDC_ROWS_CONTENTS, tessaly::IDC_COLS_CONTENTS}) form->SetDlgItemText(id, CString("10"));
+                uitest::RunPendingEvents();
+                EXPECT_EQ(uitest::TextsCutOff(pane), std::vector<std::string>{}) << typeid(*v).name();
+            }
+            EXPECT_EQ(uitest::ControlsCutOff(pane), std::vector<std::string>{}) << typeid(*v).name();
+        }
     }
+    // The sheet-setting form of 219 × 44 units fits its pane of 68 pixels without scroll bars.
+    uitest::ResizeAndLayOut(frame, 800, 600);
+    for (CView* v : doc->GetViews())
+        if (auto* form = dynamic_cast<CFormView*>(v); form && form->m_nIDTemplate == tessaly::IDD_LABEL_SHEET_SETTING) {
+            const wxSize client = form->GetClientSize();
+            EXPECT_GE(client.x, 329);
+            EXPECT_GE(client.y, 66);
+            EXPECT_EQ(form->GetVirtualSize(), client) << "nothing to scroll to";
+        }
+    doc->UpdateAllViews(nullptr);
 }
 
 TEST_F(TessalyAppTest, UndoAndRedoFollowTheDocument) {

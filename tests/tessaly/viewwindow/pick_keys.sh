@@ -137,12 +137,12 @@ pane)
   # The label text pane's edit, below the label kind's list: a click there and a text typed,
   # which the edit shows in dark pixels (more than its caret has).
   read -r wx wy < <(window_origin "$mainwin")
-  xdotool mousemove $((wx + 190)) $((wy + 193)) click 1
+  xdotool mousemove $((wx + 150)) $((wy + 148)) click 1
   type_text "abc"
   dark=0
   end=$(road_end 30)
   while [ "$SECONDS" -lt "$end" ]; do
-    dark=$(import -window root -crop "60x20+$((wx + 12))+$((wy + 183))" png:- 2>/dev/null |
+    dark=$(import -window root -crop "60x16+$((wx + 12))+$((wy + 141))" png:- 2>/dev/null |
       convert - -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:- 2>/dev/null)
     dark=${dark:-0}
     [ "$dark" -gt 25 ] && break

@@ -80,7 +80,8 @@ TEST_F(ControlsTest, TheBuddyIsTheEditBeforeTheUpDownAndItSitsAtItsRightEdge) {
         wxWindow* edit = d.GetDlgItem(IDC_ROWS);
         EXPECT_EQ(spin.GetBuddy(), edit);
         EXPECT_EQ(d.Spin(IDC_COUNT_SPIN).GetBuddy(), d.GetDlgItem(IDC_COUNT)) << "not the static text before it";
-        const wxRect templ(d.ConvertDialogToPixels(wxPoint(10, 10)), d.ConvertDialogToPixels(wxSize(50, 12)));
+        const wxPoint from = DialogUnitsToPixels(wxPoint(10, 10)), to = DialogUnitsToPixels(wxPoint(60, 22));
+        const wxRect templ(from, wxSize(to.x - from.x, to.y - from.y));
         EXPECT_EQ(spin.GetRect().GetRight(), templ.GetRight()) << "inside the buddy's right edge";
         EXPECT_EQ(edit->GetRect().GetRight() + 1, spin.GetRect().GetLeft());
         EXPECT_EQ(spin.GetRect().y, templ.y);

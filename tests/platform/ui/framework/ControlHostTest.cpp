@@ -282,7 +282,8 @@ TEST_F(ControlHostTest, ColourRequestsShowOnTheScreen) {
     ASSERT_TRUE(image.IsOk());
     auto inner = [&](int id) { return Item<wxWindow>(id)->GetRect().Deflate(4); };
     const wxColour grey(102, 102, 102), black(0, 0, 0), cyan(0, 255, 255), white(255, 255, 255);
-    const wxRect empty(form->ConvertDialogToPixels(wxPoint(150, 10)), form->ConvertDialogToPixels(wxSize(60, 20)));
+    const wxPoint from = DialogUnitsToPixels(wxPoint(150, 10)), to = DialogUnitsToPixels(wxPoint(210, 30));
+    const wxRect empty(from, wxSize(to.x - from.x, to.y - from.y));
     struct PixelCase {
         const char* reason;
         wxRect area;

@@ -129,10 +129,10 @@ TEST_F(DialogTest, TemplateSizesComeFromDialogUnits) {
         ok = d.GetDlgItem(IDOK)->GetSize();
     });
     dlg.DoModal();
-    const wxSize expected = dlg.ConvertDialogToPixels(wxSize(200, 80));
+    const wxSize expected = DialogUnitsToPixels(wxSize(200, 80));
     EXPECT_EQ(client, expected);
     EXPECT_GT(client.x, 200) << "a dialog unit is more than a pixel in a 9-point font";
-    EXPECT_EQ(ok.x, dlg.ConvertDialogToPixels(wxSize(50, 14)).x);
+    EXPECT_EQ(ok.x, DialogUnitsToPixels(wxSize(50, 14)).x);
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ TEST_P(ItemRectTest, ItemRectangleIsTheTemplateRectangleInClientPixels) {
         wxWindow* item = d.GetDlgItem(c.id);
         ASSERT_NE(item, nullptr);
         rc = GetItemRect(d, *item);
-        const wxPoint pos = d.ConvertDialogToPixels(wxPoint(c.x, c.y));
-        const wxSize size = d.ConvertDialogToPixels(wxSize(c.cx, c.cy));
-        expected = CRect(pos.x, pos.y, pos.x + size.x, pos.y + size.y);
+        // Both corners in pixels of the dialog units.
+        const wxPoint from = DialogUnitsToPixels(wxPoint(c.x, c.y));
+        const wxPoint to = DialogUnitsToPixels(wxPoint(c.x + c.cx, c.y + c.cy));
+        expected = CRect(from.x, from.y, to.x, to.y);
         const auto* frame = dynamic_cast<CStaticFrame*>(item);
         shown = frame && frame->IsVisibleFrame();
     });

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Corvane started as a user starts it, maximised and then restored to 800 × 600: in the view's
+# left column the grey form runs 75 pixels down to the separator band, whose three lines are
+# followed by the tape list, and the unwatched field stands beside the minutes, as the template has it.
+#   catalogue_form_on_screen.sh <corvane>
+here=$(dirname "$0")
+# shellcheck source=tests/roads/roads.sh
+. "$here/../../../roads/roads.sh"
+corvane=$1
+shots=${TMPDIR:-/tmp}/catalogue_form_on_screen
+mkdir -p "$shots"
+# On failure the screen stays in the test's own folder.
+fail() {
+  echo "$*"
+  import -window root "$shots/fail.png" 2>/dev/null
+  exit 1
+}
+
+# "top separator" of the form in the screen column $1: the first row of the form's grey and the
+# first separator row below it; empty when either is missing.
+form_rows() {
+  import -window root -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
+import sys
+data = sys.stdin.buffer.read()
+magic, size, maxval, pixels = data.split(b"\n", 3)
+width, height = map(int, size.split())
+x = int(sys.argv[1])
+px = lambda y: pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]
+grey = next((y for y in range(height) if px(y) == bytes.fromhex("666666")), None)
+if grey is not None:
+    band = next((y for y in range(grey, height) if px(y) == bytes.fromhex("cccccc")), None)
+    if band is not None and px(band + 1) == bytes.fromhex("999999") and px(band + 2) == bytes.fromhex("333333"):
+        print(grey, band, px(band + 3).hex())
+' "$1"
+}
+# The first black row from the row $2 down in the screen column $1.
+first_black_below() {
+  import -window root -depth 8 ppm:- 2>/dev/null | "$road_python" -c '
+import sys
+data = sys.stdin.buffer.read()
+magic, size, maxval, pixels = data.split(b"\n", 3)
+width, height = map(int, size.split())
+x, end = int(sys.argv[1]), int(sys.argv[2])
+rows = [y for y in range(end, height) if pixels[(y * width + x) * 3:(y * width + x) * 3 + 3] == b"\0\0\0"]
+print(rows[0] if rows else "")
+' "$1" "$2"
+}
+
+# Waits up to 20 s for the form to show in the column $2 with the band 75 below its top; $1 names
+# the state.
+check_form() {
+  local rows grey band after x y
+  for _ in $(seq 1 200); do
+    rows=$(form_rows "$2")
+    # shellcheck disable=SC2086
+    [ -n "$rows" ] && set -- "$1" "$2" $rows && [ $(($4 - $3)) = 75 ] && break
+    sleep 0.1
+  done
+  [ -n "$rows" ] || fail "$1: no form with its separator band in column $2"
+  read -r grey band after <<<"$rows"
+  [ $((band - grey)) = 75 ] || fail "$1: the separator stands $((band - grey)) pixels below the form's top, not 75"
+  case $after in 666666 | cccccc | 999999 | 333333) fail "$1: no tape list at 78 pixels (colour $after)" ;; esac
+  # The unwatched field stands in the row of the minutes, 239 units (359 pixels) from the form's
+  # left and 32 (48 pixels) below its top, under the usage bar.
+  x=$(($2 - 5 + 366))
+  y=$(first_black_below "$x" $((grey + 45)))  # below the usage bar and its surround
+  [ -n "$y" ] || fail "$1: no figure field in column $x"
+  # Its black starts inside its one-pixel border.
+  [ $((y - grey)) = 49 ] || fail "$1: the unwatched field starts $((y - grey - 1)) pixels below the form's top, not 48"
+  import -window root "$shots/$1.png" 2>/dev/null
+}
+
+start_display
+cd "$work" || exit 1
+start "$corvane"
+# Up to a minute on a loaded machine.
+main=''
+for _ in 1 2 3; do
+  main=$(wait_window corvane "無題 - ビデオテープ Ostrela　データベース")
+  [ -n "$main" ] && break
+done
+[ -n "$main" ] || fail "no catalogue window"
+wait_maximized "$main"
+read -r left _ <<<"$(window_origin "$main")"
+check_form maximised $((left + 5))
+
+# Restored: openbox's own restore, as a user's double click on the title.
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz 2>/dev/null ||
+  xdotool windowsize "$main" 800 600
+for _ in $(seq 1 200); do
+  xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED || break
+  sleep 0.1
+done
+read -r left _ <<<"$(window_origin "$main")"
+check_form restored $((left + 5))
+echo "the form stands where its template puts it, maximised and restored"
