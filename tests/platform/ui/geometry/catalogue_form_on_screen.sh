@@ -6,15 +6,9 @@
 here=$(dirname "$0")
 # shellcheck source=tests/roads/roads.sh
 . "$here/../../../roads/roads.sh"
-corvane=$1
-shots=${TMPDIR:-/tmp}/catalogue_form_on_screen
-mkdir -p "$shots"
-# On failure the screen stays in the test's own folder.
-fail() {
-  echo "$*"
-  import -window root "$shots/fail.png" 2>/dev/null
-  exit 1
-}
+corvane=$(realpath "$1")
+# The screenshots of each state stay in the test's own folder, kept when it fails.
+shots=$work
 
 # "top separator" of the form in the screen column $1: the first row of the form's grey and the
 # first separator row below it; empty when either is missing.
@@ -46,11 +40,13 @@ print(rows[0] if rows else "")
 ' "$1" "$2"
 }
 
-# Waits up to 20 s for the form to show in the column $2 with the band 75 below its top; $1 names
+# Waits up to 30 s for the form to show in the column $2 with the band 75 below its top; $1 names
 # the state.
 check_form() {
   local rows grey band after x y
-  for _ in $(seq 1 200); do
+  local end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
     rows=$(form_rows "$2")
     # shellcheck disable=SC2086
     [ -n "$rows" ] && set -- "$1" "$2" $rows && [ $(($4 - $3)) = 75 ] && break
@@ -73,12 +69,7 @@ check_form() {
 start_display
 cd "$work" || exit 1
 start "$corvane"
-# Up to a minute on a loaded machine.
-main=''
-for _ in 1 2 3; do
-  main=$(wait_window corvane "無題 - ビデオテープ Ostrela　データベース")
-  [ -n "$main" ] && break
-done
+main=$(wait_window corvane "無題 - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 wait_maximized "$main"
 read -r left _ <<<"$(window_origin "$main")"
@@ -87,8 +78,9 @@ check_form maximised $((left + 5))
 # Restored: openbox's own restore, as a user's double click on the title.
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz 2>/dev/null ||
   xdotool windowsize "$main" 800 600
-for _ in $(seq 1 200); do
-  xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED || break
+end=$(road_end 30)
+while xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED; do
+  [ "$SECONDS" -ge "$end" ] && fail "the window was not restored"
   sleep 0.1
 done
 read -r left _ <<<"$(window_origin "$main")"
