@@ -18,19 +18,9 @@ main=$(wait_window corvane "catalogue.kzr - ビデオテープ Ostrela　デー�
 [ -n "$main" ] || fail "no catalogue window"
 wait_maximized "$main"
 
-# The colour "rrggbb" of the screen pixel ($1, $2).
-pixel() {
-  import -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null | od -An -tx1 | tr -d ' \n'
-}
-# The first tape's row, clicked in an empty cell far right; waited for until it shows selected.
-row_x=1000 row_y=270
-before=$(pixel "$row_x" "$row_y")
-xdotool mousemove --sync "$row_x" "$row_y" click 1
-end=$(road_end 30)
-until now=$(pixel "$row_x" "$row_y") && [ -n "$now" ] && [ "$now" != "$before" ]; do
-  [ "$SECONDS" -ge "$end" ] && fail "the click did not select the first tape"
-  sleep 0.1
-done
+# Five tabs reach the tape list, whose focus stands on its first row: Down selects the second
+# tape. The keys reach the program before the menu that deletes it.
+press "$main" Tab Tab Tab Tab Tab Down
 
 # 編集(&E) > ビデオテープ(&V) > 削除(&R)
 choose "$main" corvane alt+e v r
