@@ -573,8 +573,8 @@ TEST_F(ListCtrlTest, APointerRestingOnTheListRepaintsNothing) {
         runFor(20);
     }
     runFor(800);
-    // The fade painted the rows on every frame, dozens of times here; the display is shared with
-    // other tests, whose windows and pointer may still cost this one a paint or two.
+    // The fade painted the rows on every frame, dozens of times here. The pointer's entry may
+    // cost a paint or two (the hover of a row, the scrollbar's first show).
     EXPECT_LE(paints, 5) << "paints of the rows while nothing changed";
 }
 

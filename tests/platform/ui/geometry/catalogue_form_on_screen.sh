@@ -40,29 +40,43 @@ print(rows[0] if rows else "")
 ' "$1" "$2"
 }
 
-# Waits up to 30 s for the form to show in the column $2 with the band 75 below its top; $1 names
-# the state.
+# Waits up to 30 s for the form of the window $2 to stand as its template puts it; $1 names the
+# state. Each try reads the window's place and the screen afresh: after a maximise or a restore
+# the window manager, the layout and the paint each take their turn, and a reading taken between
+# them is not the form's. On the deadline it fails with what the last try saw.
 check_form() {
-  local rows grey band after x y
-  local end
+  local rows grey band after x y left why end
   end=$(road_end 30)
-  while [ "$SECONDS" -lt "$end" ]; do
-    rows=$(form_rows "$2")
-    # shellcheck disable=SC2086
-    [ -n "$rows" ] && set -- "$1" "$2" $rows && [ $(($4 - $3)) = 75 ] && break
+  while :; do
+    why=''
+    read -r left _ <<<"$(window_origin "$2")"
+    rows=$(form_rows $((left + 5)))
+    if [ -z "$rows" ]; then
+      why="no form with its separator band in column $((left + 5))"
+    else
+      read -r grey band after <<<"$rows"
+      if [ $((band - grey)) != 75 ]; then
+        why="the separator stands $((band - grey)) pixels below the form's top, not 75"
+      else
+        case $after in 666666 | cccccc | 999999 | 333333) why="no tape list at 78 pixels (colour $after)" ;; esac
+      fi
+    fi
+    if [ -z "$why" ]; then
+      # The unwatched field stands in the row of the minutes, 239 units (359 pixels) from the
+      # form's left and 32 (48 pixels) below its top, under the usage bar; its black starts
+      # inside its one-pixel border.
+      x=$((left + 366))
+      y=$(first_black_below "$x" $((grey + 45)))  # below the usage bar and its surround
+      if [ -z "$y" ]; then
+        why="no figure field in column $x"
+      elif [ $((y - grey)) != 49 ]; then
+        why="the unwatched field starts $((y - grey - 1)) pixels below the form's top, not 48"
+      fi
+    fi
+    [ -z "$why" ] && break
+    [ "$SECONDS" -ge "$end" ] && fail "$1: $why"
     sleep 0.1
   done
-  [ -n "$rows" ] || fail "$1: no form with its separator band in column $2"
-  read -r grey band after <<<"$rows"
-  [ $((band - grey)) = 75 ] || fail "$1: the separator stands $((band - grey)) pixels below the form's top, not 75"
-  case $after in 666666 | cccccc | 999999 | 333333) fail "$1: no tape list at 78 pixels (colour $after)" ;; esac
-  # The unwatched field stands in the row of the minutes, 239 units (359 pixels) from the form's
-  # left and 32 (48 pixels) below its top, under the usage bar.
-  x=$(($2 - 5 + 366))
-  y=$(first_black_below "$x" $((grey + 45)))  # below the usage bar and its surround
-  [ -n "$y" ] || fail "$1: no figure field in column $x"
-  # Its black starts inside its one-pixel border.
-  [ $((y - grey)) = 49 ] || fail "$1: the unwatched field starts $((y - grey - 1)) pixels below the form's top, not 48"
   import -window root "$shots/$1.png" 2>/dev/null
 }
 
@@ -72,8 +86,7 @@ start "$corvane"
 main=$(wait_window corvane "無題 - ビデオテープ Ostrela　データベース")
 [ -n "$main" ] || fail "no catalogue window"
 wait_maximized "$main"
-read -r left _ <<<"$(window_origin "$main")"
-check_form maximised $((left + 5))
+check_form maximised "$main"
 
 # Restored: openbox's own restore, as a user's double click on the title.
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz 2>/dev/null ||
@@ -83,6 +96,5 @@ while xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED; do
   [ "$SECONDS" -ge "$end" ] && fail "the window was not restored"
   sleep 0.1
 done
-read -r left _ <<<"$(window_origin "$main")"
-check_form restored $((left + 5))
+check_form restored "$main"
 echo "the form stands where its template puts it, maximised and restored"
