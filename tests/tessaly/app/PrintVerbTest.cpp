@@ -168,7 +168,9 @@ TEST_F(PrintVerbTest, ExitCodesSayWhetherTheVerbPrinted) {
             EXPECT_EQ(r.rc, 0) << k.reason;
         else
             EXPECT_NE(r.rc, 0) << k.reason;
-        EXPECT_NE(r.rc, 255) << k.reason << ": the framework's exit code was thrown away";
+        std::string said;
+        for (const std::string& line : r.output) said += "\n  " + line;
+        EXPECT_NE(r.rc, 255) << k.reason << ": the framework's exit code was thrown away; the program said:" << said;
         ASSERT_EQ(r.messages.size(), k.message.empty() ? 0u : 1u) << k.reason;
         if (!k.message.empty()) {
             const std::string& text = r.messages[0];
