@@ -66,8 +66,8 @@ Longest TessalyLongest() {
     namespace t = tessaly;
     Longest v = {
         {t::IDD_LABEL_DATA_EDIT, t::IDC_LAYER, "10"},
-        // TODO: the pane's label numbers hold two digits, three already cut; kLabelNumber waits
-        // for the pane's row to be laid out anew.
+        // The pane's label numbers: its form leaves them two digits beside their up-downs, as
+        // many labels of a kind as a sheet of cassette labels holds.
         {t::IDD_LABEL_SHEET_SETTING, t::IDC_LABEL_NO_TITLE, "99"},
         {t::IDD_LABEL_SHEET_SETTING, t::IDC_LABEL_NO_CONTENTS, "99"},
         // Vertical writing swaps a kind's rows and columns with their ranges.
