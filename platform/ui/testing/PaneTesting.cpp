@@ -131,7 +131,9 @@ std::vector<std::string> TextsCutOff(wxWindow* host) {
             if (why.empty() && !dynamic_cast<wxStaticText*>(c) && !dynamic_cast<wxStaticBox*>(c) &&
                 least > c->GetSize().x)
                 why = "needs " + std::to_string(least) + " pixels across";
-        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(c); edit && !edit->IsEditable() && !edit->IsMultiLine()) {
+        } else if (auto* edit = dynamic_cast<wxTextCtrl*>(c); edit && !edit->IsMultiLine()) {
+            // Editable or not, the value must show whole, not scrolled aside; an empty one has
+            // nothing to cut.
             text = edit->GetValue();
             why = EntryCut(widget);
         } else {

@@ -18,9 +18,9 @@ std::vector<std::string> ControlsCutOff(wxWindow* pane);
 namespace uitest {
 
 // The texts of host's controls that GTK does not show whole as it has laid them out: the caption
-// of a static text, button, check box, radio button or group box and the value of a read-only
-// field, whose ink must lie inside the room the control leaves its text (within its frame, beside
-// its indicator). "text (x, y, width x height): ink l..r × t..b in l..r × t..b" for each, in the
+// of a static text, button, check box, radio button or group box and the value of a single-line
+// field, read-only or not (an empty one passes), whose ink must lie inside the room the control
+// leaves its text (within its frame, beside its indicator). "text (x, y, width x height): ink l..r × t..b in l..r × t..b" for each, in the
 // control's pixels. Host and its children must be shown and laid out.
 std::vector<std::string> TextsCutOff(wxWindow* host);
 
