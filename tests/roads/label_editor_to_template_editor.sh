@@ -35,7 +35,8 @@ adopt "$mpid"
 choose "$designer" miravel alt+f x
 wait_exit "$mpid"
 kill -0 "$tpid" 2>/dev/null || fail "the label editor ended with the template editor"
-[ -n "$(window tessaly "無題 - ビデオテープ Ostrela　ラベルエディタ")" ] || fail "the label editor's window is gone"
+# Waited for: a search of the windows while the template editor's go can miss the ones that stay.
+[ -n "$(wait_window tessaly "無題 - ビデオテープ Ostrela　ラベルエディタ")" ] || fail "the label editor's window is gone"
 
 # A label sheet counts as modified from its start: File > Exit asks to save, いいえ(&N).
 choose "$editor" tessaly alt+f x
