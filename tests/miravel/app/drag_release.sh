@@ -96,11 +96,13 @@ case $case_ in
     ;;
   line_end)
     tool 12
-    # Home held moves only the end of the line picked at its middle.
+    # Home held moves only the end of the line picked at its middle. The view reads the key as
+    # the keyboard holds it when it takes the press, which a busy program does after the drag is
+    # sent: Home stays down until the save, which comes after the drag in the program's queue.
     xdotool keydown Home
     drag 600 500 700 600 900 700 1000 800 1050 850 1100 900
-    xdotool keyup Home
     save
+    xdotool keyup Home
     expect_lines 'title 200 -500 1500 -900'
     ;;
 esac
