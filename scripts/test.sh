@@ -16,7 +16,9 @@ mkdir -p "$run/tmp" "$run/config"
 export TMPDIR=$run/tmp XDG_CONFIG_HOME=$run/config
 cd "$root/$dir"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# -noreset: a server whose last client left resets, and a program that connects then is
+# turned away; early in a run the shared display often has a single client.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
   ctest --output-on-failure --parallel "$jobs" --timeout 300 || status=$?
 left=$(cd "$TMPDIR" && find . -mindepth 1 -maxdepth 1 | sort)
 if [ "$status" -ne 0 ]; then

@@ -9,7 +9,7 @@ display_wm=''
 # Starts Xvfb, 1280 × 1024, on a free display, which it names in the file $1; waits up to 30 s for
 # that, exports DISPLAY and starts a window manager on it (display_start_wm).
 display_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1" >/dev/null 2>&1 &
   display_xvfb=$!
   local end=$((SECONDS + 30))
   while [ ! -s "$1" ] && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
