@@ -345,3 +345,15 @@ wait_maximized() {
     sleep 0.1
   done
 }
+# Restores the maximised window $1 as the window manager does on a double click of its title
+# and waits up to 30 s until it stands restored at 800 × 600, the size it starts at.
+restore_window() {
+  local end
+  wmctrl -i -r "$1" -b remove,maximized_vert,maximized_horz 2>/dev/null || xdotool windowsize "$1" 800 600
+  end=$(road_end 30)
+  until ! xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED &&
+    [ "$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" = 800x600 ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "the window $1 was not restored to 800 × 600"
+    sleep 0.1
+  done
+}

@@ -88,13 +88,6 @@ main=$(wait_window corvane "無題 - ビデオテープ Ostrela　データベ�
 wait_maximized "$main"
 check_form maximised "$main"
 
-# Restored: openbox's own restore, as a user's double click on the title.
-wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz 2>/dev/null ||
-  xdotool windowsize "$main" 800 600
-end=$(road_end 30)
-while xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED; do
-  [ "$SECONDS" -ge "$end" ] && fail "the window was not restored"
-  sleep 0.1
-done
+restore_window "$main"
 check_form restored "$main"
 echo "the form stands where its template puts it, maximised and restored"

@@ -175,14 +175,6 @@ dismiss "$question" Return
 wait_maximized "$main"
 check_state maximised "$main"
 
-# Restored: openbox's own restore, as a user's double click on the title.
-wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz 2>/dev/null ||
-  xdotool windowsize "$main" 800 600
-end=$(road_end 30)
-until ! xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED &&
-  [ "$(xwininfo -id "$main" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" = 800x600 ]; do
-  [ "$SECONDS" -ge "$end" ] && fail "the window was not restored to 800 × 600"
-  sleep 0.1
-done
+restore_window "$main"
 check_state restored "$main"
 echo "the sheet-setting pane's texts show whole, maximised and restored"
