@@ -357,3 +357,34 @@ restore_window() {
     sleep 0.1
   done
 }
+# Waits up to 30 s until no program holds the pointer: a view that captured the mouse on a press
+# lets it go only when it has taken the release, and a click sent before then goes to that view
+# wherever it lands. Tried with a grab of this script's own, let go at once.
+wait_pointer_free() {
+  local end
+  end=$(road_end 30)
+  until "$road_python" -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(2)
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                           ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+# GrabModeAsync for both, no confinement, no cursor, CurrentTime; GrabSuccess is 0.
+free = x.XGrabPointer(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0) == 0
+if free:
+    x.XUngrabPointer(d, 0)
+x.XCloseDisplay(d)
+sys.exit(0 if free else 1)
+'; do
+    [ "$SECONDS" -ge "$end" ] && fail "a program still holds the pointer after the button came up"
+    sleep 0.05
+  done
+}

@@ -171,6 +171,8 @@ for x in 400 700 1000 1300 1398; do
   xdotool mousemove --sync $((sx + x * sw / 2000)) $((sy + 298 * sw / 2000))
 done
 xdotool mouseup 1
+# The clicks that follow land on the pages only once the view has let the pointer go.
+wait_pointer_free
 
 # The switches, which the sheet's edits above would have reset on the pages: title areas
 # vertical; on the print options page the title frames printed with round corners (the
