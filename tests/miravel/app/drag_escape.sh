@@ -35,6 +35,8 @@ drag() {
   done
   [ -n "${5:-}" ] && xdotool key Escape
   xdotool mouseup 1
+  # What comes next reaches the window it is meant for only once the view lets the pointer go.
+  wait_pointer_free
 }
 
 # The frame in the frame tool, inside it but beside the text area; then the text area in the

@@ -56,6 +56,8 @@ drag() {
     shift 2
   done
   xdotool mouseup 1
+  # What comes next reaches the window it is meant for only once the view lets the pointer go.
+  wait_pointer_free
 }
 # Saves with Ctrl+S and waits until the file is written again.
 save() {

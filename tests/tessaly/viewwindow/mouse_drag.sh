@@ -71,6 +71,8 @@ drag() {  # drag dx dy [Escape]
   for s in 1 2 3 4 5; do xdotool mousemove --sync $((cx + $1 * s / 5)) $((cy + $2 * s / 5)); done
   [ -n "${3:-}" ] && xdotool key Escape
   xdotool mouseup 1
+  # What comes next reaches the window it is meant for only once the view lets the pointer go.
+  wait_pointer_free
 }
 
 # Where a drag by ($1, $2) pixels puts the area's corner: the label's frame, 1490 units wide
