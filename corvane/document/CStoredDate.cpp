@@ -16,6 +16,13 @@ int Digits(std::string_view s, std::size_t at, std::size_t n, bool& ok) {
     return v;
 }
 
+bool IsCalendarDay(int y, int m, int d) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || d < 1) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
 }  // namespace
 
 CString CStoredDate::Format(int year, int month, int day) {
@@ -25,10 +32,7 @@ CString CStoredDate::Format(int year, int month, int day) {
 }
 
 bool CStoredDate::DayNumber(int y, int m, int d, long& out) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m < 1 || m > 12 || d < 1) return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return false;
+    if (!IsCalendarDay(y, m, d)) return false;
     // Days from civil (proleptic Gregorian): March-based years put the leap day last.
     const long yy = y - (m <= 2 ? 1 : 0);
     const long era = (yy >= 0 ? yy : yy - 399) / 400;
@@ -46,8 +50,7 @@ bool CStoredDate::Read(std::string_view s, int& year, int& month, int& day) {
     const int y = Digits(s, 0, 4, ok);
     const int m = Digits(s, 5, 2, ok);
     const int d = Digits(s, 8, 2, ok);
-    long unused;
-    if (!ok || !DayNumber(y, m, d, unused)) return false;
+    if (!ok || !IsCalendarDay(y, m, d)) return false;
     year = y;
     month = m;
     day = d;

@@ -113,7 +113,7 @@ public:
     class Reader {
     public:
         explicit Reader(const CStringColumn& column) : column_(column) {}
-        // Cell i, which is not before the cell read last.
+        // Cell i; one before the cell read last is located anew.
         std::string_view View(int i);
 
     private:

@@ -1,6 +1,7 @@
 #include "corvane/view/CCatalogueSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_set>
 
@@ -77,25 +78,27 @@ std::vector<CString> Words(const CString& text) {
 void RemoveRepeatsKeepingLast(CIntArray& values) {
     std::vector<int>& v = values.vec();
     if (v.empty()) return;
-    // Walk from the end keeping first sightings. The values are record indexes, so a flag per
-    // index is cheaper than a hash set; anything else falls back to one.
+    // Walk from the end keeping first sightings, packed towards the end in place: a value is
+    // written only where one already read stood. The values are record indexes, so a flag per
+    // index is cheaper than a hash set, whose every entry is an allocation, even when they are
+    // spread over many times more records than there are of them (the contents of a few tapes
+    // found by AND); anything else falls back to one.
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    std::vector<int> kept;
-    kept.reserve(v.size());
-    if (*lo >= 0 && static_cast<std::size_t>(*hi) <= 4 * v.size() + 4096) {
+    std::size_t kept = v.size();
+    if (*lo >= 0 && static_cast<std::size_t>(*hi) <= 64 * v.size() + 4096) {
         std::vector<char> seen(static_cast<std::size_t>(*hi) + 1, 0);
-        for (auto it = v.rbegin(); it != v.rend(); ++it) {
-            char& s = seen[static_cast<std::size_t>(*it)];
-            if (!s) kept.push_back(*it);
+        for (std::size_t r = v.size(); r-- > 0;) {
+            char& s = seen[static_cast<std::size_t>(v[r])];
+            if (!s) v[--kept] = v[r];
             s = 1;
         }
     } else {
         std::unordered_set<int> seen;
         seen.reserve(v.size());
-        for (auto it = v.rbegin(); it != v.rend(); ++it)
-            if (seen.insert(*it).second) kept.push_back(*it);
+        for (std::size_t r = v.size(); r-- > 0;)
+            if (seen.insert(v[r]).second) v[--kept] = v[r];
     }
-    v.assign(kept.rbegin(), kept.rend());
+    v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 CCatalogueSearch::CCatalogueSearch(const CCorvaneDoc& doc)
@@ -106,8 +109,7 @@ void CCatalogueSearch::AddTapeHit(int tape) {
     inWork_[static_cast<std::size_t>(tape)] = 1;
 }
 
-void CCatalogueSearch::AddContentsHit(int content) {
-    // A content hit by several words or conditions looks its tape up once.
+std::size_t CCatalogueSearch::StartContentsHits() {
     if (contentsFirstTape_.empty()) {
         const std::size_t contents = static_cast<std::size_t>(doc_.GetContentsCount());
         contentsFirstTape_.assign(contents, kNotLookedUp);
@@ -116,16 +118,46 @@ void CCatalogueSearch::AddContentsHit(int content) {
         arFindContents.vec().reserve(contents);
         contentsTape_.reserve(contents);
     }
-    int& first = contentsFirstTape_[static_cast<std::size_t>(content)];
-    if (first == kNotLookedUp) {
-        if (!links_ || content < lastLink_) links_.emplace(doc_.arContentsManageNo);
-        lastLink_ = content;
-        first = tapesByNo_.First(links_->View(content));
+    return arFindContents.vec().size();
+}
+
+void CCatalogueSearch::AddTapesOfContents(std::size_t from) {
+    // What a hit reads at random (the slot of its link, then where its tapes chain and whether
+    // they are in the work set) is asked for a few hits ahead: the hits then wait for memory side
+    // by side instead of one after the other.
+    constexpr std::size_t kAhead = 16;
+    const std::vector<int>& contents = arFindContents.vec();
+    const std::size_t end = contents.size();
+    auto firstTape = [&](std::size_t k) -> int& { return contentsFirstTape_[static_cast<std::size_t>(contents[k])]; };
+
+    // Each content's first tape, once however many words or conditions hit it. The hits of one
+    // walk come in ascending order, so their links are read forward. Hit k's lookup waits in
+    // pending[k % kAhead] from kAhead hits before it.
+    CStringColumn::Reader links(doc_.arContentsManageNo);
+    std::array<CManageNoIndex::Lookup, kAhead> pending;
+    auto start = [&](std::size_t k) {
+        if (k < end && firstTape(k) == kNotLookedUp) pending[k % kAhead] = tapesByNo_.Start(links.View(contents[k]));
+    };
+    for (std::size_t k = from; k < from + kAhead; ++k) start(k);
+    for (std::size_t k = from; k < end; ++k) {
+        int& first = firstTape(k);
+        if (first == kNotLookedUp) first = tapesByNo_.First(pending[k % kAhead]);
+        start(k + kAhead);
     }
-    arFindContents.Add(content);
-    contentsTape_.push_back(first);
-    for (int t = first; t >= 0; t = tapesByNo_.Next(t))
-        if (!inWork_[static_cast<std::size_t>(t)]) AddTapeHit(t);
+
+    for (std::size_t k = from; k < end; ++k) {
+        if (k + kAhead < end) {
+            const int ahead = firstTape(k + kAhead);
+            if (ahead >= 0) {
+                tapesByNo_.StartNext(ahead);
+                __builtin_prefetch(&inWork_[static_cast<std::size_t>(ahead)]);
+            }
+        }
+        const int first = firstTape(k);
+        contentsTape_.push_back(first);
+        for (int t = first; t >= 0; t = tapesByNo_.Next(t))
+            if (!inWork_[static_cast<std::size_t>(t)]) AddTapeHit(t);
+    }
 }
 
 void CCatalogueSearch::EmptyWork() {
@@ -133,24 +165,30 @@ void CCatalogueSearch::EmptyWork() {
     arFindTapeWork.RemoveAll();
 }
 
-void CCatalogueSearch::SearchKeyword(int kind, const CString& text) {
+void CCatalogueSearch::SearchKeyword(int kind, const CString& text) { SearchWords(kind, Words(text)); }
+
+void CCatalogueSearch::SearchWords(int kind, const std::vector<CString>& words) {
     if (kind < 0 || kind >= kKinds) return;
     const CStringColumn& column = KindColumn(doc_, kind);
     const bool tapes = IsTapeKind(kind);
-    for (const CString& word : Words(text)) {
+    const std::size_t from = tapes ? 0 : StartContentsHits();
+    for (const CString& word : words) {
         column.ForEachCell([&](int i, std::string_view cell) {
             // Byte for byte, never starting on a trail byte: "\" does not hit "表".
             if (!Contains(cell, word.view())) return;
             if (tapes) AddTapeHit(i);
-            else AddContentsHit(i);
+            else arFindContents.Add(i);
         });
     }
+    if (!tapes) AddTapesOfContents(from);
 }
 
 void CCatalogueSearch::SearchTime(int target, int minutes, int compare) {
     if (target == 3) {
+        const std::size_t from = StartContentsHits();
         for (int j = 0; j < doc_.GetContentsCount(); ++j)
-            if (Compare(doc_.arContentsTime[j], minutes, compare)) AddContentsHit(j);
+            if (Compare(doc_.arContentsTime[j], minutes, compare)) arFindContents.Add(j);
+        AddTapesOfContents(from);
         return;
     }
     for (int i = 0; i < doc_.GetTapeCount(); ++i) {
@@ -168,12 +206,14 @@ void CCatalogueSearch::SearchDate(int target, int year, int month, int day, int 
     long picked;
     if ((target != 0 && target != 1) || !CStoredDate::DayNumber(year, month, day, picked)) return;
     const CStringColumn& column = target == 0 ? doc_.arTapeDate : doc_.arContentsDate;
+    const std::size_t from = target == 0 ? 0 : StartContentsHits();
     column.ForEachCell([&](int i, std::string_view cell) {
         long stored;
         if (!CStoredDate::DayNumber(cell, stored) || !Compare(stored, picked, relation)) return;
         if (target == 0) AddTapeHit(i);
-        else AddContentsHit(i);
+        else arFindContents.Add(i);
     });
+    if (target == 1) AddTapesOfContents(from);
 }
 
 void CCatalogueSearch::IntersectWithWork() {
@@ -182,17 +222,19 @@ void CCatalogueSearch::IntersectWithWork() {
 }
 
 void CCatalogueSearch::DropContentsOfLostTapes() {
-    // A content stays when any tape with its link is among the found tapes; the tapes with its
-    // link were looked up when it was hit.
-    std::vector<char> found(inWork_.size(), 0);
-    for (int t : arFindTape) found[static_cast<std::size_t>(t)] = 1;
+    // A content stays when any tape with its link is among the found tapes. Per tape: whether it
+    // or a later tape of its chain is found; chains ascend, so a walk down meets the later ones
+    // first. A content then asks the first tape with its link, looked up when it was hit.
+    std::vector<char> chainFound(inWork_.size(), 0);
+    for (int t : arFindTape) chainFound[static_cast<std::size_t>(t)] = 1;
+    for (int t = static_cast<int>(chainFound.size()) - 1; t >= 0; --t) {
+        const int next = tapesByNo_.Next(t);
+        if (next >= 0 && chainFound[static_cast<std::size_t>(next)]) chainFound[static_cast<std::size_t>(t)] = 1;
+    }
     std::vector<int>& contents = arFindContents.vec();
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < contents.size(); ++k) {
-        bool linked = false;
-        for (int t = contentsTape_[k]; t >= 0 && !linked; t = tapesByNo_.Next(t)) linked = found[static_cast<std::size_t>(t)];
-        if (linked) contents[kept++] = contents[k];
-    }
+    for (std::size_t k = 0; k < contents.size(); ++k)
+        if (contentsTape_[k] >= 0 && chainFound[static_cast<std::size_t>(contentsTape_[k])]) contents[kept++] = contents[k];
     contents.resize(kept);
 }
 
@@ -216,12 +258,20 @@ void CCatalogueSearch::Run(const CSearchConditions& c) {
 
     const CString* keywords[3] = {&c.strKeyword1, &c.strKeyword2, &c.strKeyword3};
     const int fields[3] = {c.nKeyField1, c.nKeyField2, c.nKeyField3};
+    // A word equal to the one before it would hit the same records again, right after the same
+    // hits: its contents add no tape the second time, the AND steps only ask whether a tape is
+    // there, and removing repeats keeps the later copies. Skipping it changes no result.
+    auto keyword = [&](int kind, const CString& text) {
+        std::vector<CString> words = Words(text);
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        SearchWords(kind, words);
+    };
     for (int k = 0; k < 3; ++k)
-        if (!keywords[k]->IsEmpty()) condition([&] { SearchKeyword(fields[k], *keywords[k]); });
-    if (choice(c.strRating)) condition([&] { SearchKeyword(kTapeRating + c.nRatingTarget, c.strRating); });
-    if (choice(c.strGenre)) condition([&] { SearchKeyword(kTapeGenre + c.nGenreTarget, c.strGenre); });
-    if (choice(c.strRecMode)) condition([&] { SearchKeyword(kTapeRecMode + c.nModeTarget, c.strRecMode); });
-    if (choice(c.strState)) condition([&] { SearchKeyword(kContentsWatch + c.nStateTarget, c.strState); });
+        if (!keywords[k]->IsEmpty()) condition([&] { keyword(fields[k], *keywords[k]); });
+    if (choice(c.strRating)) condition([&] { keyword(kTapeRating + c.nRatingTarget, c.strRating); });
+    if (choice(c.strGenre)) condition([&] { keyword(kTapeGenre + c.nGenreTarget, c.strGenre); });
+    if (choice(c.strRecMode)) condition([&] { keyword(kTapeRecMode + c.nModeTarget, c.strRecMode); });
+    if (choice(c.strState)) condition([&] { keyword(kContentsWatch + c.nStateTarget, c.strState); });
     if (c.nTimeCompare > 0) condition([&] { SearchTime(c.nTimeTarget, c.nMinutes, c.nTimeCompare); });
     if (c.nDateRelation > 0)
         condition([&] { SearchDate(c.nDateTarget, c.nYear, c.nMonth, c.nDay, c.nDateRelation); });

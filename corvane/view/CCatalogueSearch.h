@@ -7,7 +7,6 @@
 // walk would repeat per hit (a content's tape, "already found", the intersection) go through
 // indexes and flags instead, so a search stays linear in the catalogue's size.
 
-#include <optional>
 #include <vector>
 
 #include "corvane/document/CCorvaneDoc.h"
@@ -55,9 +54,14 @@ public:
     CIntArray arFindContents;
 
 private:
+    void SearchWords(int kind, const std::vector<CString>& words);
     void AddTapeHit(int tape);
-    // A content hit also hits every tape with its link, unless that tape is already in the work set.
-    void AddContentsHit(int content);
+    // A condition on contents appends its hits to arFindContents as its walk finds them, then
+    // hands where they start to AddTapesOfContents: each hit also hits every tape with its link,
+    // in the order of the hits, unless that tape is already in the work set. The walk reads
+    // nothing that this changes, so adding the tapes after it gives the same work set.
+    std::size_t StartContentsHits();
+    void AddTapesOfContents(std::size_t from);
     void EmptyWork();
     void IntersectWithWork();
     void DropContentsOfLostTapes();
@@ -68,9 +72,6 @@ private:
     std::vector<int> contentsTape_;  // per element of arFindContents: the first tape with its link
     static constexpr int kNotLookedUp = -2;
     std::vector<int> contentsFirstTape_;  // per content: its first tape, -1 none, or kNotLookedUp
-    // The contents' links read forward: the hits of one walk come in ascending order.
-    std::optional<CStringColumn::Reader> links_;
-    int lastLink_ = -1;
 };
 
 // Drops every element that occurs again later, so that of each value the last occurrence stays

@@ -31,7 +31,8 @@ std::vector<std::string> Scanned(const CStringColumn& c) {
 }
 
 // The cells a Reader gives at every step-th index, each asked twice (a read may repeat the
-// last one), against the oracle's. Steps inside a group of 16, across groups and across blocks.
+// last one), against the oracle's. Steps inside a group of 16, across groups and across blocks;
+// then the same reader goes back by each step (a search's next word starts again from the top).
 void ExpectReadForward(const CStringColumn& c, const std::vector<std::string>& oracle, const char* reason) {
     for (const int step : {1, 3, 16, 17, 5000, kBoundary + 1}) {
         CStringColumn::Reader reader(c);
@@ -39,6 +40,8 @@ void ExpectReadForward(const CStringColumn& c, const std::vector<std::string>& o
             ASSERT_EQ(reader.View(i), oracle[static_cast<std::size_t>(i)]) << reason << ", step " << step << ", cell " << i;
             ASSERT_EQ(reader.View(i), oracle[static_cast<std::size_t>(i)]) << reason << ", step " << step << ", cell " << i;
         }
+        for (int i = c.GetSize() - 1; i >= 0; i -= step)
+            ASSERT_EQ(reader.View(i), oracle[static_cast<std::size_t>(i)]) << reason << ", back by " << step << ", cell " << i;
     }
 }
 

@@ -344,11 +344,11 @@ std::string RandomDate(std::mt19937& rng) {
     return buf;
 }
 
-TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
-    std::mt19937 rng(12345);
-    CCorvaneDoc doc;
-    const char* modes[] = {"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"};
-    const char* states[] = {"指定なし", "未", "済"};
+const char* const kModes[] = {"標準", "3倍", "5倍", "混在（標準メイン）", "混在（3倍メイン）", "混在（5倍メイン）"};
+const char* const kStates[] = {"指定なし", "未", "済"};
+
+// 300 tapes and 3000 contents of random texts drawn from rng.
+void FillGenerated(CCorvaneDoc& doc, std::mt19937& rng) {
     const int tapes = 300;
     for (int t = 0; t < tapes; ++t) {
         // A few numbers repeat, as in a file written elsewhere.
@@ -357,7 +357,7 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         doc.arTapeTitle[t] = CString(RandomText(rng, 4));
         doc.arTapeGenre[t] = CString(RandomText(rng, 2));
         doc.arTapeRating[t] = CString(RandomText(rng, 1));
-        doc.arTapeRecMode[t] = J(modes[rng() % 6]);
+        doc.arTapeRecMode[t] = J(kModes[rng() % 6]);
         doc.arTapeDate[t] = CString(RandomDate(rng));
     }
     for (int j = 0; j < 3000; ++j) {
@@ -367,11 +367,17 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         doc.arContentsMemo[j] = CString(RandomText(rng, 6));
         doc.arContentsGenre[j] = CString(RandomText(rng, 2));
         doc.arContentsRating[j] = CString(RandomText(rng, 1));
-        doc.arContentsRecMode[j] = J(modes[rng() % 3]);
-        doc.arContentsWatch[j] = J(states[rng() % 3]);
-        doc.arContentsCapture[j] = J(states[rng() % 3]);
+        doc.arContentsRecMode[j] = J(kModes[rng() % 3]);
+        doc.arContentsWatch[j] = J(kStates[rng() % 3]);
+        doc.arContentsCapture[j] = J(kStates[rng() % 3]);
         doc.arContentsDate[j] = CString(RandomDate(rng));
     }
+}
+
+TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
+    std::mt19937 rng(12345);
+    CCorvaneDoc doc;
+    FillGenerated(doc, rng);
     auto maybe = [&](int oneIn) { return rng() % static_cast<unsigned>(oneIn) == 0; };
     auto keyword = [&]() { return maybe(2) ? CString(RandomText(rng, 2)) : CString(); };
     for (int round = 0; round < 60; ++round) {
@@ -389,8 +395,8 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         c.nStateTarget = static_cast<int>(rng() % 2);
         if (maybe(3)) c.strRating = CString(RandomText(rng, 1));
         if (maybe(3)) c.strGenre = maybe(2) ? J("ドラマ") : J("指定なし");
-        if (maybe(3)) c.strRecMode = J(modes[rng() % 6]);
-        if (maybe(3)) c.strState = J(states[rng() % 3]);
+        if (maybe(3)) c.strRecMode = J(kModes[rng() % 6]);
+        if (maybe(3)) c.strState = J(kStates[rng() % 3]);
         if (maybe(3)) {
             c.nTimeCompare = static_cast<int>(1 + rng() % 5);
             c.nTimeTarget = static_cast<int>(rng() % 4);
@@ -413,6 +419,57 @@ TEST(CCatalogueSearch, MatchesALiteralWalkOnAGeneratedCatalogue) {
         s.Run(c);
         ASSERT_EQ(V(s.arFindTape), o.tape) << "round " << round;
         ASSERT_EQ(V(s.arFindContents), o.contents) << "round " << round;
+    }
+}
+
+// The search skips a word equal to the one before it; the results must be those of the literal
+// walk, which runs it again, and those of the text without the repeat.
+TEST(CCatalogueSearch, ARepeatedWordChangesNoResult) {
+    std::mt19937 rng(777);
+    CCorvaneDoc doc;
+    FillGenerated(doc, rng);
+    struct Row {
+        int field1;
+        const char *text1, *once1;
+        int field2;
+        const char *text2, *once2;
+        const char *rating, *ratingOnce;  // of contents
+        const char* reason;               // a null once1: no text says it without the repeat
+    };
+    const std::vector<Row> rows = {
+        {1, "a a", "a", 2, "猫 猫", "猫", "", "", "tapes, then contents whose tapes are partly in the work set"},
+        {2, "猫 猫 a", "猫 a", 1, "b", "b", "", "", "contents repeated, then another word on them"},
+        {3, "  ", nullptr, 1, "ab ab", "ab", "", "", "empty words, each hitting every content"},
+        {1, "a b a", "a b a", 3, "b b  b", "b  b", "", "", "a word repeated not right after itself still runs"},
+        {1, "b", "b", 3, "a a", "a", "a a", "a", "contents of two conditions, with the tapes of a third before them"},
+    };
+    for (const Row& r : rows) {
+        for (int andOr : {0, 1}) {
+            CSearchConditions c;
+            c.nAndOr = andOr;
+            c.nKeyField1 = r.field1;
+            c.strKeyword1 = J(r.text1);
+            c.nKeyField2 = r.field2;
+            c.strKeyword2 = J(r.text2);
+            c.nRatingTarget = 1;
+            c.strRating = J(r.rating);
+            Oracle o{doc, {}, {}, {}};
+            o.Run(c, "");
+            CCatalogueSearch s(doc);
+            s.Run(c);
+            EXPECT_EQ(V(s.arFindTape), o.tape) << r.reason << ", mode " << andOr;
+            EXPECT_EQ(V(s.arFindContents), o.contents) << r.reason << ", mode " << andOr;
+            EXPECT_FALSE(o.tape.empty()) << r.reason << ", mode " << andOr;
+
+            if (!r.once1) continue;
+            c.strKeyword1 = J(r.once1);
+            c.strKeyword2 = J(r.once2);
+            c.strRating = J(r.ratingOnce);
+            CCatalogueSearch once(doc);
+            once.Run(c);
+            EXPECT_EQ(V(once.arFindTape), o.tape) << r.reason << ", mode " << andOr;
+            EXPECT_EQ(V(once.arFindContents), o.contents) << r.reason << ", mode " << andOr;
+        }
     }
 }
 
@@ -467,17 +524,55 @@ TEST(CManageNoIndex, TellsApartNumbersThatShareTheirFirstBytes) {
 namespace {
 
 TEST(CManageNoIndex, FindsEveryNumberOfALargeColumn) {
-    // Enough distinct numbers to make the table grow several times.
+    // Enough distinct numbers to make the table start over larger twice.
+    constexpr int kDistinct = 300000;
     CStringArray column;
-    for (int i = 0; i < 200000; ++i) column.Add(CString("N" + std::to_string(i % 100000)));
+    for (int i = 0; i < 2 * kDistinct; ++i) column.Add(CString("N" + std::to_string(i % kDistinct)));
     const CManageNoIndex index(column);
-    for (int k = 0; k < 100000; k += 7) {
+    for (int k = 0; k < kDistinct; k += 7) {
         const int first = index.First(CString("N" + std::to_string(k)));
         ASSERT_EQ(first, k);
-        ASSERT_EQ(index.Next(first), k + 100000);
-        ASSERT_EQ(index.Next(k + 100000), -1);
+        ASSERT_EQ(index.Next(first), k + kDistinct);
+        ASSERT_EQ(index.Next(k + kDistinct), -1);
     }
-    EXPECT_EQ(index.First(CString("N100000")), -1);
+    EXPECT_EQ(index.First(CString("N" + std::to_string(kDistinct))), -1);
+}
+
+TEST(CManageNoIndex, TellsApartNumbersWhoseHashesAgree) {
+    // The same length and first eight bytes, and hashes that agree in every bit a table of 64
+    // slots reads (the place and the check), found by a search: only the texts tell them apart.
+    CStringArray column;
+    column.Add(CString("TAPE-NO-00020558"));
+    column.Add(CString("TAPE-NO-00038817"));
+    const CManageNoIndex index(column);
+    EXPECT_EQ(index.First(CString("TAPE-NO-00020558")), 0);
+    EXPECT_EQ(index.First(CString("TAPE-NO-00038817")), 1);
+    EXPECT_EQ(index.Next(0), -1);
+}
+
+TEST(CManageNoIndex, TellsApartTextsThatDifferInOneByte) {
+    // Every short length (read in pieces that overlap), a few past the eight bytes a slot keeps,
+    // and lengths around 255, where the slot stops counting. Each text is 'a's with one 'b'.
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 1; n <= 17; ++n) lengths.push_back(n);
+    for (std::size_t n : {254, 255, 256, 300}) lengths.push_back(n);
+    CStringArray column;
+    std::vector<std::string> keys;
+    for (std::size_t n : lengths) {
+        keys.emplace_back(n, 'a');
+        for (std::size_t at = 0; at < n; ++at) {
+            keys.emplace_back(n, 'a');
+            keys.back()[at] = 'b';
+        }
+    }
+    for (const std::string& k : keys) column.Add(CString(k));
+    const CManageNoIndex index(column);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(index.First(CString(keys[i])), static_cast<int>(i)) << keys[i].size() << " bytes";
+        std::string absent = keys[i];
+        absent.back() = 'c';
+        ASSERT_EQ(index.First(CString(absent)), -1) << absent.size() << " bytes";
+    }
 }
 
 }  // namespace
