@@ -1,9 +1,14 @@
 #include "platform/ui/CListCtrl.h"
 
 #include <algorithm>
+#include <string>
 
 #include <gtk/gtk.h>
+#include <wx/dcclient.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
 
+#include "platform/gdi/CCellTextPainter.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CResources.h"
@@ -26,6 +31,12 @@ wxListColumnFormat WxFormat(int nFormat) {
 }
 
 bool Contains(const std::vector<int>& sorted, int n) { return std::binary_search(sorted.begin(), sorted.end(), n); }
+
+// Characters of UTF-8 text: the bytes that start one.
+std::size_t CharCount(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 }  // namespace
 
@@ -55,6 +66,8 @@ private:
     CListCtrl* m_list;
 };
 
+CListCtrl::CListCtrl() = default;
+
 CListCtrl::~CListCtrl() {
     if (m_pWatch) MainWindow()->RemoveEventHandler(m_pWatch);
     delete m_pWatch;
@@ -71,6 +84,8 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, wxWindow* pParentWnd, UI
     if (GTK_IS_SCROLLED_WINDOW(m_widget)) gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_widget), FALSE);
     m_pWatch = new InputWatch(this);
     MainWindow()->PushEventHandler(m_pWatch);
+    // Handlers bound later run first: a paint counter that skips still reaches this one.
+    MainWindow()->Bind(wxEVT_PAINT, &CListCtrl::PaintRows, this);
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) {
         if (!(m_dwStyle & LVS_NOSORTHEADER)) SendItemNotify(LVN_COLUMNCLICK, -1, e.GetColumn(), 0, 0);
     });
@@ -416,6 +431,168 @@ void CListCtrl::SetItemTextColor(ItemColorFn fn) {
 
 wxString CListCtrl::OnGetItemText(long item, long column) const {
     return ToWx(GetItemText(static_cast<int>(item), static_cast<int>(column)));
+}
+
+// The rows as wx's report rows look, in wx's geometry and through its renderer, but with the
+// texts laid out once and kept: wx laid each cell's text out twice on every paint and set a
+// clip for every cell, and a screenful of a catalogue cost a tenth of a second. In wx's order:
+// each exposed row's selection or background and its icon, the texts, the grid lines, the focus.
+// Only the columns on the screen are read.
+void CListCtrl::PaintRows(wxPaintEvent& e) {
+    wxWindow* main = MainWindow();
+    // An underlined or struck-out font and striped rows keep wx's own paint, which draws them.
+    const wxFont font = GetFont();
+    if (!main || font.GetUnderlined() || font.GetStrikethrough() || GetAlternateRowColour().IsOk()) return e.Skip();
+    wxPaintDC dc(main);
+    const int count = GetItemCount();
+    const int columns = GetColumnCount();
+    const wxRegion& exposed = main->GetUpdateRegion();
+    auto* cr = static_cast<cairo_t*>(dc.GetHandle());
+    if (count == 0 || exposed.IsEmpty() || !cr) return;
+
+    // The rows lie a line height apart from the top of the rows' window as the list scrolls it
+    // (the list is the window's scroll helper), a line at a time. Its item rectangles are no
+    // help here: asked while wx has its layout to redo, they redo it and paint the list again.
+    const wxPoint origin = CalcScrolledPosition(wxPoint(0, 0));
+    int xUnit = 0, lineHeight = 0;
+    GetScrollPixelsPerUnit(&xUnit, &lineHeight);
+    if (lineHeight <= 0) return;  // not laid out yet
+    const int top = std::clamp(static_cast<int>(GetTopItem()), 0, count - 1);
+    const int last = std::min(count - 1, top + std::max(GetCountPerPage(), 0));  // and the row cut by the bottom
+    struct Column {
+        int left, width;
+        wxListColumnFormat align;
+    };
+    std::vector<Column> cols;
+    int rowWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
+        GetColumn(c, item);
+        cols.push_back({origin.x + 2 + rowWidth, item.GetWidth(), item.GetAlign()});
+        rowWidth += item.GetWidth();
+    }
+    wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
+    const bool focused = HasFocus();
+    const wxColour selectedText =
+        wxSystemSettings::GetColour(focused ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT);
+    const wxColour plainText = GetForegroundColour();
+    const wxSize client = main->GetClientSize();
+    const wxRect box = exposed.GetBox();
+
+    if (!m_pCellText) m_pCellText = std::make_unique<CCellTextPainter>();
+    m_pCellText->SetFont(font.GetNativeFontInfoDesc().utf8_string());
+    m_pCellText->Begin(cr);
+    int current = -1;
+    std::string utf8;
+    for (int row = top; row <= last; ++row) {
+        const wxRect line(origin.x, origin.y + row * lineHeight, rowWidth, lineHeight);
+        if (wxListCtrl::GetItemState(row, wxLIST_STATE_FOCUSED)) current = row;
+        if (exposed.Contains(line) == wxOutRegion) continue;
+        const bool selected = wxListCtrl::GetItemState(row, wxLIST_STATE_SELECTED) != 0;
+        wxColour colour = plainText;
+        if (selected) {
+            int flags = wxCONTROL_SELECTED;
+            if (focused) flags |= wxCONTROL_FOCUSED;
+            if (row == current) flags |= wxCONTROL_CURRENT;
+            wxRendererNative::Get().DrawItemSelectionRect(main, dc, line, flags);
+            colour = selectedText;
+        } else if (const wxItemAttr* attr = OnGetItemAttr(row)) {
+            if (attr->HasTextColour()) colour = attr->GetTextColour();
+            if (attr->HasBackgroundColour()) {
+                dc.SetBrush(wxBrush(attr->GetBackgroundColour()));
+                dc.SetPen(*wxTRANSPARENT_PEN);
+                dc.DrawRectangle(line);
+            }
+        }
+        const COLORREF ink = RGB(colour.Red(), colour.Green(), colour.Blue());
+        const int yMid = line.y + lineHeight / 2;
+        for (int c = 0; c < columns; ++c) {
+            const Column& col = cols[static_cast<size_t>(c)];
+            if (col.left > box.GetRight() || col.left > client.x) break;
+            int x = col.left;
+            int width = col.width - 8;
+            if (x + col.width <= box.x) continue;
+            if (const int image = OnGetItemColumnImage(row, c); image >= 0) {
+                int iw = 0, ih = 0;
+                if (images) images->GetSize(image, iw, ih);
+                if (images && iw > 0) {
+                    // Cut to the column as the text is; a small icon in a wide column needs no cut.
+                    const bool cut = iw > width || ih > lineHeight;
+                    if (cut) dc.SetClippingRegion(x, line.y, std::max(width, 0), lineHeight);
+                    images->Draw(image, dc, x, yMid - ih / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+                    if (cut) dc.DestroyClippingRegion();
+                }
+                x += iw + 5;
+                width -= iw + 5;
+            }
+            const wxString text = OnGetItemText(row, c);
+            if (text.empty()) continue;
+            const wxScopedCharBuffer buffer = text.utf8_str();
+            utf8.assign(buffer.data(), buffer.length());
+            std::replace(utf8.begin(), utf8.end(), '\n', ' ');  // one line, as wx shows it
+            DrawCellText(utf8, x, yMid, width, col.align, ink);
+        }
+    }
+    m_pCellText->End();
+
+    const wxPen rule(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_SOLID);
+    dc.SetPen(rule);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (HasFlag(wxLC_HRULES)) {
+        // Above every row but the first, and below the last one.
+        const int end = last == count - 1 ? last + 1 : last;
+        for (int row = std::max(top, 1); row <= end; ++row)
+            dc.DrawLine(0, origin.y + row * lineHeight, client.x, origin.y + row * lineHeight);
+    }
+    if (HasFlag(wxLC_VRULES)) {
+        // At every column's right edge, two pixels in but for the last.
+        const int y1 = origin.y + top * lineHeight - 1;
+        const int y2 = origin.y + (last + 1) * lineHeight;
+        for (int c = 0, x = origin.x; c < columns; ++c) {
+            x += cols[static_cast<size_t>(c)].width;
+            const int at = c < columns - 1 ? x - 2 : x;
+            dc.DrawLine(at, y1, at, y2);
+        }
+    }
+    if (current >= 0) {
+        const wxRect line(origin.x, origin.y + current * lineHeight, rowWidth, lineHeight);
+        const bool selected = wxListCtrl::GetItemState(current, wxLIST_STATE_SELECTED) != 0;
+        wxRendererNative::Get().DrawFocusRect(main, dc, line, selected ? int(wxCONTROL_SELECTED) : 0);
+    }
+}
+
+// wx's text of a cell: middled in the row's height, aligned in what the column leaves it when
+// it fits, else cut as wx cuts it: characters come off the end, each taking its own width,
+// until the rest and the dots fit (one character stays); then dots come off until they fit.
+void CListCtrl::DrawCellText(std::string_view utf8, int x, int yMid, int width, int align, COLORREF ink) {
+    const CCellTextPainter::Extent extent = m_pCellText->Measure(utf8);
+    const int y = yMid - (extent.cy + 1) / 2;
+    const RECT clip{x, y, x + width, y + extent.cy};
+    if (extent.cx <= width) {
+        int at = x;
+        if (align == wxLIST_FORMAT_RIGHT) at += width - extent.cx;
+        else if (align == wxLIST_FORMAT_CENTRE) at += (width - extent.cx) / 2;
+        m_pCellText->Draw(utf8, at, y, ink, extent.inkInside ? nullptr : &clip);
+        return;
+    }
+    std::string_view dots = "...";
+    int dotsWidth = m_pCellText->Measure(dots).cx;
+    int w = extent.cx;
+    std::string_view kept = utf8;
+    for (std::size_t n = CharCount(utf8); n > 1; --n) {
+        std::size_t end = kept.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
+        w -= m_pCellText->Measure(kept.substr(end)).cx;
+        kept = kept.substr(0, end);
+        if (w + dotsWidth <= width) break;
+    }
+    while (!dots.empty() && w + dotsWidth > width) {
+        dots.remove_suffix(1);
+        dotsWidth = m_pCellText->Measure(dots).cx;
+    }
+    m_pCellText->Draw(kept, x, y, ink, &clip);
+    m_pCellText->Draw(dots, x + w, y, ink, &clip);
 }
 
 int CListCtrl::OnGetItemImage(long item) const {

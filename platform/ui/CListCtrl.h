@@ -6,8 +6,11 @@
 // program sees (selected, focused) is kept here, and every change of it, programmatic or by the
 // user, reaches the parent as LVN_ITEMCHANGED: rows that lose a state first, then rows that gain
 // one, each with the list already in that intermediate state. Deleting rows notifies nothing.
+// The rows' paint is the list's own, as wx's looks, with each text laid out once and kept.
 
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -16,6 +19,7 @@
 #include "platform/base/Types.h"
 #include "platform/ui/Notify.h"
 
+class CCellTextPainter;
 class CImageList;
 struct DlgControlRes;
 
@@ -73,7 +77,7 @@ public:
 
 class CListCtrl : public wxListCtrl {
 public:
-    CListCtrl() = default;
+    CListCtrl();
     ~CListCtrl() override;
     // rect in the parent's client pixels.
     BOOL Create(DWORD dwStyle, const RECT& rect, wxWindow* pParentWnd, UINT nID);
@@ -134,6 +138,7 @@ public:
     void ClickColumn(int nCol);
 
 protected:
+    // What the rows show; read for the exposed rows on every paint.
     wxString OnGetItemText(long item, long column) const override;
     int OnGetItemImage(long item) const override;
     wxItemAttr* OnGetItemAttr(long item) const override;
@@ -154,6 +159,10 @@ private:
     // Moves the kept state to the target, one notification per changed row, losses first.
     void ApplyState(const std::vector<int>& selected, int nFocused);
     void SendClick(const wxPoint& ptMain);
+    // The rows' window painted in place of wx's own paint.
+    void PaintRows(wxPaintEvent& e);
+    // One cell's text: yMid the middle of its row, width what the column leaves it.
+    void DrawCellText(std::string_view utf8, int x, int yMid, int width, int align, COLORREF ink);
     // Makes wx show the kept state with nItems rows, notifying nothing (after a programmatic
     // change, or rows moved under the state).
     void PushToWx(int nItems);
@@ -169,6 +178,7 @@ private:
     CImageList* m_pSmallImages = nullptr;
     ItemColorFn m_textColor;
     mutable wxItemAttr m_attr;
+    std::unique_ptr<CCellTextPainter> m_pCellText;
 
     // The state the program sees: selected rows ascending and the focused row (-1 none).
     std::vector<int> m_selected;

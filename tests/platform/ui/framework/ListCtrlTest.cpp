@@ -1,6 +1,7 @@
 // The report list: the state notifications the panes and dialogs rely on (every change, the
 // deselect before the select, nothing for deleted rows), rows and their data, sorting, column
-// clicks, row colours, transparent icons and the virtual mode over 100 000 rows.
+// clicks, what the rows' paint shows (aligned and cut texts, row colours, the highlight, grid
+// lines), transparent icons and the virtual mode over 100 000 rows.
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,43 @@ TEST_F(ListCtrlTest, FoundRowsArePaintedRed) {
     EXPECT_EQ(Count(img, Cell(*list, 2, 1), red), 0);
 }
 
+// The selected row on the theme's highlight, its text in the highlight's colour.
+TEST_F(ListCtrlTest, TheSelectedRowIsPaintedInTheHighlight) {
+    MakeList(kSingle, 3);
+    for (int i = 0; i < 3; ++i) list->SetItemText(i, 1, CString("8888"));
+    Select(*list, 1);
+    const wxImage img = Painted(list);
+    auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; };
+    auto dark = [](int r, int g, int b) { return r + g + b < 300; };
+    const wxRect blank = Cell(*list, 1, 2), plainBlank = Cell(*list, 0, 2);  // no text in the third column
+    EXPECT_LT(Count(img, blank, white), blank.width * blank.height / 10)
+        << "the selected row's ground is the highlight";
+    EXPECT_GT(Count(img, plainBlank, white), plainBlank.width * plainBlank.height / 2) << "the others keep the list's";
+    EXPECT_GT(Count(img, Cell(*list, 0, 1), dark), 5);
+    EXPECT_EQ(Count(img, Cell(*list, 1, 1), dark), 0) << "the selected row's text is not in the list's colour";
+}
+
+// With LVS_EX_GRIDLINES a rule runs down every column's right edge and across between the rows;
+// without it the rows have none.
+TEST_F(ListCtrlTest, GridLinesAreDrawnWithTheExtendedStyleOnly) {
+    MakeList(kSingle, 3);  // the second column stays empty
+    auto ruled = [](int r, int g, int b) { return r < 230 || g < 230 || b < 230; };
+    for (const bool grid : {true, false}) {
+        list->SetExtendedStyle(grid ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT);
+        const wxImage img = Painted(list);
+        const wxRect top = Cell(*list, 0, 1), second = Cell(*list, 1, 1), bottom = Cell(*list, 2, 1);
+        const wxRect down(top.GetRight() - 3, top.y + 2, 3, bottom.GetBottom() - top.y - 4);
+        const wxRect across(top.x + 10, second.y - 2, top.width - 20, 4);
+        if (grid) {
+            EXPECT_GE(Count(img, down, ruled), down.height) << "a rule down the column's right edge";
+            EXPECT_GE(Count(img, across, ruled), across.width) << "a rule between the first two rows";
+        } else {
+            EXPECT_EQ(Count(img, down, ruled), 0) << "no rule down without the style";
+            EXPECT_EQ(Count(img, across, ruled), 0) << "no rule across without the style";
+        }
+    }
+}
+
 // An image strip: black background, a coloured square in each cell.
 wxBitmap Strip(int cx, int cy, const std::vector<wxColour>& squares) {
     wxBitmap bmp(cx * static_cast<int>(squares.size()), cy, 24);
@@ -490,6 +528,30 @@ TEST_P(ImageListTest, BlackPixelsAreTransparentAndAStripAddsOneImagePerCell) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ImageListTest,
                          ::testing::Values(StripCase{"16 x 16 row icons of the text pane", 16, 16},
                                            StripCase{"32 x 16 state icons of the contents list", 32, 16}));
+
+// A text stands after its row's icon, and one too long for its column is cut inside it: it starts
+// at the column's left whatever the alignment, ends in dots and leaves the next column clear.
+TEST_F(ListCtrlTest, CellTextsStayInsideTheirCells) {
+    MakeList(kSingle, 0);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR8 | ILC_MASK, 1, 1));
+    images.Add(Strip(16, 16, {wxColour(255, 255, 0)}), RGB(0, 0, 0));  // yellow, which the ink test passes over
+    list->SetImageList(&images, LVSIL_SMALL);
+    list->InsertItem(0, CString("8"), 0);
+    list->SetItemText(0, 1, CString("88888888888888888888"));  // far wider than the 70 pixels of the column
+    const wxImage img = Painted(list);
+    const wxRect first = Cell(*list, 0, 0), cut = Cell(*list, 0, 1), next = Cell(*list, 0, 2);
+    EXPECT_GE(InkColumns(img, first).first, first.x + 2 + 16) << "the text stands after the icon";
+    const auto [from, to] = InkColumns(img, cut);
+    ASSERT_GE(from, 0) << "the cut text is drawn";
+    EXPECT_LE(from, cut.x + 4) << "a cut text starts at the left of its right-aligned column";
+    EXPECT_LE(to, cut.GetRight() - 6) << "and ends inside it";
+    auto dark = [](int r, int g, int b) { return r + g + b < 300; };
+    const int middle = cut.y + cut.height / 2;
+    EXPECT_EQ(Count(img, wxRect(to - 1, cut.y, 2, middle - cut.y), dark), 0) << "its end is dots on the baseline";
+    EXPECT_GT(Count(img, wxRect(to - 1, middle, 2, cut.GetBottom() - middle), dark), 0);
+    EXPECT_EQ(InkColumns(img, next).first, -1) << "the next column stays clear";
+}
 
 // The program's own rows, counted where the list reads them.
 struct Catalogue : CListSource {
