@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,107 +53,200 @@ void Block(std::string& out, const Pieces& p, const CListRow& cells) {
           [&](std::size_t i) { return cells[static_cast<int>(i)].view(); });
 }
 
-// A "%d" number of the listing.
-std::string_view Number(char (&buf)[16], int v) {
-    return std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
-}
-
 void Memo(std::string& out, std::string_view memo) {
     CTextFile::AppendCrLf(out, memo);
     out += "\r\n";
 }
 
-// The blocks of a window of contents, each without its position on the tape, which is all of a
-// block that depends on the tape. One content's fields lie in fourteen columns, so reading them
-// content by content in the order of the tapes jumps about all of them and waits on memory at
-// every cell. The window's blocks are made instead in ascending content index, which walks every
-// column forward, into one buffer small enough to stay in the cache while the tapes take their
-// blocks from it.
-class ContentsBodies {
+// Blocks written one after the other into chunks of a few megabytes, each block whole in one:
+// a block stays where it was written, nothing is copied as the bytes grow, and only the bytes
+// written are touched. Cleared, it keeps its chunks for the next window.
+class BlockBytes {
 public:
-    void Read(const CCorvaneDoc& doc, const std::vector<int>& contents) {
-        const std::size_t n = contents.size();
-        byIndex_.resize(n);
-        for (std::size_t k = 0; k < n; ++k) byIndex_[k] = {contents[k], static_cast<int>(k)};
-        std::sort(byIndex_.begin(), byIndex_.end());
-        spans_.resize(n);
-        bytes_.clear();
-        // The cells of a content a few ahead are located, and their bytes asked for, while one
-        // block is written: by the time it is its turn, they have come from memory.
-        Columns columns(doc);
-        Fields ahead[kAhead];
-        for (std::size_t q = 0; q < n + kAhead; ++q) {
-            Fields& f = ahead[q % kAhead];
-            if (q >= kAhead) {
-                const std::size_t at = bytes_.size();
-                Body(f);
-                spans_[static_cast<std::size_t>(byIndex_[q - kAhead].second)] = {at, bytes_.size() - at};
-            }
-            if (q < n) Fetch(columns, byIndex_[q].first, f);
-        }
+    void Clear() {
+        chunk_ = 0;
+        used_ = 0;
     }
-    // The block of the k-th content read, after its position.
-    std::string_view Get(std::size_t k) const { return std::string_view(bytes_).substr(spans_[k].at, spans_[k].size); }
+    // Room for a block of at most n bytes; Take says where it ended.
+    char* Room(std::size_t n) {
+        for (; chunk_ < chunks_.size(); ++chunk_, used_ = 0)
+            if (chunks_[chunk_].size - used_ >= n) return chunks_[chunk_].bytes.get() + used_;
+        const std::size_t size = std::max(kChunkBytes, n);
+        chunks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+        return chunks_.back().bytes.get();
+    }
+    std::string_view Take(char* begin, char* end) {
+        used_ = static_cast<std::size_t>(end - chunks_[chunk_].bytes.get());
+        return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    }
 
 private:
-    // The columns of a block, read forward.
-    struct Columns {
-        explicit Columns(const CCorvaneDoc& doc)
-            : time(doc.arContentsTime), name(doc.arContentsName), rating(doc.arContentsRating),
-              genre(doc.arContentsGenre), recMode(doc.arContentsRecMode), recMode2(doc.arContentsRecMode2),
-              source(doc.arContentsSource), audio(doc.arContentsAudio), date(doc.arContentsDate),
-              watch(doc.arContentsWatch), capture(doc.arContentsCapture), captureFile(doc.arContentsCaptureFile),
-              remarks(doc.arContentsRemarks), memo(doc.arContentsMemo) {}
-        const CIntArray& time;
-        CStringColumn::Reader name, rating, genre, recMode, recMode2, source, audio, date, watch, capture,
-            captureFile, remarks, memo;
+    static constexpr std::size_t kChunkBytes = 4 << 20;
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size;
     };
-
-    static constexpr std::size_t kAhead = 4;
-
-    // The cells the contents list shows (its fifth a "%d" number), and the memo.
-    struct Fields {
-        std::string_view cells[CCatalogueRows::kContentsColumns];
-        std::string_view memo;
-        int time;
-    };
-    static void Fetch(Columns& c, int j, Fields& f) {
-        f = {{{}, c.name.View(j), c.rating.View(j), c.genre.View(j), {}, c.recMode.View(j), c.recMode2.View(j),
-              c.source.View(j), c.audio.View(j), c.date.View(j), c.watch.View(j), c.capture.View(j),
-              c.captureFile.View(j), c.remarks.View(j)},
-             c.memo.View(j),
-             c.time[j]};
-        for (const std::string_view cell : f.cells) __builtin_prefetch(cell.data());
-        __builtin_prefetch(f.memo.data());
-    }
-
-    // The block from its fields, without building the contents list's row.
-    void Body(const Fields& f) {
-        char time[16];
-        const Pieces& p = ContentsBlock();
-        for (std::size_t i = 1; i < p.text.size(); ++i) {
-            bytes_ += p.text[i].view();
-            if (i == 4) bytes_ += Number(time, f.time);
-            else if (i < std::size(f.cells)) CTextFile::AppendCrLf(bytes_, f.cells[i]);
-        }
-        Memo(bytes_, f.memo);
-    }
-
-    struct Span {
-        std::size_t at, size;
-    };
-    std::vector<std::pair<int, int>> byIndex_;  // (content, place in the window), ascending
-    std::vector<Span> spans_;                   // in bytes_, by place in the window
-    std::string bytes_;
+    std::vector<Chunk> chunks_;
+    std::size_t chunk_ = 0;  // the one written
+    std::size_t used_ = 0;   // of it
 };
 
-// The content block of the k-th content read, at position p on its tape.
-void ContentsBlock(std::string& out, const ContentsBodies& bodies, std::size_t k, int position) {
-    char number[16];
-    out += ContentsBlock().text[0].view();
-    out += Number(number, position);
-    out += bodies.Get(k);
-}
+// The content blocks of a window of tapes, each at its position on its tape. A tape's contents
+// lie anywhere in the fourteen columns: read tape by tape, every cell is a wait on memory. The
+// window's contents are found instead by one walk down the management numbers, and their blocks
+// made in that order; a window's tapes hold so many contents that the cells read lie close
+// together, and every column is read from front to back. The blocks wait for their tapes.
+class WindowContents {
+public:
+    // The contents of tapes, each tape's in ascending order.
+    void Read(const CCorvaneDoc& doc, const std::vector<CListRow>& tapes) {
+        CStringArray numbers;
+        numbers.vec().reserve(tapes.size());
+        for (const CListRow& tape : tapes) numbers.Add(tape[CCatalogueRows::kManageNoColumn]);
+        const CManageNoIndex tapesByNo(numbers);
+        found_.clear();
+        hits_.clear();
+        doc.arContentsManageNo.ForEachCell([&](int j, std::string_view number) {
+            const int t = tapesByNo.First(number);
+            if (t < 0) return;
+            // Tapes that share the number have the same contents: one block serves them all.
+            for (int s = t; s >= 0; s = tapesByNo.Next(s)) hits_.push_back({s, static_cast<int>(found_.size())});
+            found_.push_back({j, t});
+        });
+        MakeBlocks(doc, tapes.size());
+        // The blocks tape by tape, each tape's in the order found.
+        ends_.assign(tapes.size(), 0);
+        for (const Hit& h : hits_) ++ends_[static_cast<std::size_t>(h.tape)];
+        std::size_t end = 0;
+        for (std::size_t& e : ends_) e = end += e;
+        std::vector<std::size_t> next(ends_.size());
+        for (std::size_t t = 1; t < next.size(); ++t) next[t] = ends_[t - 1];
+        byTape_.resize(hits_.size());
+        for (const Hit& h : hits_)
+            byTape_[next[static_cast<std::size_t>(h.tape)]++] = blocks_[static_cast<std::size_t>(h.block)];
+    }
+    // The blocks of the window's tape t are Get(k) for k from End(t - 1) (0 for the first tape)
+    // to End(t).
+    std::size_t End(std::size_t t) const { return ends_[t]; }
+    std::string_view Get(std::size_t k) const {
+        // The blocks lie anywhere in their chunks: the one a few ahead is asked for now.
+        if (k + kGetAhead < byTape_.size()) __builtin_prefetch(byTape_[k + kGetAhead].data());
+        return byTape_[k];
+    }
+
+private:
+    static constexpr std::size_t kBatch = 1024;
+    static constexpr std::size_t kGetAhead = 4;
+    static constexpr std::size_t kNumberBytes = 11;  // "-2147483648"
+
+    // A content's cells after each piece of its block; the first and the fifth are "%d"
+    // numbers, the position and the time, and the last is the memo.
+    struct Fields {
+        std::string_view cells[15];  // one per piece
+        int time;
+    };
+
+    // The blocks in the order found, a batch at a time. Fourteen columns read side by side are
+    // more streams of memory than the processor follows ahead; read one after the other over a
+    // batch, each is two (its lengths and its bytes), and the bytes asked for then are at hand
+    // when the batch's blocks are written.
+    void MakeBlocks(const CCorvaneDoc& doc, std::size_t tapes) {
+        const std::pair<const CStringColumn*, std::size_t> columns[] = {
+            {&doc.arContentsName, 1},     {&doc.arContentsRating, 2},       {&doc.arContentsGenre, 3},
+            {&doc.arContentsRecMode, 5},  {&doc.arContentsRecMode2, 6},     {&doc.arContentsSource, 7},
+            {&doc.arContentsAudio, 8},    {&doc.arContentsDate, 9},         {&doc.arContentsWatch, 10},
+            {&doc.arContentsCapture, 11}, {&doc.arContentsCaptureFile, 12}, {&doc.arContentsRemarks, 13},
+            {&doc.arContentsMemo, 14}};
+        blocks_.resize(found_.size());
+        bytes_.Clear();
+        std::vector<int> position(tapes, 0);
+        std::vector<Fields> batch(kBatch);
+        for (std::size_t first = 0; first < found_.size(); first += kBatch) {
+            const std::size_t n = std::min(kBatch, found_.size() - first);
+            for (const auto& [column, cell] : columns) {
+                CStringColumn::Reader reader(*column);
+                for (std::size_t k = 0; k < n; ++k) {
+                    const std::string_view text = reader.View(found_[first + k].content);
+                    __builtin_prefetch(text.data());
+                    batch[k].cells[cell] = text;
+                }
+            }
+            for (std::size_t k = 0; k < n; ++k) {
+                const Found& f = found_[first + k];
+                batch[k].time = doc.arContentsTime[f.content];
+                blocks_[first + k] = MakeBlock(batch[k], ++position[static_cast<std::size_t>(f.tape)]);
+            }
+        }
+    }
+
+    // The block at a position, then its memo. Room for the whole block is made first, so that
+    // each of its thirty pieces is a plain copy.
+    std::string_view MakeBlock(const Fields& f, int position) {
+        static const PaddedPieces p(ContentsBlock());
+        std::size_t room = p.bytes + 2 * kNumberBytes + 2 + PaddedPieces::kSpare;
+        for (const std::string_view cell : f.cells) room += 2 * cell.size();  // every byte a line feed
+        char* const begin = bytes_.Room(room);
+        char* o = begin;
+        for (std::size_t i = 0; i < p.pieces.size(); ++i) {
+            o = p.Put(o, i);
+            if (i == 0) o = std::to_chars(o, o + kNumberBytes, position).ptr;
+            else if (i == 4) o = std::to_chars(o, o + kNumberBytes, f.time).ptr;
+            else o = PutCrLf(o, f.cells[i]);
+        }
+        *o++ = '\r';
+        *o++ = '\n';
+        return bytes_.Take(begin, o);
+    }
+
+    // The pieces of a block, each followed by spare bytes, so that a piece is copied whole
+    // chunks at a time: a copy of a length known here is two moves, where a copy of any length
+    // is a call. The room written to takes the spare bytes more.
+    struct PaddedPieces {
+        static constexpr std::size_t kSpare = 32;
+        explicit PaddedPieces(const Pieces& p) {
+            for (const CString& piece : p.text) {
+                const std::string_view text = piece.view();
+                pieces.push_back({std::vector<char>(text.begin(), text.end()), text.size()});
+                pieces.back().bytes.resize(text.size() + kSpare);
+                bytes += text.size();
+            }
+        }
+        char* Put(char* o, std::size_t i) const {
+            const Padded& piece = pieces[i];
+            for (std::size_t at = 0; at < piece.size; at += kSpare)
+                std::memcpy(o + at, piece.bytes.data() + at, kSpare);
+            return o + piece.size;
+        }
+        struct Padded {
+            std::vector<char> bytes;
+            std::size_t size;
+        };
+        std::vector<Padded> pieces;
+        std::size_t bytes = 0;  // of all the pieces
+    };
+
+    // Every line feed as CR LF.
+    static char* PutCrLf(char* o, std::string_view text) {
+        for (const char ch : text) {
+            if (ch == '\n') *o++ = '\r';
+            *o++ = ch;
+        }
+        return o;
+    }
+
+    struct Found {
+        int content, tape;  // the first tape of its number
+    };
+    struct Hit {
+        int tape, block;
+    };
+    std::vector<Found> found_;              // ascending; block b is the b-th content found
+    std::vector<Hit> hits_;                 // in the order found
+    std::vector<std::string_view> blocks_;  // in the order found, in bytes_
+    std::vector<std::size_t> ends_;         // per tape: where its blocks end in byTape_
+    std::vector<std::string_view> byTape_;  // tape by tape
+    BlockBytes bytes_;
+};
 
 void DoubleRule(std::string& out) {
     static const std::string rule = std::string(100, '=') + "\r\n";
@@ -202,33 +296,25 @@ CCatalogueListing::RowReader ReaderOf(const CListRows& rows) {
 }  // namespace
 
 void CCatalogueListing::AllTapes(const CCorvaneDoc& doc, int rows, const RowReader& row, const PieceSink& sink) {
-    // Contents are read a window of tapes at a time: enough to walk the columns, few enough that
-    // the window's fields stay in the cache.
-    constexpr std::size_t kWindowContents = 16384;
-    const CManageNoIndex contentsByNo(doc.arContentsManageNo);
+    // The tapes in four windows: each reads the columns through once, and holds the blocks of
+    // about a quarter of the contents while they wait for their tapes. Fewer windows would read
+    // the columns fewer times and hold more.
+    constexpr int kWindows = 4;
+    const int windowRows = std::max(1, (rows + kWindows - 1) / kWindows);
     PieceWriter w(sink);
     DoubleRule(w.out);
     std::vector<CListRow> tapes;
-    std::vector<std::size_t> ends;  // per tape of the window: where its contents end in contents
-    std::vector<int> contents;
-    ContentsBodies bodies;
+    WindowContents contents;
     for (int r = 0; r < rows;) {
         tapes.clear();
-        ends.clear();
-        contents.clear();
-        for (; r < rows && contents.size() < kWindowContents; ++r) {
-            tapes.push_back(row(r));
-            for (int j = contentsByNo.First(tapes.back()[CCatalogueRows::kManageNoColumn]); j >= 0; j = contentsByNo.Next(j))
-                contents.push_back(j);
-            ends.push_back(contents.size());
-        }
-        bodies.Read(doc, contents);
+        for (const int end = std::min(rows, r + windowRows); r < end; ++r) tapes.push_back(row(r));
+        contents.Read(doc, tapes);
         std::size_t k = 0;
         for (std::size_t t = 0; t < tapes.size(); ++t) {
             Block(w.out, TapeBlock(), tapes[t]);
-            for (int p = 1; k < ends[t]; ++k, ++p) {
+            for (; k < contents.End(t); ++k) {
                 SingleRule(w.out);
-                ContentsBlock(w.out, bodies, k, p);
+                w.out += contents.Get(k);
             }
             DoubleRule(w.out);
             w.Flush();

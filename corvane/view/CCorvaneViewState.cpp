@@ -34,6 +34,7 @@ CString CCorvaneViewState::GetContentsCell(const CCorvaneDoc& doc, int row, int 
 
 CListRow CCorvaneViewState::TapeRowCells(const CCorvaneDoc& doc, int row) const {
     CListRow cells;
+    cells.vec().reserve(CCatalogueRows::kTapeColumns);
     for (int c = 0; c < CCatalogueRows::kTapeColumns; ++c) cells.Add(GetTapeCell(doc, row, c));
     return cells;
 }

@@ -1,5 +1,6 @@
 #include "platform/base/Cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -95,20 +96,24 @@ class Utf8Table {
 public:
     Utf8Table() {
         Converter conv("UTF-8", "CP932");
+        std::vector<int> leads;
         for (int b = 0; b < 256; ++b) {
             const char one[1] = {static_cast<char>(b)};
             std::string out;
             if (conv.Run(one, 1, out) == 1) single_[b] = Entry(out);
-            else if (Incomplete(one)) lead_[b] = static_cast<std::int16_t>(pairs_.size()), pairs_.emplace_back();
+            else if (Incomplete(one)) leads.push_back(b);
         }
         for (int b = 0; b < 0x80; ++b)
             asciiAsIs_ = asciiAsIs_ && single_[b].length == 1 && single_[b].bytes[0] == static_cast<char>(b);
-        for (int b = 0; b < 256; ++b) {
-            if (lead_[b] < 0) continue;
+        for (const int b : leads) {
             for (int t = 0; t < 256; ++t) {
                 const char two[2] = {static_cast<char>(b), static_cast<char>(t)};
                 std::string out;
-                if (conv.Run(two, 2, out) == 2 && out.size() <= 4) pairs_[static_cast<std::size_t>(lead_[b])][t] = Entry(out);
+                if (conv.Run(two, 2, out) == 2 && out.size() <= 4) {
+                    std::uint64_t pair = std::uint64_t{out.size()} << 32;
+                    std::memcpy(&pair, out.data(), out.size());  // the low bytes: little-endian
+                    pairs_[static_cast<std::size_t>(b) << 8 | static_cast<std::size_t>(t)] = pair;
+                }
             }
         }
     }
@@ -116,48 +121,66 @@ public:
     void Convert(std::string_view in, std::string& out) const {
         out.resize(in.size() + in.size() / 2 + 16);
         char* o = out.data();
-        char* limit = out.data() + out.size() - 4;
+        char* limit = out.data() + out.size() - 8;
         const auto* p = reinterpret_cast<const unsigned char*>(in.data());
         const auto* end = p + in.size();
         while (p < end) {
-            // Runs of ASCII (the listings' rules, numbers and line ends) go eight bytes at a time.
-            while (asciiAsIs_ && end - p >= 8 && limit - o >= 8) {
-                std::uint64_t eight;
-                std::memcpy(&eight, p, 8);
-                if (eight & 0x8080808080808080u) break;
-                std::memcpy(o, p, 8);
-                o += 8;
-                p += 8;
-            }
-            if (p == end) break;
             if (o >= limit) {
                 const std::size_t at = static_cast<std::size_t>(o - out.data());
                 out.resize(out.size() + static_cast<std::size_t>(end - p) * 3 / 2 + 16);
                 o = out.data() + at;
-                limit = out.data() + out.size() - 4;
+                limit = out.data() + out.size() - 8;
             }
-            const unsigned b = *p;
-            const Entry* e = &single_[b];
-            std::size_t taken = 1;
-            if (lead_[b] >= 0 && p + 1 < end) {
-                e = &pairs_[static_cast<std::size_t>(lead_[b])][p[1]];
-                taken = 2;
+            // Runs of ASCII (the listings' rules, numbers and line ends) go eight bytes at a time.
+            if (EightAscii(p, end)) {
+                std::memcpy(o, p, 8);
+                o += 8;
+                p += 8;
+                continue;
             }
-            if (e->length == 0) {
+            // Two-byte characters and the few ASCII bytes between them (line ends, numbers), as
+            // far as the text and the room allow: a look-up or a copy each, without a turn of the
+            // whole loop each time the text goes from Japanese to ASCII and back.
+            const auto* runEnd = p + std::min(end - p - 1, (limit - o) / 4 + 1);
+            while (p < runEnd) {
+                const std::uint64_t pair = pairs_[std::size_t{p[0]} << 8 | p[1]];
+                if (pair != 0) {
+                    std::memcpy(o, &pair, 4);  // the room was counted for four
+                    o += pair >> 32;
+                    p += 2;
+                } else if (asciiAsIs_ && p[0] < 0x80 && !EightAscii(p, end)) {
+                    *o++ = static_cast<char>(*p++);
+                } else {
+                    break;
+                }
+            }
+            if (p == end) break;
+            if (p >= runEnd && end - p >= 2) continue;  // more room first
+            // A byte on its own: one that is not a lead byte, a lead byte at the end, the lead byte
+            // of a pair that iconv refuses, or ASCII before eight in a row.
+            const Entry& e = single_[*p];
+            if (e.length == 0) {
                 // Refused: the replacement, and on with the next byte.
                 std::memcpy(o, "\xEF\xBF\xBD", 3);
                 o += 3;
-                ++p;
-                continue;
+            } else {
+                std::memcpy(o, e.bytes, 4);
+                o += e.length;
             }
-            std::memcpy(o, e->bytes, 4);  // the limit leaves room for four
-            o += e->length;
-            p += taken;
+            ++p;
         }
         out.resize(static_cast<std::size_t>(o - out.data()));
     }
 
 private:
+    // Whether the eight bytes at p are there and ASCII, to be copied as they are.
+    bool EightAscii(const unsigned char* p, const unsigned char* end) const {
+        if (!asciiAsIs_ || end - p < 8) return false;
+        std::uint64_t eight;
+        std::memcpy(&eight, p, 8);
+        return (eight & 0x8080808080808080u) == 0;
+    }
+
     struct Entry {
         Entry() = default;
         explicit Entry(const std::string& utf8) : length(static_cast<std::uint8_t>(utf8.size())) {
@@ -180,16 +203,11 @@ private:
         return incomplete;
     }
 
-    std::array<Entry, 256> single_{};
+    std::array<Entry, 256> single_{};  // a lead byte's is refused: alone it is no character
     bool asciiAsIs_ = true;  // every byte below 0x80 is the same character in UTF-8
-    std::array<std::int16_t, 256> lead_ = MakeNoLeads();
-    std::vector<std::array<Entry, 256>> pairs_;
-
-    static std::array<std::int16_t, 256> MakeNoLeads() {
-        std::array<std::int16_t, 256> a{};
-        a.fill(-1);
-        return a;
-    }
+    // By the two bytes, lead first: the UTF-8 in the low four bytes and its length above them;
+    // zero where the first is no lead byte or iconv refuses the pair.
+    std::vector<std::uint64_t> pairs_ = std::vector<std::uint64_t>(1 << 16, 0);
 };
 
 }  // namespace

@@ -307,6 +307,9 @@ int ListingChild(int tapes) {
     return 0;
 }
 
+// Processor seconds per 100 000 tapes, from the command to the viewer started.
+constexpr double kListingGoalPer100k = 2;
+
 void BM_AllTapesListingHandedOver(benchmark::State& state) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (auto _ : state) {
@@ -322,15 +325,25 @@ void BM_AllTapesListingHandedOver(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.counters["listing_MB"] = listingMb;
         state.counters["cpu_s"] = cpu;
-        state.counters["above_catalogue_MB"] = static_cast<double>(hwm - base) / 1024;
-        state.counters["above_per_listing"] = static_cast<double>(hwm - base) / 1024 / listingMb;
-        state.counters["cpu_s_per_100k_tapes"] = cpu * 100000 / static_cast<double>(state.range(0));
-        state.counters["cpu_goal_s_per_100k_tapes"] = 2;
+        const double aboveMb = static_cast<double>(hwm - base) / 1024;
+        state.counters["above_catalogue_MB"] = aboveMb;
+        state.counters["above_per_listing"] = aboveMb / listingMb;
+        const double cpuPer100k = cpu * 100000 / static_cast<double>(state.range(0));
+        state.counters["cpu_s_per_100k_tapes"] = cpuPer100k;
+        state.counters["cpu_goal_s_per_100k_tapes"] = kListingGoalPer100k;
         // The goals, on the processor time of all its threads (at least the time on the clock
-        // of an idle machine): 2 s per 100 000 tapes, and the memory above.
+        // of an idle machine): 2 s per 100 000 tapes, and the memory above. The counters of a
+        // failed case are not shown: the message carries the figures.
         if (bytes == 0) state.SkipWithError("an empty listing");
-        else if (cpu * 100000 / static_cast<double>(state.range(0)) > 2) state.SkipWithError("slower than its goal");
-        else if (hwm - base > 2 * static_cast<long>(listingMb * 1024)) state.SkipWithError("more than twice the listing's memory");
+        else if (cpuPer100k > kListingGoalPer100k)
+            state.SkipWithError(("slower than its goal: " + std::to_string(cpuPer100k) +
+                                 " s of processor time per 100 000 tapes (" + std::to_string(cpu) + " s), goal " +
+                                 std::to_string(kListingGoalPer100k) + " s")
+                                    .c_str());
+        else if (hwm - base > 2 * static_cast<long>(listingMb * 1024))
+            state.SkipWithError(("more than twice the listing's memory: " + std::to_string(aboveMb) +
+                                 " MB above the catalogue, goal " + std::to_string(2 * listingMb) + " MB")
+                                    .c_str());
     }
 }
 BENCHMARK(BM_AllTapesListingHandedOver)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(1)

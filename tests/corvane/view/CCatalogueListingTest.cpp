@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <random>
 #include <string>
@@ -141,6 +142,52 @@ TEST(CCatalogueListing, AllTapesOfALargeCatalogueReadsAsEachTapeListedAlone) {
     const std::string all = CCatalogueListing::AllTapes(doc, rows).str();
     ASSERT_EQ(all.size(), expected.size());
     EXPECT_TRUE(all == expected);
+}
+
+// The bytes of the whole listing of a varied catalogue, pinned by their length and FNV-1a hash:
+// enough tapes and contents to be read in several windows and batches, tapes that share a
+// management number (their contents listed under each), contents of no tape, memos with line
+// breaks, carriage returns and more than 255 bytes, trail bytes 0x5C, and times of every sign.
+// However the listing is put together, these must stay as they are.
+TEST(CCatalogueListing, AllTapesOfAVariedCatalogueKeepsItsBytes) {
+    CCorvaneDoc doc;
+    constexpr int kTapes = 6000;
+    constexpr int kContents = 70000;
+    std::mt19937 rng(11);
+    const char* titles[] = {"表ソ", "旅", "", "A,B", "映画\n第一部"};
+    const char* memos[] = {"", "一行目\n二行目", "表\n", "ソ", "a\r\nb", "\n", "終わり\n\n"};
+    std::string longMemo;
+    for (int i = 0; i < 60; ++i) longMemo += "長い表";
+    std::vector<std::string> numbers;
+    for (int t = 0; t < kTapes; ++t) {
+        // Every 97th tape has the number of the one before.
+        numbers.push_back(t % 97 == 1 ? numbers.back() : "T" + std::to_string(t));
+        AddTape(doc, {.manageNo = numbers.back().c_str(), .title = titles[rng() % 5], .recTime = static_cast<int>(rng() % 500),
+                      .useTime = static_cast<int>(rng() % 700), .genre = t % 3 ? "ドラマ" : "",
+                      .contentsCount = static_cast<int>(rng() % 30)});
+        if (t % 7 == 0) doc.arTapeRemarks[t] = J("備考\n二行");
+    }
+    const int times[] = {0, 15, -5, 2147483647, -2147483647 - 1};
+    for (int j = 0; j < kContents; ++j) {
+        const std::string number = j % 50 == 0 ? "gone" : numbers[rng() % kTapes];
+        const std::string name = "番組表" + std::to_string(j);
+        const std::string memo = j % 101 == 0 ? longMemo : memos[rng() % 7];
+        AddContent(doc, {.manageNo = number.c_str(), .name = name.c_str(),
+                         .time = j % 13 == 0 ? times[rng() % 5] : static_cast<int>(rng() % 200), .memo = memo.c_str(),
+                         .watch = j % 2 ? "未" : "済", .genre = j % 3 ? "ソフト" : ""});
+        if (j % 11 == 0) doc.arContentsRemarks[j] = J("再放送");
+    }
+    // Shuffled by hand: std::shuffle's draws differ between standard libraries.
+    std::vector<int> order(kTapes);
+    for (int t = 0; t < kTapes; ++t) order[static_cast<std::size_t>(t)] = t;
+    for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[rng() % (i + 1)]);
+    CListRows rows;
+    for (int t : order) rows.push_back(CCatalogueRows::TapeCells(doc, t, static_cast<int>(rows.size()) + 1));
+    const std::string all = CCatalogueListing::AllTapes(doc, rows).str();
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char ch : all) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+    EXPECT_EQ(all.size(), 27119760u);
+    EXPECT_EQ(hash, 13865100462861408036u);
 }
 
 TEST(CCatalogueListing, SelectedTapeHasNoClosingRule) {
