@@ -13,7 +13,7 @@
 // per size, within twice the listing's size above the open catalogue.
 //
 // Needs a display with a window manager, as the program has: run it as
-//   bench/with-display.sh build/bench/corvane/app/bench_corvane_app
+//   tests/support/own-display.sh build/bench/corvane/app/bench_corvane_app
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -97,7 +97,7 @@ Program& Get() {
 CCorvaneView* Shown(benchmark::State& state) {
     Program& p = Get();
     if (p.view && p.shown) return p.view;
-    state.SkipWithError("the catalogue was never shown and painted (run it under a window manager: bench/with-display.sh)");
+    state.SkipWithError("the catalogue was never shown and painted (run it under a window manager: tests/support/own-display.sh)");
     return nullptr;
 }
 

@@ -9,7 +9,7 @@
 //
 // Needs a display with a window manager, as the program has; the window is waited for until it
 // is shown and painted. Run it as
-//   bench/with-display.sh build/bench/platform/ui/bench_platform_ui
+//   tests/support/own-display.sh build/bench/platform/ui/bench_platform_ui
 // Without a display it says so and exits successfully.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -134,7 +134,7 @@ Window& TheWindow() {
 Window* Shown(benchmark::State& state) {
     Window& w = TheWindow();
     if (w.shown) return &w;
-    state.SkipWithError("the list was never shown and painted (run it under a window manager: bench/with-display.sh)");
+    state.SkipWithError("the list was never shown and painted (run it under a window manager: tests/support/own-display.sh)");
     return nullptr;
 }
 
