@@ -88,10 +88,21 @@ start() {
 
 # Whether the window $1 is shown.
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# The visible top-level window of the program class $1 (its executable's name) titled $2.
+# Whether the process that owns the window $1 has ended. The X server tears an ended program's
+# windows down only when it comes to read the closed connection, which a busy machine delays:
+# until then a program started again finds its predecessor's window under the same title.
+owner_ended() {
+  local p
+  p=$(window_pid "$1")
+  [ -n "$p" ] || return 1
+  [ ! -e "/proc/$p" ] || [ "$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null)" = Z ]
+}
+# The visible top-level window of the program class $1 (its executable's name) titled $2, of a
+# program still running.
 window() {
   for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
-    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ]; then
+    if [ "$(xprop -id "$w" _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ] &&
+      ! owner_ended "$w"; then
       echo "$w"
       return
     fi
@@ -142,11 +153,13 @@ press() {
 # Makes the window $1 the active one and waits up to 30 s until it is; fails when it cannot be.
 # The wait is the loop's own: xdotool's --sync would wait without end for a window that the
 # window manager does not activate.
-activate() {
+activate() { activate_if_shown "$1" || fail "the window $1 that should take keys is not shown"; }
+# As activate, but returns 1 when the window $1 is not shown, or goes while it is waited for.
+activate_if_shown() {
   local end
   end=$(road_end 30)
   while :; do
-    shown "$1" || fail "the window $1 that should take keys is not shown"
+    shown "$1" || return 1
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ] && return 0
     [ "$SECONDS" -ge "$end" ] && fail "the window $1 ($(window_name "$1")) did not become active"
     xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1
@@ -189,13 +202,13 @@ parent_pid() { awk '{print $4}' "/proc/$1/stat" 2>/dev/null; }
 adopt() { [ -n "$1" ] && road_pids+=("$1"); }
 # Presses the keys that follow on the window $1 until it is gone, three times at most: a dialog
 # that shows while its program is still busy may miss the first press. A window that went in
-# the meantime takes no further press.
+# the meantime, even while it was being activated, takes no further press.
 dismiss() {
   local w=$1 end
   shift
   for _ in 1 2 3; do
-    shown "$w" || return 0
-    press "$w" "$@"
+    activate_if_shown "$w" || return 0
+    xdotool key --delay 60 "$@"
     end=$(road_end 3)
     while shown "$w"; do
       [ "$SECONDS" -ge "$end" ] && break

@@ -20,6 +20,12 @@ start_editor() {
   wait_maximized "$main"
   find_sheet
   activate "$main"
+  wait_selection 30 0 "the height field does not show its value selected"
+}
+# Types $1 over the selected height and waits until the selection has gone from the form.
+type_height() {
+  type_text "$1"
+  wait_selection 30 1 "typing $1 at start left the height selected: the keys did not reach the height field"
 }
 
 # Waits up to 30 s for the button 更新 below the property sheet and prints its screen point
@@ -55,6 +61,36 @@ PY
   done
 }
 
+# Whether the form left of the sheet shows a field's text selected: a block of the selection's
+# blue at least 8 rows tall (the active tab's underline is thinner).
+selection_shown() {
+  shot
+  "$road_python" - "$work/screen.rgb" "$sx" <<'PY'
+import sys
+W, H = 1280, 1024
+data = open(sys.argv[1], 'rb').read()
+right = int(sys.argv[2]) - 10
+blue = b'\x35\x84\xe4'
+rows = 0
+for y in range(H):
+    line = data[3 * y * W:3 * (y * W + right)]
+    n = sum(1 for x in range(0, len(line), 3) if line[x:x + 3] == blue)
+    rows = rows + 1 if n >= 10 else 0
+    if rows >= 8:
+        sys.exit(0)
+sys.exit(1)
+PY
+}
+# Waits up to $1 s until selection_shown says $2 (0: shown, 1: not); fails with $3.
+wait_selection() {
+  local end
+  end=$(road_end "$1")
+  until selection_shown; [ "$?" = "$2" ]; do
+    [ "$SECONDS" -ge "$end" ] && fail "$3"
+    sleep 0.2
+  done
+}
+
 # The sheet's height on the screen in pixels: the white run down the middle of the sheet found
 # by find_sheet.
 sheet_height() {
@@ -72,7 +108,7 @@ PY
 
 # A height below the smallest sheet: 更新 refuses it with its message.
 start_editor
-type_text 1
+type_height 1
 read -r ax ay < <(apply_button)
 [ -n "$ax" ] || fail "no button 更新 on the screen"
 xdotool mousemove --sync "$ax" "$ay" click 1
@@ -84,7 +120,7 @@ wait_exit "$pid"
 
 # A good height replaces the one shown: after 更新 the sheet is 2100 wide and 1500 high.
 start_editor
-type_text 1500
+type_height 1500
 read -r ax ay < <(apply_button)
 [ -n "$ax" ] || fail "no button 更新 on the screen"
 xdotool mousemove --sync "$ax" "$ay" click 1
