@@ -94,8 +94,7 @@ shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 owner_ended() {
   local p
   p=$(window_pid "$1")
-  [ -n "$p" ] || return 1
-  [ ! -e "/proc/$p" ] || [ "$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null)" = Z ]
+  [ -n "$p" ] && ended "$p"
 }
 # The visible top-level window of the program class $1 (its executable's name) titled $2, of a
 # program still running.
@@ -184,13 +183,13 @@ wait_file() {
 wait_exit() {
   local end
   end=$(road_end 30)
-  while kill -0 "$1" 2>/dev/null; do
-    # A process that has ended but is not reaped yet is done too.
-    [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ] && return 0
+  until ended "$1"; do
     [ "$SECONDS" -ge "$end" ] && fail "process $1 did not end"
     sleep 0.1
   done
 }
+# Whether the process $1 has ended: gone, or ended and not reaped yet.
+ended() { ! kill -0 "$1" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
 
 # The title of the window $1.
 window_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }

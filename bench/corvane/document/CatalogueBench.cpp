@@ -1,8 +1,8 @@
 // The catalogue at the size of a large collection: 100 000 tapes with ten contents each, and a
 // tenth of that to show the growth. Open, save, Undo and Redo are measured against reading and
-// writing the same bytes raw (CheckPerRaw); every interactive step (one search, one sort, one refill's data,
-// one edit) should stay within 0.1 s at full size. Peak memory is measured in a fresh process
-// per case (the high-water mark of its resident set), against the file's size.
+// writing the same bytes raw (CheckPerRaw); every interactive step (one search, one sort, one
+// refill's data, one edit) should stay within 0.1 s at full size. Peak memory is measured in a
+// fresh process per case (the high-water mark of its resident set), against the file's size.
 //
 // Every case that has a goal reports it beside its figure ("goal_ms", "best_ms", or a ratio and
 // its limit) and fails when its best run misses it: the best run, because on a machine shared
