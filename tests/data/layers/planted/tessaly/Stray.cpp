@@ -1,0 +1,2 @@
+// A source in no layer.
+#include <vector>

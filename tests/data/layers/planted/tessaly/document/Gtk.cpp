@@ -1,0 +1,3 @@
+// A document that reaches for the toolkit.
+#include <wx/event.h>
+#include <gtk/gtk.h>
