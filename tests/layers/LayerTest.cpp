@@ -147,10 +147,12 @@ std::string Fault(const Layers& layers, const std::string& source, const std::st
 }
 
 // Where the table and the links part: a layer allowed what its library does not link, or linking
-// what the table does not put below it.
+// what the table does not put below it; and a layer of no known display.
 std::vector<std::string> LinkFaults(const Layers& layers) {
     std::vector<std::string> faults;
     for (const auto& [name, layer] : layers) {
+        if (!std::set<std::string>{"nowx", "wxbase", "draw", "gui"}.count(layer.display))
+            faults.push_back(name + " uses " + layer.display + ", which is no display");
         for (const std::string& b : layer.below)
             if (!layers.count(b)) faults.push_back(name + " puts " + b + ", which is no layer, below it");
         const std::set<std::string> allowed = Reach(layers, name, &Layer::below);
@@ -431,6 +433,8 @@ TEST(Layers, ATableThatPartsFromTheLinksFails) {
          {"win links doc, which does not lie below it"}},
         {"a layer below that is none", base + "doc tessaly/document nowx | base gone | base\n",
          {"doc puts gone, which is no layer, below it"}},
+        {"a display misspelt", base + "doc tessaly/document nwox | base | base\n",
+         {"doc uses nwox, which is no display"}},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.table);
