@@ -44,7 +44,7 @@ const std::map<std::string, std::vector<std::string>> kBelow = {
     {"tessaly/document", {"shared", "platform/ui/core", "resources/tessaly/TessalyIds.h"}},
     // The sheet's drawing, display-free, and the view's window over it.
     {"tessaly/view", {"tessaly/document", "platform/print"}},
-    {"tessaly/dialogs", {"shared", "platform/ui", "resources/tessaly/TessalyIds.h"}},
+    {"tessaly/dialogs", {"shared/ui", "resources/tessaly/TessalyIds.h"}},
     {"tessaly/viewwindow", {"tessaly/view", "tessaly/dialogs", "shared/ui", "resources/tessaly"}},
     {"tessaly/panes", {"tessaly/viewwindow"}},
     {"tessaly/app", {"tessaly/panes"}},
