@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {
@@ -17,8 +18,9 @@ constexpr CRectListPart::Ids kContents = {IDC_LIST_CONTENTS,   IDC_X_CONTENTS,  
 
 CKindRectLists::CKindRectLists(CDialog& dlg, const Kind& title, const Kind& contents, int nMinSize)
     : m_dlg(dlg),
-      m_title{title.ar, {dlg, kTitle, title.nX, title.nY, title.nHeight, title.nWidth, nMinSize}},
-      m_contents{contents.ar, {dlg, kContents, contents.nX, contents.nY, contents.nHeight, contents.nWidth, nMinSize}} {
+      m_title{title, kTitle, {dlg, kTitle, title.nX, title.nY, title.nHeight, title.nWidth, nMinSize}},
+      m_contents{contents, kContents,
+                 {dlg, kContents, contents.nX, contents.nY, contents.nHeight, contents.nWidth, nMinSize}} {
     OnNotify(dlg, LVN_ITEMCHANGED, IDC_LIST_TITLE, this, &CKindRectLists::OnItemchangedTitleList);
     OnNotify(dlg, LVN_ITEMCHANGED, IDC_LIST_CONTENTS, this, &CKindRectLists::OnItemchangedContentsList);
     dlg.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeRect(m_title); }, IDC_CHANGE_TITLE);
@@ -26,23 +28,32 @@ CKindRectLists::CKindRectLists(CDialog& dlg, const Kind& title, const Kind& cont
 }
 
 void CKindRectLists::Init(int nSelTitle, int nSelContents) {
-    m_title.list.Init(m_title.ar, nSelTitle);
-    m_contents.list.Init(m_contents.ar, nSelContents);
+    m_title.list.Init(m_title.kind.ar, nSelTitle);
+    m_contents.list.Init(m_contents.kind.ar, nSelContents);
+}
+
+void CKindRectLists::DoDataExchange(CDataExchange* pDX) {
+    for (const Part* p : {&m_title, &m_contents}) {
+        DDX_Text(pDX, p->ids.x, p->kind.nX);
+        DDX_Text(pDX, p->ids.y, p->kind.nY);
+        DDX_Text(pDX, p->ids.height, p->kind.nHeight);
+        DDX_Text(pDX, p->ids.width, p->kind.nWidth);
+    }
 }
 
 void CKindRectLists::OnItemchangedTitleList(NMHDR* pNMHDR, LRESULT* pResult) {
-    m_title.list.OnItemChanged(m_title.ar, pNMHDR);
+    m_title.list.OnItemChanged(m_title.kind.ar, pNMHDR);
     *pResult = 0;
 }
 
 void CKindRectLists::OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult) {
-    m_contents.list.OnItemChanged(m_contents.ar, pNMHDR);
+    m_contents.list.OnItemChanged(m_contents.kind.ar, pNMHDR);
     *pResult = 0;
 }
 
 void CKindRectLists::ChangeRect(Part& part) {
     if (!m_dlg.UpdateData(TRUE)) return;
-    if (!part.list.Change(part.ar))
+    if (!part.list.Change(part.kind.ar))
         AfxMessageBox(CString::FromUtf8("入力された数値は正しくありません。"), MB_OK | MB_ICONEXCLAMATION);
 }
 

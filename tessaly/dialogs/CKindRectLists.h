@@ -6,6 +6,7 @@
 #include "platform/base/CArray.h"
 #include "shared/ui/CRectListPart.h"
 
+class CDataExchange;
 class CDialog;
 
 namespace tessaly {
@@ -26,10 +27,13 @@ public:
     // From the dialog's initialisation: ranges, columns and rows of both kinds, each kind's
     // starting row (-1 none) in its edits and selected.
     void Init(int nSelTitle, int nSelContents);
+    // The four edits of each kind, title first, with the members.
+    void DoDataExchange(CDataExchange* pDX);
 
 private:
     struct Part {
-        CRectArray& ar;
+        Kind kind;
+        const CRectListPart::Ids& ids;
         CRectListPart list;
     };
     void OnItemchangedTitleList(NMHDR* pNMHDR, LRESULT* pResult);

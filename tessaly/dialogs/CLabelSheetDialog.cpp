@@ -21,14 +21,7 @@ void CLabelSheetDialog::DoDataExchange(CDataExchange* pDX) {
     // No ranges here: OnOK checks the sheet and the margins with messages of their own.
     DDX_Text(pDX, IDC_SHEET_HEIGHT, nSheetHeight);
     DDX_Text(pDX, IDC_SHEET_WIDTH, nSheetWidth);
-    DDX_Text(pDX, IDC_X_TITLE, nXTitle);
-    DDX_Text(pDX, IDC_Y_TITLE, nYTitle);
-    DDX_Text(pDX, IDC_HEIGHT_TITLE, nHeightTitle);
-    DDX_Text(pDX, IDC_WIDTH_TITLE, nWidthTitle);
-    DDX_Text(pDX, IDC_X_CONTENTS, nXContents);
-    DDX_Text(pDX, IDC_Y_CONTENTS, nYContents);
-    DDX_Text(pDX, IDC_HEIGHT_CONTENTS, nHeightContents);
-    DDX_Text(pDX, IDC_WIDTH_CONTENTS, nWidthContents);
+    m_lists.DoDataExchange(pDX);
     DDX_Text(pDX, IDC_MARGIN_TOP_TITLE, nMarginTopTitle);
     DDX_Text(pDX, IDC_MARGIN_BOTTOM_TITLE, nMarginBottomTitle);
     DDX_Text(pDX, IDC_MARGIN_LEFT_TITLE, nMarginLeftTitle);

@@ -1,6 +1,5 @@
 #include "tessaly/dialogs/CTextRectDialog.h"
 
-#include "platform/ui/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {
@@ -16,14 +15,7 @@ CTextRectDialog::CTextRectDialog(wxWindow* pParent)
               {arTextRectContents, nXContents, nYContents, nHeightContents, nWidthContents}, kMinAreaSize) {}
 
 void CTextRectDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_X_TITLE, nXTitle);
-    DDX_Text(pDX, IDC_Y_TITLE, nYTitle);
-    DDX_Text(pDX, IDC_HEIGHT_TITLE, nHeightTitle);
-    DDX_Text(pDX, IDC_WIDTH_TITLE, nWidthTitle);
-    DDX_Text(pDX, IDC_X_CONTENTS, nXContents);
-    DDX_Text(pDX, IDC_Y_CONTENTS, nYContents);
-    DDX_Text(pDX, IDC_HEIGHT_CONTENTS, nHeightContents);
-    DDX_Text(pDX, IDC_WIDTH_CONTENTS, nWidthContents);
+    m_lists.DoDataExchange(pDX);
 }
 
 BOOL CTextRectDialog::OnInitDialog() {

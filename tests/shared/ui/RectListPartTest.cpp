@@ -29,12 +29,9 @@ constexpr CRectListPart::Ids kIds = {IDC_LIST,   IDC_X,           IDC_X_SPIN, ID
 constexpr DWORD kBuddy = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
 const ResourceSet& Resources() {
-    static const ResourceSet set = {
-        .strings = {},
-        .menus = {},
-        .accelerators = {},
-        .toolbars = {},
-        .dialogs = {{IDD_RECTS, "矩形", 300, 200,
+    static const ResourceSet set = [] {
+        ResourceSet s;
+        s.dialogs = {{IDD_RECTS, "矩形", 300, 200,
                      {{DlgControlRes::listview, IDC_LIST, "", 5, 5, 290, 100, false, LVS_REPORT | LVS_SHOWSELALWAYS},
                       {DlgControlRes::edit, IDC_X, "", 5, 110, 40, 12},
                       {DlgControlRes::updown, IDC_X_SPIN, "", 45, 110, 11, 12, false, kBuddy},
@@ -46,9 +43,9 @@ const ResourceSet& Resources() {
                       {DlgControlRes::updown, IDC_WIDTH_SPIN, "", 225, 110, 11, 12, false, kBuddy},
                       {DlgControlRes::edit, IDC_OTHER, "", 5, 130, 40, 12},
                       {DlgControlRes::defpushbutton, IDOK, "OK", 190, 180, 50, 14},
-                      {DlgControlRes::pushbutton, IDCANCEL, "キャンセル", 244, 180, 50, 14}}}},
-        .icons = {},
-    };
+                      {DlgControlRes::pushbutton, IDCANCEL, "キャンセル", 244, 180, 50, 14}}}};
+        return s;
+    }();
     return set;
 }
 
