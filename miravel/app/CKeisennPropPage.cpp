@@ -9,6 +9,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
 #include "resources/miravel/MiravelIds.h"
+#include "shared/ui/SheetList.h"
 
 namespace miravel {
 
@@ -69,7 +70,7 @@ BOOL CKeisennPropPage::OnInitDialog() {
                   {IDC_END_Y_SPIN, 1, 2970}};
     for (const auto& r : ranges)
         if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange(r.lo, r.hi);
-    if (listLines) SetUpPageList(*listLines, kColumns);
+    if (listLines) SetUpSheetList(*listLines, kColumns);
     FillTitleList();
     return TRUE;
 }

@@ -14,7 +14,7 @@ namespace miravel {
 
 CLabelSheetPropPage::CLabelSheetPropPage()
     : CPropertyPage(IDD_LABEL_SHEET_PAGE),
-      m_frames({*this, pDoc, listFrames, arLabelRectTitle, arLabelRectContents, nX, nY, nHeight, nWidth, m_nShowing},
+      m_frames({*this, pDoc, arLabelRectTitle, arLabelRectContents, nX, nY, nHeight, nWidth, m_nShowing},
                {&CMiravelDoc::nSelLabelRectTitle, &CMiravelDoc::nSelLabelRectContents, &CMiravelDoc::nDefLabelHeight,
                 &CMiravelDoc::nDefLabelWidth},
                50, false) {

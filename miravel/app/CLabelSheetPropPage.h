@@ -3,7 +3,7 @@
 // the label frames of the kind chosen in the kind list. It edits copies; the form's Apply checks
 // them and takes them into the template.
 
-#include "miravel/app/CRectListPart.h"
+#include "miravel/app/CRectListPage.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/CPropertyPage.h"
 #include "platform/ui/Notify.h"
@@ -61,7 +61,7 @@ private:
     // The page's own showing of values fires the edits' change notifications; they are not the
     // user's edits and must not be read back half-way.
     int m_nShowing = 0;
-    CRectListPart m_frames;
+    CRectListPage m_frames;
 };
 
 }  // namespace miravel

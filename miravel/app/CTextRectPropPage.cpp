@@ -17,7 +17,7 @@ namespace miravel {
 // selected, ready for the next Delete.
 CTextRectPropPage::CTextRectPropPage()
     : CPropertyPage(IDD_TEXTRECT_PAGE),
-      m_areas({*this, pDoc, listAreas, arTextRectTitle, arTextRectContents, nX, nY, nHeight, nWidth, m_nShowing},
+      m_areas({*this, pDoc, arTextRectTitle, arTextRectContents, nX, nY, nHeight, nWidth, m_nShowing},
               {&CMiravelDoc::nSelTextRectTitle, &CMiravelDoc::nSelTextRectContents, &CMiravelDoc::nDefTextRectHeight,
                &CMiravelDoc::nDefTextRectWidth},
               25, true) {

@@ -3,7 +3,7 @@
 // in the kind list, the two vertical-layout checks, and the automatic grid of text areas inside
 // the kind's first label frame. It edits copies; the form's Apply takes them into the template.
 
-#include "miravel/app/CRectListPart.h"
+#include "miravel/app/CRectListPage.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/CPropertyPage.h"
 #include "platform/ui/Notify.h"
@@ -59,7 +59,7 @@ private:
     int Kind() const;
 
     int m_nShowing = 0;  // the page is showing values: the edits' changes are not the user's
-    CRectListPart m_areas;
+    CRectListPage m_areas;
 };
 
 }  // namespace miravel

@@ -2,29 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/CSheetRectFields.h"
-
 namespace miravel {
-
-void SetUpPageList(CListCtrl& list, const char* const (&headings)[4]) {
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    list.InsertColumn(0, CString("No."), LVCFMT_LEFT, 50);
-    for (int i = 0; i < 4; ++i) list.InsertColumn(i + 1, CString::FromUtf8(headings[i]), LVCFMT_RIGHT, 70);
-}
-
-void SetRectRow(CListCtrl& list, int nItem, const CRect& rc) {
-    if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, CString::FromInt(nItem + 1));
-    const CSheetRectFields f = CSheetRectFields::Of(rc);
-    list.SetItemText(nItem, 1, CString::FromInt(f.nX));
-    list.SetItemText(nItem, 2, CString::FromInt(f.nY));
-    list.SetItemText(nItem, 3, CString::FromInt(f.nHeight));
-    list.SetItemText(nItem, 4, CString::FromInt(f.nWidth));
-}
-
-void FillRectRows(CListCtrl& list, const CRectArray& ar) {
-    list.DeleteAllItems();
-    for (int i = 0; i < ar.GetSize(); ++i) SetRectRow(list, i, ar[i]);
-}
 
 void SetLineRow(CListCtrl& list, int nItem, const CPoint& start, const CPoint& end) {
     if (nItem >= list.GetItemCount()) nItem = list.InsertItem(nItem, CString::FromInt(nItem + 1));

@@ -1,7 +1,7 @@
 #pragma once
-// What the three list pages of the property sheet share: the report list of frames, text areas
-// or ruled lines (several rows may be selected), its rows, and the walk that removes the selected
-// items from a page's copy.
+// What the three list pages of the property sheet share: the selection of a report list of
+// frames, text areas or ruled lines (several rows may be selected), and the walk that removes the
+// selected items from a page's copy.
 
 #include <vector>
 
@@ -11,14 +11,6 @@
 
 namespace miravel {
 
-// "No." left-aligned over 50 pixels, then the four value columns right-aligned over 70 each;
-// whole rows selected, grid lines drawn.
-void SetUpPageList(CListCtrl& list, const char* const (&headings)[4]);
-
-// A frame's or text area's row, in 0.1 mm with Y downwards: number, X = left, Y = -top,
-// height = top - bottom, width = right - left. nItem past the end appends a row.
-void SetRectRow(CListCtrl& list, int nItem, const CRect& rc);
-void FillRectRows(CListCtrl& list, const CRectArray& ar);
 // A ruled line's row: number, start x, -start y, end x, -end y.
 void SetLineRow(CListCtrl& list, int nItem, const CPoint& start, const CPoint& end);
 void FillLineRows(CListCtrl& list, const CPointArray& arStart, const CPointArray& arEnd);

@@ -6,6 +6,7 @@
 #include "platform/ui/DDX.h"
 #include "platform/ui/Statics.h"
 #include "resources/tessaly/TessalyIds.h"
+#include "shared/ui/SheetList.h"
 #include "tessaly/dialogs/DialogParts.h"
 
 namespace tessaly {
@@ -84,10 +85,8 @@ CListCtrl* CLabelKeisennDialog::List(const Kind& k) const { return GetDlgItem<CL
 void CLabelKeisennDialog::Init(const Kind& k, int nSel) {
     CListCtrl* list = List(k);
     if (!list) return;
-    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    list->InsertColumn(0, CString("No."), LVCFMT_LEFT, 50);
     const char* const headings[4] = {"始点X座標", "始点Y座標", "終点X座標", "終点Y座標"};
-    for (int i = 0; i < 4; ++i) list->InsertColumn(i + 1, CString::FromUtf8(headings[i]), LVCFMT_RIGHT, 70);
+    SetUpSheetList(*list, headings);
     Fill(k);
     if (nSel < 0 || nSel >= k.arStart.GetSize()) return;
     list->SetItemState(nSel, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

@@ -1,6 +1,5 @@
 #include "tessaly/dialogs/CLabelSheetDialog.h"
 
-#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
@@ -8,12 +7,6 @@
 namespace tessaly {
 
 namespace {
-constexpr CRectListPart::Ids kTitle = {IDC_LIST_TITLE,   IDC_X_TITLE,      IDC_X_TITLE_SPIN,
-                                       IDC_Y_TITLE,      IDC_Y_TITLE_SPIN, IDC_HEIGHT_TITLE,
-                                       IDC_HEIGHT_TITLE_SPIN, IDC_WIDTH_TITLE, IDC_WIDTH_TITLE_SPIN};
-constexpr CRectListPart::Ids kContents = {IDC_LIST_CONTENTS,   IDC_X_CONTENTS,      IDC_X_CONTENTS_SPIN,
-                                          IDC_Y_CONTENTS,      IDC_Y_CONTENTS_SPIN, IDC_HEIGHT_CONTENTS,
-                                          IDC_HEIGHT_CONTENTS_SPIN, IDC_WIDTH_CONTENTS, IDC_WIDTH_CONTENTS_SPIN};
 constexpr int kMinLabelSize = 50;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -21,27 +14,14 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 CLabelSheetDialog::CLabelSheetDialog(wxWindow* pParent)
     : CDialog(IDD_LABELSHEET, pParent),
-      m_title(*this, kTitle, arLabelRectTitle, nXTitle, nYTitle, nHeightTitle, nWidthTitle, kMinLabelSize),
-      m_contents(*this, kContents, arLabelRectContents, nXContents, nYContents, nHeightContents, nWidthContents,
-                 kMinLabelSize) {
-    OnNotify(*this, LVN_ITEMCHANGED, IDC_LIST_TITLE, this, &CLabelSheetDialog::OnItemchangedTitleList);
-    OnNotify(*this, LVN_ITEMCHANGED, IDC_LIST_CONTENTS, this, &CLabelSheetDialog::OnItemchangedContentsList);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChangeTitleRect(); }, IDC_CHANGE_TITLE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChangeContentsRect(); }, IDC_CHANGE_CONTENTS);
-}
+      m_lists(*this, {arLabelRectTitle, nXTitle, nYTitle, nHeightTitle, nWidthTitle},
+              {arLabelRectContents, nXContents, nYContents, nHeightContents, nWidthContents}, kMinLabelSize) {}
 
 void CLabelSheetDialog::DoDataExchange(CDataExchange* pDX) {
     // No ranges here: OnOK checks the sheet and the margins with messages of their own.
     DDX_Text(pDX, IDC_SHEET_HEIGHT, nSheetHeight);
     DDX_Text(pDX, IDC_SHEET_WIDTH, nSheetWidth);
-    DDX_Text(pDX, IDC_X_TITLE, nXTitle);
-    DDX_Text(pDX, IDC_Y_TITLE, nYTitle);
-    DDX_Text(pDX, IDC_HEIGHT_TITLE, nHeightTitle);
-    DDX_Text(pDX, IDC_WIDTH_TITLE, nWidthTitle);
-    DDX_Text(pDX, IDC_X_CONTENTS, nXContents);
-    DDX_Text(pDX, IDC_Y_CONTENTS, nYContents);
-    DDX_Text(pDX, IDC_HEIGHT_CONTENTS, nHeightContents);
-    DDX_Text(pDX, IDC_WIDTH_CONTENTS, nWidthContents);
+    m_lists.DoDataExchange(pDX);
     DDX_Text(pDX, IDC_MARGIN_TOP_TITLE, nMarginTopTitle);
     DDX_Text(pDX, IDC_MARGIN_BOTTOM_TITLE, nMarginBottomTitle);
     DDX_Text(pDX, IDC_MARGIN_LEFT_TITLE, nMarginLeftTitle);
@@ -63,30 +43,8 @@ BOOL CLabelSheetDialog::OnInitDialog() {
                   {IDC_MARGIN_LEFT_CONTENTS_SPIN, 0, 500},     {IDC_MARGIN_RIGHT_CONTENTS_SPIN, 0, 500}};
     for (const auto& r : ranges)
         if (auto* spin = GetDlgItem<CSpinButtonCtrl>(r.id)) spin->SetRange32(r.lo, r.hi);
-    m_title.Init(nSelLabelTitle);
-    m_contents.Init(nSelLabelContents);
+    m_lists.Init(nSelLabelTitle, nSelLabelContents);
     return TRUE;
-}
-
-void CLabelSheetDialog::OnItemchangedTitleList(NMHDR* pNMHDR, LRESULT* pResult) {
-    m_title.OnItemChanged(pNMHDR);
-    *pResult = 0;
-}
-
-void CLabelSheetDialog::OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult) {
-    m_contents.OnItemChanged(pNMHDR);
-    *pResult = 0;
-}
-
-void CLabelSheetDialog::OnChangeTitleRect() { ChangeRect(m_title); }
-
-void CLabelSheetDialog::OnChangeContentsRect() { ChangeRect(m_contents); }
-
-void CLabelSheetDialog::ChangeRect(CRectListPart& part) {
-    if (!UpdateData(TRUE)) return;
-    // A label is not compared with the sheet: the sheet size may change in the same dialog.
-    if (!part.Change())
-        AfxMessageBox(CString::FromUtf8("入力された数値は正しくありません。"), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CLabelSheetDialog::OnOK() {

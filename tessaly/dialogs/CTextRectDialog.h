@@ -5,8 +5,7 @@
 
 #include "platform/base/CArray.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/Notify.h"
-#include "tessaly/dialogs/CRectListPart.h"
+#include "tessaly/dialogs/CKindRectLists.h"
 
 namespace tessaly {
 
@@ -23,16 +22,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnItemchangedTitleList(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnItemchangedContentsList(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnChangeTitleRect();
-    void OnChangeContentsRect();
 
 private:
-    void ChangeRect(CRectListPart& part);
-
-    CRectListPart m_title;
-    CRectListPart m_contents;
+    CKindRectLists m_lists;
 };
 
 }  // namespace tessaly

@@ -1,26 +1,25 @@
 #pragma once
-// The report list of a page's frames or text areas of both kinds, with its X, Y, height and width
-// fields and its add, change and delete buttons: what the label-sheet and text-area pages share.
-// It edits the page's copies of the two arrays; the kind is the page's kind list.
+// The list of a page's frames or text areas of both kinds, with its X, Y, height and width fields
+// and its add, change and delete buttons: what the label-sheet and text-area pages share. It edits
+// the page's copies of the two arrays; the kind is the page's kind list. Several rows may be
+// selected, and the document keeps the item picked in the view and the size a click adds.
 
 #include "platform/base/CArray.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "shared/ui/CRectListPart.h"
 
 class CControlHost;
-class CListCtrl;
 class CMiravelDoc;
-struct CSheetRectFields;
 
 namespace miravel {
 
-class CRectListPart {
+class CRectListPage {
 public:
     // The page's members the part works on; they outlive it.
     struct Page {
         CControlHost& host;
         CMiravelDoc*& pDoc;
-        CListCtrl*& list;      // bound by the page's data exchange
         CRectArray& arTitle;   // the kinds' copies
         CRectArray& arContents;
         int& nX;               // the fields, filled by the page's data exchange
@@ -38,10 +37,10 @@ public:
     };
     // nMinSize: the least height and width a field takes. bFillBeforeDeselect: Delete fills the
     // list before the document's picks go, so the row now at the picked place shows selected.
-    CRectListPart(const Page& page, const DocFields& doc, int nMinSize, bool bFillBeforeDeselect);
+    CRectListPage(const Page& page, const DocFields& doc, int nMinSize, bool bFillBeforeDeselect);
 
     // The fields' up-down ranges and the list's columns.
-    void Init();
+    void Init() { m_list.Init(); }
     CRectArray& Rects(int nKind) { return nKind == 1 ? m_page.arContents : m_page.arTitle; }
     // The kind's rows, the document's pick of that kind selected.
     void Fill(int nKind);
@@ -60,14 +59,14 @@ public:
     void OnDelete(int nKind);
 
 private:
-    CSheetRectFields Fields() const;
+    int Pick(int nKind) const;
     bool FieldsValid() const;
     void OnChangeSize(const int& nField, int CMiravelDoc::*nDefault);
 
     Page m_page;
     DocFields m_doc;
-    int m_nMinSize;
     bool m_bFillBeforeDeselect;
+    CRectListPart m_list;
 };
 
 }  // namespace miravel
