@@ -93,7 +93,7 @@ void CCorvaneView::OnOutputCsv() {
     const CString csv = CTapeListCsv::Build(TapeRows());
     CFileDialog dlg(FALSE, J(".csv"), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, J("CSVファイル(*.csv)|*.csv||"));
     if (dlg.DoModal() != IDOK) return;
-    switch (CTextFile::Write(dlg.GetPathName(), csv)) {
+    switch (CTextFile::Write(dlg.GetPathName(), csv, CSafeSaveFile::usersFile)) {
     case CTextFile::notCreated: Warn("エラーが発生しました。"); return;
     case CTextFile::writeFailed: ReportWriteError(dlg.GetPathName()); return;
     case CTextFile::written: return;

@@ -46,11 +46,12 @@ CString CTextFile::ToCrLf(const CString& text) {
     return out;
 }
 
-CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce) {
+CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce,
+                                   CSafeSaveFile::Name name) {
     // A folder of that name could only fail the final rename, after all the work.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return notCreated;
-    CSafeSaveFile file;
+    CSafeSaveFile file(CSafeSaveFile::toDisk, name);
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return notCreated;
     try {
         produce([&file](std::string_view bytes) {
@@ -65,8 +66,8 @@ CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const std:
     return written;
 }
 
-CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const CString& text) {
-    return Write(path, [&text](const Sink& put) { put(text.view()); });
+CTextFile::Result CTextFile::Write(const std::filesystem::path& path, const CString& text, CSafeSaveFile::Name name) {
+    return Write(path, [&text](const Sink& put) { put(text.view()); }, name);
 }
 
 void CTextFile::Remove(const std::filesystem::path& path) {

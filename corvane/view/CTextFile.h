@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/CSafeSaveFile.h"
 #include "platform/base/CString.h"
 
 class CTextFile {
@@ -24,10 +25,13 @@ public:
     enum Result { written, notCreated, writeFailed };
     // Creates or replaces the file at path with the bytes that produce hands to its sink, the way
     // documents are saved: into a temporary file beside it, flushed, then put in its place, so a
-    // full disk or a kill part way never costs the file that was there.
-    static Result Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce);
+    // full disk or a kill part way never costs the file that was there. name says whose file it
+    // is: a file the user chose is written as the user set it up (its links, owner, mode).
+    static Result Write(const std::filesystem::path& path, const std::function<void(const Sink&)>& produce,
+                        CSafeSaveFile::Name name = CSafeSaveFile::fixedFile);
     // The same with text (already in its file form).
-    static Result Write(const std::filesystem::path& path, const CString& text);
+    static Result Write(const std::filesystem::path& path, const CString& text,
+                        CSafeSaveFile::Name name = CSafeSaveFile::fixedFile);
 
     // Removes the file at path; throws CFileException as CFile::Remove does. The name is gone on
     // return. Freeing the blocks of a large file takes a while, so that goes on on a thread of

@@ -8,6 +8,15 @@
 // killed save leaves nothing behind. Elsewhere it is a hidden ".<name>.XXXXXX" beside the target,
 // locked while it is written; the next save of the same target removes any such file that no
 // live writer holds.
+//
+// A file the user named is saved the way a desktop editor saves it: a read-only file is refused
+// (Open fails with accessDenied) and stays as it was; a link stays a link and the file it leads
+// to gets the bytes, the temporary file going beside that file; owner, group and mode stay. Where
+// a new file cannot take the old one's place - the file has other hard links, its folder is not
+// writable, or the new file could not be given the old owner - the bytes are written over the
+// file itself. That write cannot be atomic: all new bytes are ready and the space is reserved
+// first, so a full disk fails with the file untouched, but a kill or a power cut while the bytes
+// go in can leave the file part new, part old.
 
 #include <filesystem>
 #include <functional>
@@ -22,7 +31,11 @@ public:
     // be lost to a power cut, never torn; for scratch files such as the undo snapshots, written
     // before every edit, where a wait for the disk would be felt.
     enum Sync { toDisk, inMemory };
-    explicit CSafeSaveFile(Sync sync = toDisk) : sync_(sync) {}
+    // fixedFile: a file of the program's own at a fixed name; whatever stands at the name (a link
+    // someone planted, a FIFO) is replaced, never written through or waited on. usersFile: a
+    // file the user named (see above).
+    enum Name { fixedFile, usersFile };
+    explicit CSafeSaveFile(Sync sync = toDisk, Name name = fixedFile) : sync_(sync), name_(name) {}
     ~CSafeSaveFile() override;
 
     BOOL Open(const CString& target, UINT flags, CFileException* error = nullptr) override;
@@ -32,9 +45,10 @@ public:
     void Write(const void* buf, UINT count) override;
 
     // Flushes, keeps the target's permissions, puts the file in the target's place and syncs the
-    // folder. Throws CFileException; on failure the target is as it was.
+    // folder (or writes over the target, see above). Throws CFileException; on failure the target
+    // is as it was, unless an in-place write failed part way (a disk error).
     void Commit();
-    // Drops the temporary file.
+    // Drops the temporary file; the target is untouched.
     void Discard();
 
     // Removes the hidden temporary files that killed saves of target left, except those a live
@@ -42,8 +56,12 @@ public:
     static int RemoveStaleTemporaries(const std::filesystem::path& target);
 
 private:
+    void CommitInPlace();
+
     Sync sync_;
-    std::filesystem::path target_;
+    Name name_;
+    std::filesystem::path target_;  // for a user's file, where its links end
+    int inPlace_ = -1;  // the target, open for writing over it; fd_ then holds the bytes in memory
     std::filesystem::path temp_;  // empty while the temporary file has no name
     std::uint64_t unstarted_ = 0;  // bytes written since the disk was last started on them
 };

@@ -172,7 +172,7 @@ CSingleDocTemplate::OpenResult CSingleDocTemplate::ReadDocument(CDocument& doc, 
 }
 
 BOOL CSingleDocTemplate::WriteDocument(CDocument& doc, const std::filesystem::path& path) {
-    CSafeSaveFile file;
+    CSafeSaveFile file(CSafeSaveFile::toDisk, CSafeSaveFile::usersFile);
     CFileException fe;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &fe)) {
         AfxMessageBox(AfxFormatString(kCannotSave, FromFsPath(path)), MB_ICONEXCLAMATION);

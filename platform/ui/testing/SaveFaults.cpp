@@ -71,6 +71,11 @@ public:
                 return std::string("cannot remount read-only: ") + std::strerror(errno);
             return "";
         }
+        // A writable file in a read-only folder is written over in place, as a user expects, so
+        // without the mount its files are made read-only too.
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+            if (::chmod(entry.path().c_str(), 0444) != 0) return std::string("chmod: ") + std::strerror(errno);
         return ::chmod(path_.c_str(), 0555) == 0 ? "" : std::string("chmod: ") + std::strerror(errno);
     }
 

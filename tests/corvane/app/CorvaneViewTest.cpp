@@ -815,6 +815,34 @@ TEST_F(CorvaneViewTest, CsvExportWritesTheRowsAsShown) {
     EXPECT_EQ(driver->messages[0].flags & MB_ICONWARNING, UINT(MB_ICONWARNING));
 }
 
+// The CSV file is the user's: one reached through a link or with a second hard link is written
+// where the user keeps it, the link and the other name left as they are.
+TEST_F(CorvaneViewTest, CsvExportWritesThroughALinkAndKeepsHardLinks) {
+    AddTape(*doc, {.manageNo = "M1", .title = "first"});
+    Reopen();
+    const fs::path dir = program.Home();
+    fs::create_directories(dir / "kept");
+    std::ofstream(dir / "kept" / "list.csv") << "old";
+    fs::create_symlink("kept/list.csv", dir / "linked.csv");
+    std::ofstream(dir / "hard.csv") << "old";
+    fs::create_hard_link(dir / "hard.csv", dir / "kept" / "other-name.csv");
+    for (const char* name : {"linked.csv", "hard.csv"}) {
+        driver->files.push_back((dir / name).string());
+        driver->answers.push_back(IDYES);  // replace it
+        Send(ID_FILE_OUTPUT_CSV);
+        driver->answers.clear();
+    }
+    ASSERT_EQ(driver->messages.size(), 2u) << "nothing but the questions to replace";
+    EXPECT_EQ(driver->messages[0].text, (dir / "linked.csv").string() + " は既に存在します。\n上書きしますか?");
+    EXPECT_EQ(driver->messages[1].text, (dir / "hard.csv").string() + " は既に存在します。\n上書きしますか?");
+    EXPECT_TRUE(fs::is_symlink(dir / "linked.csv"));
+    const std::string csv = ReadFile(dir / "kept" / "list.csv");
+    EXPECT_EQ(csv.rfind(CP932("ビデオテープリストNo.,"), 0), 0u) << csv;
+    EXPECT_EQ(ReadFile(dir / "hard.csv"), csv);
+    EXPECT_EQ(ReadFile(dir / "kept" / "other-name.csv"), csv);
+    EXPECT_TRUE(fs::equivalent(dir / "hard.csv", dir / "kept" / "other-name.csv"));
+}
+
 // Sending: the dialog's options as the user ticks them, and the transfer file they produce.
 TEST_F(CorvaneViewTest, SendingWritesTheTransferFileFromTheChosenOptions) {
     AddTape(*doc, {.manageNo = "M1", .title = "TT", .useTime = 90, .date = "2024/02/03"});
