@@ -1,6 +1,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -10,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 
+#include "platform/base/BackgroundChildren.h"
 #include "platform/base/CProfile.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/CResources.h"
@@ -168,6 +170,8 @@ DrawFileFn CWinApp::FileDrawerForPrinting() const { return {}; }
 
 int CWinApp::ExitInstance() {
     SaveRecentFiles();
+    // A desktop database the start-up began to refresh is left whole, unless its tool hangs.
+    WaitForBackgroundChildren(std::chrono::seconds(2));
     return m_bShellCommandFailed ? 1 : 0;
 }
 

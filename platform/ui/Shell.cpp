@@ -12,6 +12,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include "platform/base/BackgroundChildren.h"
 #include "platform/base/CSafeSaveFile.h"
 #include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
@@ -85,12 +86,8 @@ bool OnPath(const char* tool) {
     return false;
 }
 
-void RunQuietly(const char* tool, const fs::path& arg) {
-    if (!OnPath(tool)) return;
-    const std::string a = arg.string();
-    const char* argv[] = {tool, a.c_str(), nullptr};
-    wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
-}
+// A database that is slow to build never holds the program up; the end waits for it a little.
+void RunQuietly(const char* tool, const fs::path& arg) { StartInBackground({tool, arg.string()}); }
 
 bool Executable(const fs::path& p) {
     std::error_code ec;

@@ -30,7 +30,8 @@ ShellFileType ShellFileTypeOf(const std::string& exeName, UINT nIDResource, cons
 
 // Writes the shared-mime-info package and the desktop entry of the type under the data folder
 // data (".../share") when they are missing or differ; with refresh, then refreshes the desktop's
-// databases when their tools are installed. True when something was written.
+// databases when their tools are installed, in the background (WaitForBackgroundChildren waits
+// for them). True when something was written.
 bool WriteShellFileType(const ShellFileType& type, const std::filesystem::path& data, bool refresh);
 
 // The desktop entry an installation put in place for the program, empty when none: in the

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -128,6 +132,38 @@ void TypeText(wxWindow* control, const char* utf8) {
     RunPendingEvents();
 }
 
+std::vector<int> RunningChildren() {
+    std::vector<int> children;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), {});
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        int ppid = 0;
+        if (!(rest >> state >> ppid)) continue;
+        if (ppid == ::getpid() && state != 'Z' && state != 'X') children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
+bool WaitUntilNoChildRuns(std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!RunningChildren().empty()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        // The loop hears of the ends of the children wx started.
+        if (wxTheApp) wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return true;
+}
+
 std::filesystem::path EnterTestHome(const std::string& name) {
     const auto dir = std::filesystem::temp_directory_path() / ("ostrela-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -152,6 +188,8 @@ CFrameWnd* StartedProgram::Start(CWinApp& app, const std::string& name) {
 
 void StartedProgram::Stop() {
     if (app_) app_->ExitInstance();
+    // The desktop tools the start-up ran, and any program a test had it start, write in the home.
+    EXPECT_TRUE(WaitUntilNoChildRuns(std::chrono::seconds(60))) << "a process the program started still runs";
     if (app_) CDialog::SetDriver(std::move(previousDialogDriver_));
     app_ = nullptr;
     delete driver;

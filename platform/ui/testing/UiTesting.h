@@ -3,6 +3,7 @@
 // message boxes and file pickers from a script, prints on images and records every question, and
 // a dialog driver.
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,13 @@ wxImage CaptureClient(wxWindow* window);
 // Types UTF-8 text into a control as key presses that GTK delivers to that control alone, so a
 // test neither needs the keyboard focus nor types into another test's window on a shared display.
 void TypeText(wxWindow* control, const char* utf8);
+
+// The processes this one started that have not ended (one ended but not yet reaped writes
+// nothing any more).
+std::vector<int> RunningChildren();
+// Waits, running the event loop, until no process this one started runs, at most bound; true
+// when none runs. A test waits so before it removes the folder its children work in.
+bool WaitUntilNoChildRuns(std::chrono::milliseconds bound);
 
 // A fresh folder for a program test: made current, with the profile and the desktop files in it.
 std::filesystem::path EnterTestHome(const std::string& name);

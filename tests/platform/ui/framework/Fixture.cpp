@@ -92,6 +92,7 @@ void UiTest::SetUp() {
 
 void UiTest::TearDown() {
     uitest::RunPendingEvents();
+    EXPECT_TRUE(uitest::WaitUntilNoChildRuns(std::chrono::seconds(60))) << "a process the test started still runs";
     resources::Install(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

@@ -1,10 +1,16 @@
 // Registration of the document type for the user, and finding a sibling program.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "Fixture.h"
+#include "platform/base/BackgroundChildren.h"
 #include "platform/ui/Shell.h"
 
 namespace fixture {
@@ -15,6 +21,12 @@ protected:
     static std::string Read(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool OnPath(const std::string& tool) {
+        std::istringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "");
+        for (std::string dir; std::getline(dirs, dir, ':');)
+            if (!dir.empty() && ::access((dir + "/" + tool).c_str(), X_OK) == 0) return true;
+        return false;
     }
     ShellFileType Type() const {
         ShellFileType t;
@@ -47,6 +59,22 @@ TEST_F(ShellTest, WritesTheTypeAndDesktopEntryOnlyWhenMissingOrChanged) {
     moved.exePath = "/usr/bin/tessaly";
     EXPECT_TRUE(RegisterShellFileType(moved));
     EXPECT_NE(Read(desktop).find("Exec=\"/usr/bin/tessaly\" %f"), std::string::npos);
+}
+
+// The databases are refreshed in the background; once they are waited for, nothing writes in the
+// data folder any more. The test's folder used to go while update-mime-database still wrote there.
+TEST_F(ShellTest, TheRefreshOfTheDatabasesCanBeWaitedFor) {
+    ASSERT_TRUE(RegisterShellFileType(Type()));
+    ASSERT_TRUE(WaitForBackgroundChildren(std::chrono::seconds(60)));
+    EXPECT_EQ(uitest::RunningChildren(), std::vector<int>{}) << "a tool still runs after the wait";
+    if (OnPath("update-mime-database")) {
+        EXPECT_TRUE(std::filesystem::exists(dir_ / "data/mime/mime.cache")) << "the database was built";
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_ / "data", ec);
+    EXPECT_FALSE(ec) << ec.message();
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data"));
+    EXPECT_TRUE(WaitForBackgroundChildren(std::chrono::milliseconds(0))) << "none left to wait for";
 }
 
 TEST(MimeType, FollowsTheTypeId) {
