@@ -8,13 +8,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build}
 shift || true
+[[ $dir == /* ]] || dir=$root/$dir
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$dir" "$@"
 jobs=$(nproc 2>/dev/null || echo 2)
 run=$(mktemp -d "${TMPDIR:-/tmp}/ostrela-test.XXXXXX")
 mkdir -p "$run/tmp" "$run/config"
 export TMPDIR=$run/tmp XDG_CONFIG_HOME=$run/config
-cd "$root/$dir"
+cd "$dir"
 status=0
 # -noreset: a server whose last client left resets, and a program that connects then is
 # turned away; early in a run the shared display often has a single client.

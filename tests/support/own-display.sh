@@ -6,6 +6,17 @@
 # count), and for the benchmarks that show windows.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+# A GoogleTest filter that runs no test, for example after a rename, would pass unseen.
+for arg in "${@:2}"; do
+  case $arg in
+    --gtest_filter=*)
+      if ! "$1" "$arg" --gtest_list_tests | grep -q '^  '; then
+        echo "own-display.sh: no test of $1 matches ${arg#--gtest_filter=}" >&2
+        exit 1
+      fi
+      ;;
+  esac
+done
 # shellcheck source=tests/roads/display.sh
 . "$here/../roads/display.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/own-display.XXXXXX") || exit 1
