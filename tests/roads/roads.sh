@@ -55,6 +55,14 @@ road_cleanup() {
     while kill -0 "$p" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
     kill -KILL "$p" 2>/dev/null
   done
+  # A tool a program started in the background (a refresh of the desktop's databases) outlives
+  # a killed program; it names the scratch folder on its command line.
+  end=$((SECONDS + 10))
+  while pids=$(pgrep -f -- "$work/" | grep -vx "$$"); [ -n "$pids" ] && [ "$SECONDS" -lt "$end" ]; do
+    # shellcheck disable=SC2086
+    kill $pids 2>/dev/null
+    sleep 0.1
+  done
   display_stop
   if [ "$rc" -eq 0 ]; then
     cd / && rm -rf "$work"
