@@ -7,29 +7,6 @@
 
 namespace {
 
-// One kind's side of the template.
-struct TemplateKind {
-    const CRectArray& arLabelRect;
-    const CRectArray& arTextRect;
-};
-
-TemplateKind TitleOf(const CLabelSheetTemplate& t) { return {t.arLabelRectTitle, t.arTextRectTitle}; }
-TemplateKind ContentsOf(const CLabelSheetTemplate& t) { return {t.arLabelRectContents, t.arTextRectContents}; }
-
-void RemoveArea(CTessalyDoc& doc, bool bTitle, int i) {
-    if (bTitle)
-        doc.RemoveTitleArea(i);
-    else
-        doc.RemoveContentsArea(i);
-}
-
-void LayoutLabel(CTessalyDoc& doc, bool bTitle, int i) {
-    if (bTitle)
-        doc.LayoutTitleLabel(i);
-    else
-        doc.LayoutContentsLabel(i);
-}
-
 // Resizes a kept per-label layout to n labels; added labels take the kind's layout.
 void FitLabelLayouts(CIntArray& ar, int n, int nDefault) {
     if (ar.GetSize() > n) ar.SetSize(n);
@@ -82,7 +59,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
     doc.bUseTemplateTextRect = bUse ? 1 : 0;
 
     CTessalyDoc::Kind kinds[] = {doc.TitleKind(), doc.ContentsKind()};
-    const TemplateKind tkinds[] = {TitleOf(tpl), ContentsOf(tpl)};
+    const CLabelSheetTemplate::ConstKind tkinds[] = {tpl.TitleKind(), tpl.ContentsKind()};
     const BOOL bWasVertical[] = {bWasVerticalTitle, bWasVerticalContents};
 
     for (int n = 0; n < 2; ++n) {
@@ -96,7 +73,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             k.nCurLabel = 1;
         } else {
             k.nCurLabel = 0;
-            while (!k.arText.IsEmpty()) RemoveArea(doc, k.bTitle, k.arText.GetUpperBound());
+            while (!k.arText.IsEmpty()) doc.RemoveArea(k, k.arText.GetUpperBound());
         }
         // Template application turns vertical text to 900, unlike the label sheet dialog.
         const LONG nDirection = k.bVertical ? 900 : 0;
@@ -128,7 +105,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         const int nLabels = k.arLabelRect.GetSize();
         for (int i = 0; i < k.arLabelNo.GetSize();) {
             if (k.arLabelNo[i] > nLabels)
-                RemoveArea(doc, k.bTitle, i);
+                doc.RemoveArea(k, i);
             else
                 ++i;
         }
@@ -139,7 +116,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         k.arTextRectLabelNo.RemoveAll();
     };
     // The default areas, designed inside label 1, with label number 1.
-    auto takeDefaults = [](CTessalyDoc::Kind& k, const TemplateKind& t) {
+    auto takeDefaults = [](CTessalyDoc::Kind& k, const CLabelSheetTemplate::ConstKind& t) {
         k.arTextRect = t.arTextRect;
         k.arTextRectLabelNo.RemoveAll();
         k.arTextRectLabelNo.InsertAt(0, 1, t.arTextRect.GetSize());
@@ -150,9 +127,9 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             emptyRects(k);
             if (bUse && !tkinds[n].arTextRect.IsEmpty()) {
                 takeDefaults(k, tkinds[n]);
-                k.bTitle ? doc.FitTitleAreas() : doc.FitContentsAreas();
+                doc.FitAreas(k);
             } else {
-                k.bTitle ? doc.LayoutTitleTextRects() : doc.LayoutContentsTextRects();
+                doc.LayoutTextRects(k);
             }
         }
     } else if (bUse) {
@@ -162,24 +139,16 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             emptyRects(k);
             if (!tkinds[n].arTextRect.IsEmpty() && nLabels > 0) {
                 takeDefaults(k, tkinds[n]);
-                k.arWorkTextRect.RemoveAll();
-                for (int i = 1; i <= nLabels; ++i) {
-                    if (k.bTitle)
-                        doc.ReplicateTitleTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-                    else
-                        doc.ReplicateContentsTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-                }
-                k.arTextRect = k.arWorkTextRect;
-                for (int i = 1; i <= nLabels; ++i)
-                    k.bTitle ? doc.FitTitleAreasOfLabel(i) : doc.FitContentsAreasOfLabel(i);
+                doc.ReplicateToEveryLabel(k);
+                for (int i = 1; i <= nLabels; ++i) doc.FitAreasOfLabel(k, i);
             } else {
-                for (int i = 1; i <= nLabels; ++i) LayoutLabel(doc, k.bTitle, i);
+                for (int i = 1; i <= nLabels; ++i) doc.LayoutLabel(k, i);
             }
         }
     } else {
         for (CTessalyDoc::Kind& k : kinds) emptyRects(k);
         for (CTessalyDoc::Kind& k : kinds)
-            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) LayoutLabel(doc, k.bTitle, i);
+            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) doc.LayoutLabel(k, i);
     }
 
     // Every text keeps a rectangle to be drawn in, at the sheet's top left.

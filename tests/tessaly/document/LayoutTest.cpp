@@ -41,16 +41,15 @@ struct KindUnderTest {
         (bTitle ? d.nMarginRightTitle : d.nMarginRightContents) = right;
     }
 
-    void Layout() { bTitle ? d.LayoutTitleTextRects() : d.LayoutContentsTextRects(); }
-    void LayoutLabel(int l) { bTitle ? d.LayoutTitleLabel(l) : d.LayoutContentsLabel(l); }
-    void Fit() { bTitle ? d.FitTitleAreas() : d.FitContentsAreas(); }
-    void FitOfLabel(int l) { bTitle ? d.FitTitleAreasOfLabel(l) : d.FitContentsAreasOfLabel(l); }
-    void Replicate(CRect f, CRect t, int l) {
-        bTitle ? d.ReplicateTitleTextRects(f, t, l) : d.ReplicateContentsTextRects(f, t, l);
-    }
-    void Reorder() { bTitle ? d.ReorderTitleTextRects() : d.ReorderContentsTextRects(); }
-    void Move(CRect f, CRect t, int l) { bTitle ? d.MoveTitleTextRects(f, t, l) : d.MoveContentsTextRects(f, t, l); }
-    void Add(int l) { bTitle ? d.AddTitleArea(l) : d.AddContentsArea(l); }
+    CTessalyDoc::Kind K() { return d.KindOf(bTitle); }
+    void Layout() { d.LayoutTextRects(K()); }
+    void LayoutLabel(int l) { d.LayoutLabel(K(), l); }
+    void Fit() { d.FitAreas(K()); }
+    void FitOfLabel(int l) { d.FitAreasOfLabel(K(), l); }
+    void Replicate(CRect f, CRect t, int l) { d.ReplicateTextRects(K(), f, t, l); }
+    void Reorder() { d.ReorderTextRects(K()); }
+    void Move(CRect f, CRect t, int l) { d.MoveTextRects(K(), f, t, l); }
+    void Add(int l) { d.AddArea(K(), l); }
     int AreaCount() { return texts().GetSize(); }
 
     // A kind with the given labels, margins 10, no areas or rects, not modified.
