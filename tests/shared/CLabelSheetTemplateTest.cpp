@@ -151,21 +151,43 @@ TEST(CLabelSheetTemplate, ARoundTripReproducesEveryMember) {
     EXPECT_EQ(Store(back), bytes);
 }
 
+// Loading bytes throws and leaves a filled template as it was, through Serialize and through Read.
+void ExpectRejected(const std::string& bytes, const std::string& why) {
+    SCOPED_TRACE(why);
+    CLabelSheetTemplate filled = Filled();
+    const std::string good = Store(filled);
+    CLabelSheetTemplate target = Filled();
+    EXPECT_THROW(Load(target, bytes), CArchiveException);
+    EXPECT_EQ(Store(target), good);
+    CMemFile file(bytes);
+    EXPECT_FALSE(target.Read(file));  // the reader the programs call shows nothing and keeps it too
+    EXPECT_EQ(Store(target), good);
+}
+
 TEST(CLabelSheetTemplate, ADamagedFileFailsAndChangesNothing) {
     CLabelSheetTemplate t = Filled();
     const std::string good = Store(t);
-    auto expectRejected = [&](const std::string& bytes, const std::string& why) {
-        SCOPED_TRACE(why);
-        CLabelSheetTemplate target = Filled();
-        EXPECT_THROW(Load(target, bytes), CArchiveException);
-        EXPECT_EQ(Store(target), good);
-        CMemFile file(bytes);
-        EXPECT_FALSE(target.Read(file));  // the reader the programs call shows nothing and keeps it too
-        EXPECT_EQ(Store(target), good);
-    };
-    for (std::size_t n = 0; n < good.size(); n += 5) expectRejected(good.substr(0, n), "truncated");
+    for (std::size_t n = 0; n < good.size(); n += 5) ExpectRejected(good.substr(0, n), "truncated");
     for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "rejected"))
-        expectRejected(ReadFile(entry.path()), entry.path().filename().string());
+        ExpectRejected(ReadFile(entry.path()), entry.path().filename().string());
+}
+
+// One kind's ruled lines with an end more than starts: the other kind's lines cannot make up for it.
+TEST(CLabelSheetTemplate, ARuledLineEndWithoutItsStartIsRefusedInEitherKind) {
+    struct Case {
+        const char* file;
+        CPointArray CLabelSheetTemplate::*arEnd;
+    } cases[] = {
+        {"title-ruled-line-end-without-its-start.kzt", &CLabelSheetTemplate::arEndPointTitle},
+        {"contents-ruled-line-end-without-its-start.kzt", &CLabelSheetTemplate::arEndPointContents},
+    };
+    for (const Case& c : cases) {
+        CLabelSheetTemplate t = Filled();
+        (t.*c.arEnd).Add(CPoint(9, -10));
+        const std::string bytes = Store(t);
+        EXPECT_EQ(bytes, ReadFile(DataDir() / "rejected" / c.file)) << c.file;
+        ExpectRejected(bytes, c.file);
+    }
 }
 
 }  // namespace
