@@ -29,41 +29,27 @@ bool HasTemplateTextRects(const CLabelSheetTemplate& tpl) {
 }
 
 void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTextRects, const CString& strFileName) {
-    const BOOL bWasVerticalTitle = doc.bVerticalTitle, bWasVerticalContents = doc.bVerticalContents;
-
     doc.rcSheet = tpl.rcSheet;
-    doc.arLabelRectTitle = tpl.arLabelRectTitle;
-    doc.arLabelRectContents = tpl.arLabelRectContents;
-    doc.nMarginTopTitle = tpl.nMarginTopTitle;
-    doc.nMarginBottomTitle = tpl.nMarginBottomTitle;
-    doc.nMarginLeftTitle = tpl.nMarginLeftTitle;
-    doc.nMarginRightTitle = tpl.nMarginRightTitle;
-    doc.nMarginTopContents = tpl.nMarginTopContents;
-    doc.nMarginBottomContents = tpl.nMarginBottomContents;
-    doc.nMarginLeftContents = tpl.nMarginLeftContents;
-    doc.nMarginRightContents = tpl.nMarginRightContents;
-    doc.arStartPointTitle = tpl.arStartPointTitle;
-    doc.arEndPointTitle = tpl.arEndPointTitle;
-    doc.arStartPointContents = tpl.arStartPointContents;
-    doc.arEndPointContents = tpl.arEndPointContents;
-    doc.bVerticalContents = tpl.bVerticalContents;
-    doc.bRoundCornerTitle = tpl.bRoundCornerTitle;
-    doc.bVerticalTitle = tpl.bVerticalTitle;
-    doc.bPrintKeisennContents = tpl.bPrintKeisennContents;
-    doc.bPrintFrameTitle = tpl.bPrintFrameTitle;
-    doc.bPrintFrameContents = tpl.bPrintFrameContents;
-    doc.bRoundCornerContents = tpl.bRoundCornerContents;
-    doc.bPrintKeisennTitle = tpl.bPrintKeisennTitle;
-
     const bool bUse = bUseTextRects && HasTemplateTextRects(tpl);
     doc.bUseTemplateTextRect = bUse ? 1 : 0;
 
     CTessalyDoc::Kind kinds[] = {doc.TitleKind(), doc.ContentsKind()};
     const CLabelSheetTemplate::ConstKind tkinds[] = {tpl.TitleKind(), tpl.ContentsKind()};
-    const BOOL bWasVertical[] = {bWasVerticalTitle, bWasVerticalContents};
-
+    const BOOL bWasVertical[] = {doc.bVerticalTitle, doc.bVerticalContents};
     for (int n = 0; n < 2; ++n) {
         CTessalyDoc::Kind& k = kinds[n];
+        const CLabelSheetTemplate::ConstKind& t = tkinds[n];
+        k.arLabelRect = t.arLabelRect;
+        k.nMarginTop = t.nMarginTop;
+        k.nMarginBottom = t.nMarginBottom;
+        k.nMarginLeft = t.nMarginLeft;
+        k.nMarginRight = t.nMarginRight;
+        k.arStartPoint = t.arStartPoint;
+        k.arEndPoint = t.arEndPoint;
+        k.bVertical = t.bVertical;
+        k.bRoundCorner = t.bRoundCorner;
+        k.bPrintKeisenn = t.bPrintKeisenn;
+        k.bPrintFrame = t.bPrintFrame;
         // A turned layout: what were rows are columns now.
         if (k.bVertical != bWasVertical[n]) {
             std::swap(k.nRows, k.nCols);

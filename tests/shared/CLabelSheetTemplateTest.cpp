@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/base/CFile.h"
 
@@ -87,6 +88,45 @@ TEST(CLabelSheetTemplate, AnUnfilledTemplateIsEmptyAnd164Bytes) {
         for (int i = 0; i < 32; ++i) counts += std::string(2, '\0');
         return counts;
     }());
+}
+
+// Filled numbers the switches in file order: title and contents alternate from bVertical on.
+TEST(CLabelSheetTemplate, AKindsViewIsThatKindsMembers) {
+    CLabelSheetTemplate t = Filled();
+    const CLabelSheetTemplate& c = t;
+    struct Case {
+        CLabelSheetTemplate::ConstKind k;
+        bool bTitle;
+        const CRectArray& arLabelRect;
+        const CRectArray& arTextRect;
+        const CPointArray& arStartPoint;
+        const CPointArray& arEndPoint;
+        int nMargin, nSwitch;  // the first margin's and the first switch's number
+    } cases[] = {
+        {c.TitleKind(), true, t.arLabelRectTitle, t.arTextRectTitle, t.arStartPointTitle, t.arEndPointTitle, 1, 9},
+        {c.ContentsKind(), false, t.arLabelRectContents, t.arTextRectContents, t.arStartPointContents,
+         t.arEndPointContents, 5, 10},
+    };
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.bTitle ? "title" : "contents");
+        const CLabelSheetTemplate::ConstKind& k = e.k;
+        EXPECT_EQ(k.bTitle, e.bTitle);
+        EXPECT_EQ(&k.arLabelRect, &e.arLabelRect);
+        EXPECT_EQ(&k.arTextRect, &e.arTextRect);
+        EXPECT_EQ(&k.arStartPoint, &e.arStartPoint);
+        EXPECT_EQ(&k.arEndPoint, &e.arEndPoint);
+        EXPECT_EQ((std::vector<int>{k.nMarginTop, k.nMarginBottom, k.nMarginLeft, k.nMarginRight}),
+                  (std::vector<int>{e.nMargin, e.nMargin + 1, e.nMargin + 2, e.nMargin + 3}));
+        EXPECT_EQ((std::vector<int>{k.bVertical, k.bPrintFrame, k.bRoundCorner, k.bPrintKeisenn}),
+                  (std::vector<int>{e.nSwitch, e.nSwitch + 2, e.nSwitch + 4, e.nSwitch + 6}));
+    }
+    // The writable view of a kind writes that kind's members.
+    t.KindOf(false).nMarginBottom = 99;
+    t.KindOf(true).arEndPoint.Add(CPoint(9, -10));
+    EXPECT_EQ(t.nMarginBottomContents, 99);
+    EXPECT_EQ(t.nMarginBottomTitle, 2);
+    EXPECT_EQ(t.arEndPointTitle.GetSize(), 2);
+    EXPECT_EQ(t.arEndPointContents.GetSize(), 1);
 }
 
 TEST(CLabelSheetTemplate, EachLabelTextAreaAndRuledLineAdds16Bytes) {
