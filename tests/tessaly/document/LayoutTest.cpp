@@ -379,9 +379,9 @@ TEST(Layout, ReplicatingLabelOneOntoEveryLabelKeepsAreasAndRectsParallel) {
         k.d.nEditMode = 1;
         k.d.ResetLabelArrays();
         k.LayoutLabel(1);
-        k.work().RemoveAll();
-        for (int l = 1; l <= k.labelRects().GetSize(); ++l) k.Replicate(k.labelRects()[0], k.labelRects()[l - 1], l);
-        k.rects().Copy(k.work());
+        k.work().Add(CRect(1, -1, 2, -2));  // left from an earlier replication
+        k.d.ReplicateToEveryLabel(k.K());
+        EXPECT_EQ(k.work().vec(), k.rects().vec());
         for (int l = 1; l <= k.labelRects().GetSize(); ++l) k.FitOfLabel(l);
         EXPECT_EQ(k.rects().vec(), (Rects{{10, -10, 90, -50}, {10, -50, 90, -90}, {10, -210, 90, -250},
                                           {10, -250, 90, -290}, {210, -210, 290, -250}, {210, -250, 290, -290}}));
