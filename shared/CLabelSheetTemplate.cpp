@@ -57,6 +57,18 @@ void CLabelSheetTemplate::Transfer(CArchive& ar) {
     }
 }
 
+#define OSTRELA_KIND(K, isTitle)                                                                      \
+    {                                                                                                  \
+        isTitle, arLabelRect##K, arTextRect##K, arStartPoint##K, arEndPoint##K, nMarginTop##K,        \
+            nMarginBottom##K, nMarginLeft##K, nMarginRight##K, bVertical##K, bPrintFrame##K,           \
+            bRoundCorner##K, bPrintKeisenn##K                                                          \
+    }
+CLabelSheetTemplate::Kind CLabelSheetTemplate::TitleKind() { return OSTRELA_KIND(Title, true); }
+CLabelSheetTemplate::Kind CLabelSheetTemplate::ContentsKind() { return OSTRELA_KIND(Contents, false); }
+CLabelSheetTemplate::ConstKind CLabelSheetTemplate::TitleKind() const { return OSTRELA_KIND(Title, true); }
+CLabelSheetTemplate::ConstKind CLabelSheetTemplate::ContentsKind() const { return OSTRELA_KIND(Contents, false); }
+#undef OSTRELA_KIND
+
 void CLabelSheetTemplate::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         Transfer(ar);

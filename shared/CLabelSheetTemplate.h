@@ -63,6 +63,32 @@ public:
     CStringArray arReserved8Str;
     int nReserved5 = 0;
 
+    // The members of one label kind (Title = spine labels, Contents = face labels), so that one
+    // piece of code serves both. ConstKind is the view of a const template.
+    template <class Rects, class Points, class Int>
+    struct BasicKind {
+        bool bTitle;
+        Rects& arLabelRect;
+        Rects& arTextRect;
+        Points& arStartPoint;
+        Points& arEndPoint;
+        Int& nMarginTop;
+        Int& nMarginBottom;
+        Int& nMarginLeft;
+        Int& nMarginRight;
+        Int& bVertical;
+        Int& bPrintFrame;
+        Int& bRoundCorner;
+        Int& bPrintKeisenn;
+    };
+    using Kind = BasicKind<CRectArray, CPointArray, int>;
+    using ConstKind = BasicKind<const CRectArray, const CPointArray, const int>;
+    Kind TitleKind();
+    Kind ContentsKind();
+    ConstKind TitleKind() const;
+    ConstKind ContentsKind() const;
+    Kind KindOf(bool bTitle) { return bTitle ? TitleKind() : ContentsKind(); }
+
 private:
     void Transfer(CArchive& ar);
 };

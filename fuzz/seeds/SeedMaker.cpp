@@ -77,7 +77,7 @@ void LabelFiles() {
     doc.ResetLabelArrays();
     for (int l = 1; l <= doc.arLabelRectTitle.GetSize(); ++l) {
         for (int r = 0; r < 4; ++r) {
-            doc.InsertTitleArea(doc.arTextTitle.GetSize(), Text("背ラベルの文字列 ", l * 10 + r), l);
+            doc.InsertArea(doc.TitleKind(), doc.arTextTitle.GetSize(), Text("背ラベルの文字列 ", l * 10 + r), l);
             const CRect& rc = doc.arLabelRectTitle[l - 1];
             doc.arTextRectTitle.Add(CRect(rc.left, rc.top - r * 13, rc.right, rc.top - r * 13 - 12));
             doc.arTextRectLabelNoTitle.Add(l);
@@ -85,7 +85,7 @@ void LabelFiles() {
     }
     for (int l = 1; l <= doc.arLabelRectContents.GetSize(); ++l) {
         for (int r = 0; r < 3; ++r) {
-            doc.InsertContentsArea(doc.arTextContents.GetSize(), Text("表ラベルの内容 ", l * 10 + r), l);
+            doc.InsertArea(doc.ContentsKind(), doc.arTextContents.GetSize(), Text("表ラベルの内容 ", l * 10 + r), l);
             const CRect& rc = doc.arLabelRectContents[l - 1];
             doc.arTextRectContents.Add(CRect(rc.left, rc.top - r * 18, rc.right, rc.top - r * 18 - 17));
             doc.arTextRectLabelNoContents.Add(l);

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-CTemplateEdit::Kind CTemplateEdit::KindOf(CLabelSheetTemplate& t, int nKind) {
-    if (nKind == 1) return {t.arLabelRectContents, t.arTextRectContents, t.arStartPointContents, t.arEndPointContents};
-    return {t.arLabelRectTitle, t.arTextRectTitle, t.arStartPointTitle, t.arEndPointTitle};
-}
-
 double CTemplateEdit::GetDistance(int x1, int y1, int x2, int y2) {
     const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
     return std::sqrt(dx * dx + dy * dy);

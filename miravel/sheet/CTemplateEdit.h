@@ -10,14 +10,9 @@
 
 class CTemplateEdit {
 public:
-    // The arrays of one label kind: 0 title, 1 contents.
-    struct Kind {
-        CRectArray& arLabelRect;
-        CRectArray& arTextRect;
-        CPointArray& arStartPoint;
-        CPointArray& arEndPoint;
-    };
-    static Kind KindOf(CLabelSheetTemplate& t, int nKind);
+    // The members of one label kind: nKind 0 title, 1 contents.
+    using Kind = CLabelSheetTemplate::Kind;
+    static Kind KindOf(CLabelSheetTemplate& t, int nKind) { return t.KindOf(nKind != 1); }
 
     static double GetDistance(int x1, int y1, int x2, int y2);
     // P lies on the line S–E when the way through P is less than half a unit longer: a thin

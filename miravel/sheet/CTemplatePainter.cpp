@@ -9,30 +9,8 @@ constexpr COLORREF kMarginGrey = RGB(204, 204, 204);
 constexpr int kCorner = 30;     // the corner ellipse of rounded label frames, both diameters
 constexpr int kEndCircle = 10;  // radius of the circles at a selected ruled line's ends: 1 mm
 
-// One label kind's drawable members: title first, then contents, wherever both are drawn.
-struct Kind {
-    const CRectArray& arLabelRect;
-    const CRectArray& arTextRect;
-    const CPointArray& arStartPoint;
-    const CPointArray& arEndPoint;
-    int nMarginTop, nMarginBottom, nMarginLeft, nMarginRight;
-    BOOL bRoundCorner;
-    const char* labelPrefix;
-    const char* areaPrefix;
-    const char* keisennPrefix;
-};
-
-Kind TitleKind(const CLabelSheetTemplate& t) {
-    return {t.arLabelRectTitle, t.arTextRectTitle, t.arStartPointTitle, t.arEndPointTitle,
-            t.nMarginTopTitle, t.nMarginBottomTitle, t.nMarginLeftTitle, t.nMarginRightTitle,
-            t.bRoundCornerTitle, "LT", "T", "KT"};
-}
-
-Kind ContentsKind(const CLabelSheetTemplate& t) {
-    return {t.arLabelRectContents, t.arTextRectContents, t.arStartPointContents, t.arEndPointContents,
-            t.nMarginTopContents, t.nMarginBottomContents, t.nMarginLeftContents, t.nMarginRightContents,
-            t.bRoundCornerContents, "LC", "C", "KC"};
-}
+// Title first, then contents, wherever both are drawn.
+using Kind = CLabelSheetTemplate::ConstKind;
 
 // A line is drawn only where both of its points exist.
 int LineCount(const Kind& k) { return static_cast<int>(std::min(k.arStartPoint.GetSize(), k.arEndPoint.GetSize())); }
@@ -116,7 +94,7 @@ void KeisennNumbers(CDC& dc, const Kind& k) {
     dc.SetTextColor(kWhite);
     for (int i = 0; i < LineCount(k); ++i) {
         const CPoint m = CTemplatePainter::Midpoint(k.arStartPoint[i], k.arEndPoint[i]);
-        dc.TextOut(m.x, m.y, Numbered(k.keisennPrefix, i + 1));
+        dc.TextOut(m.x, m.y, Numbered(k.bTitle ? "KT" : "KC", i + 1));
     }
 }
 
@@ -198,23 +176,22 @@ void CTemplatePainter::OnEraseBkgnd(CDC& dc) {
 
 std::optional<CRect> CTemplatePainter::OnDraw(CDC& dc, const CLabelSheetTemplate& t, const CTemplateSelection& sel,
                                               const CMiravelViewState& st) {
-    const Kind title = TitleKind(t), contents = ContentsKind(t);
-    const Kind* kinds[] = {&title, &contents};
+    const Kind kinds[] = {t.TitleKind(), t.ContentsKind()};
     if (!dc.IsPrinting()) WhiteSheet(dc, t.rcSheet);
     ClipToSheet(dc, t.rcSheet);
     if (st.bShowGrid) Grid(dc, t.rcSheet);
-    for (const Kind* k : kinds) FrameBands(dc, *k);
+    for (const Kind& k : kinds) FrameBands(dc, k);
 
     CPen penOutline(PS_SOLID, 1, RGB(102, 102, 102));
     CPen penTextRect(PS_DOT, 1, RGB(153, 153, 153));
     CPen* oldPen = dc.SelectObject(&penOutline);
     CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-    for (const Kind* k : kinds) FrameOutlines(dc, *k);
-    for (const Kind* k : kinds)
-        for (int i = 0; i < LineCount(*k); ++i) Line(dc, k->arStartPoint[i], k->arEndPoint[i]);
+    for (const Kind& k : kinds) FrameOutlines(dc, k);
+    for (const Kind& k : kinds)
+        for (int i = 0; i < LineCount(k); ++i) Line(dc, k.arStartPoint[i], k.arEndPoint[i]);
     dc.SelectObject(&penTextRect);
-    for (const Kind* k : kinds)
-        for (int i = 0; i < k->arTextRect.GetSize(); ++i) dc.Rectangle(&k->arTextRect[i]);
+    for (const Kind& k : kinds)
+        for (int i = 0; i < k.arTextRect.GetSize(); ++i) dc.Rectangle(&k.arTextRect[i]);
 
     if (!sel.arSelRect.empty()) {
         CPen green(PS_DOT, 1, RGB(0, 255, 0)), blue(PS_DOT, 1, RGB(0, 0, 255));
@@ -230,15 +207,15 @@ std::optional<CRect> CTemplatePainter::OnDraw(CDC& dc, const CLabelSheetTemplate
     const int nBkMode = dc.GetBkMode();
     const COLORREF bk = dc.GetBkColor(), text = dc.GetTextColor();
     if (st.bShowLabelNumber)
-        for (const Kind* k : kinds) Numbers(dc, RGB(0, 255, 0), k->arLabelRect, k->labelPrefix);
+        for (const Kind& k : kinds) Numbers(dc, RGB(0, 255, 0), k.arLabelRect, k.bTitle ? "LT" : "LC");
     if (st.bShowAreaNumber)
-        for (const Kind* k : kinds) Numbers(dc, RGB(0, 0, 255), k->arTextRect, k->areaPrefix);
+        for (const Kind& k : kinds) Numbers(dc, RGB(0, 0, 255), k.arTextRect, k.bTitle ? "T" : "C");
     if (st.bShowKeisennNumber)
-        for (const Kind* k : kinds) KeisennNumbers(dc, *k);
+        for (const Kind& k : kinds) KeisennNumbers(dc, k);
     dc.SetBkColor(kWhite);
     dc.SetBkMode(TRANSPARENT);
 
-    const std::optional<CRect> rcTracker = Selection(dc, title, contents, sel, st.nTrackerStyle);
+    const std::optional<CRect> rcTracker = Selection(dc, kinds[0], kinds[1], sel, st.nTrackerStyle);
     dc.SetBkMode(nBkMode);
     dc.SetBkColor(bk);
     dc.SetTextColor(text);

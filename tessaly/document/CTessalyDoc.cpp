@@ -251,13 +251,13 @@ BOOL CTessalyDoc::OnNewDocument() {
     AppendCells(title.InnerRect(1), nRowsTitle, nColsTitle, arTextRectTitle);
     for (int i = 0; i < arTextRectTitle.GetSize(); ++i) {
         arTextRectLabelNoTitle.Add(1);
-        AddTitleArea(1);
+        AddArea(title, 1);
     }
     Kind contents = ContentsKind();
     AppendCells(contents.InnerRect(1), nRowsContents, nColsContents, arTextRectContents);
     for (int i = 0; i < arTextRectContents.GetSize(); ++i) {
         arTextRectLabelNoContents.Add(1);
-        AddContentsArea(1);
+        AddArea(contents, 1);
     }
 
     arStartPointTitle.RemoveAll();
@@ -284,9 +284,9 @@ void CTessalyDoc::ResetLabelArrays() {
 // The one insert routine over the twenty-four per-area arrays of a kind: one step per array,
 // so inserting many areas stays linear.
 void CTessalyDoc::InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText,
-                              LONG lfHeight) {
+                              LONG lfHeight, const char* faceCp932) {
     if (nCount <= 0) return;
-    const LOGFONT lf = NewAreaFont(lfHeight, k.bVertical, kDefaultFace);
+    const LOGFONT lf = NewAreaFont(lfHeight, k.bVertical, faceCp932 ? faceCp932 : kDefaultFace);
     k.ForEachAreaArray(strText, lf, nLabelNo, [&](auto& ar, const auto& v) { ar.InsertAt(nAt, v, nCount); });
 }
 
@@ -295,36 +295,15 @@ void CTessalyDoc::RemoveAreas(Kind& k, int nAt, int nCount) {
     k.ForEachAreaArray([&](auto& ar) { ar.RemoveAt(nAt, nCount); });
 }
 
-void CTessalyDoc::AddTitleArea(int nLabelNo) {
-    Kind k = TitleKind();
-    InsertAreas(k, arTextTitle.GetSize(), 1, nLabelNo, CString(), -150);
+void CTessalyDoc::AddArea(Kind k, int nLabelNo) {
+    InsertAreas(k, k.arText.GetSize(), 1, nLabelNo, CString(), k.AddedAreaHeight());
 }
 
-void CTessalyDoc::AddContentsArea(int nLabelNo) {
-    // The content areas that Add makes (those of the new document) start smaller.
-    Kind k = ContentsKind();
-    InsertAreas(k, arTextContents.GetSize(), 1, nLabelNo, CString(), -50);
-}
-
-void CTessalyDoc::InsertTitleArea(int nIndex, const CString& strText, int nLabelNo) {
-    Kind k = TitleKind();
+void CTessalyDoc::InsertArea(Kind k, int nIndex, const CString& strText, int nLabelNo) {
     InsertAreas(k, nIndex, 1, nLabelNo, strText, -150);
 }
 
-void CTessalyDoc::InsertContentsArea(int nIndex, const CString& strText, int nLabelNo) {
-    Kind k = ContentsKind();
-    InsertAreas(k, nIndex, 1, nLabelNo, strText, -150);
-}
-
-void CTessalyDoc::RemoveTitleArea(int nIndex) {
-    Kind k = TitleKind();
-    RemoveAreas(k, nIndex, 1);
-}
-
-void CTessalyDoc::RemoveContentsArea(int nIndex) {
-    Kind k = ContentsKind();
-    RemoveAreas(k, nIndex, 1);
-}
+void CTessalyDoc::RemoveArea(Kind k, int nIndex) { RemoveAreas(k, nIndex, 1); }
 
 void CTessalyDoc::LayoutTextRects(Kind k) {
     k.nPick = -1;
@@ -415,6 +394,12 @@ void CTessalyDoc::ReplicateTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabe
     SetModifiedFlag();
 }
 
+void CTessalyDoc::ReplicateToEveryLabel(Kind k) {
+    k.arWorkTextRect.RemoveAll();
+    for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) ReplicateTextRects(k, k.arLabelRect[0], k.arLabelRect[i - 1], i);
+    k.arTextRect = k.arWorkTextRect;
+}
+
 void CTessalyDoc::MoveTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo) {
     const RectMapping map(rcFrom, rcTo);
     for (CRect& rc : k.arTextRect) rc = map(rc);
@@ -422,33 +407,9 @@ void CTessalyDoc::MoveTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo) 
     SetModifiedFlag();
 }
 
-void CTessalyDoc::LayoutTitleTextRects() { LayoutTextRects(TitleKind()); }
-void CTessalyDoc::LayoutContentsTextRects() { LayoutTextRects(ContentsKind()); }
-void CTessalyDoc::LayoutTitleLabel(int nLabelNo) { LayoutLabel(TitleKind(), nLabelNo); }
-void CTessalyDoc::LayoutContentsLabel(int nLabelNo) { LayoutLabel(ContentsKind(), nLabelNo); }
-void CTessalyDoc::FitTitleAreas(BOOL bReorder) { FitAreas(TitleKind(), bReorder); }
-void CTessalyDoc::FitContentsAreas(BOOL bReorder) { FitAreas(ContentsKind(), bReorder); }
-void CTessalyDoc::FitTitleAreasOfLabel(int nLabelNo) { FitAreasOfLabel(TitleKind(), nLabelNo); }
-void CTessalyDoc::FitContentsAreasOfLabel(int nLabelNo) { FitAreasOfLabel(ContentsKind(), nLabelNo); }
-void CTessalyDoc::ReplicateTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo) {
-    ReplicateTextRects(TitleKind(), rcFrom, rcTo, nLabelNo);
-}
-void CTessalyDoc::ReplicateContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo) {
-    ReplicateTextRects(ContentsKind(), rcFrom, rcTo, nLabelNo);
-}
-void CTessalyDoc::ReorderTitleTextRects() {
-    ReorderVertical(arTextRectTitle, nRowsTitle, nColsTitle);
+void CTessalyDoc::ReorderTextRects(Kind k) {
+    ReorderVertical(k.arTextRect, k.nRows, k.nCols);
     arSelRect.RemoveAll();
-}
-void CTessalyDoc::ReorderContentsTextRects() {
-    ReorderVertical(arTextRectContents, nRowsContents, nColsContents);
-    arSelRect.RemoveAll();
-}
-void CTessalyDoc::MoveTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo) {
-    MoveTextRects(TitleKind(), rcFrom, rcTo, nLabelNo);
-}
-void CTessalyDoc::MoveContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo) {
-    MoveTextRects(ContentsKind(), rcFrom, rcTo, nLabelNo);
 }
 
 void CTessalyDoc::StoreStream(CArchive& ar) {

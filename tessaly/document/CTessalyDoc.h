@@ -36,31 +36,6 @@ public:
 
     void ResetLabelArrays();
 
-    void AddTitleArea(int nLabelNo);
-    void AddContentsArea(int nLabelNo);
-    void InsertTitleArea(int nIndex, const CString& strText, int nLabelNo);
-    void InsertContentsArea(int nIndex, const CString& strText, int nLabelNo);
-    void RemoveTitleArea(int nIndex);
-    void RemoveContentsArea(int nIndex);
-
-    // Text-area layout. None of them refreshes the views; the callers do.
-    void LayoutTitleTextRects();
-    void LayoutContentsTextRects();
-    void LayoutTitleLabel(int nLabelNo);
-    void LayoutContentsLabel(int nLabelNo);
-    // bReorder FALSE keeps the rects' order with vertical writing: they already stand in
-    // reading order when the areas are fitted after a receive.
-    void FitTitleAreas(BOOL bReorder = TRUE);
-    void FitContentsAreas(BOOL bReorder = TRUE);
-    void FitTitleAreasOfLabel(int nLabelNo);
-    void FitContentsAreasOfLabel(int nLabelNo);
-    void ReplicateTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
-    void ReplicateContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
-    void ReorderTitleTextRects();
-    void ReorderContentsTextRects();
-    void MoveTitleTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
-    void MoveContentsTextRects(CRect rcFrom, CRect rcTo, int nLabelNo);
-
     // One-step undo and redo through snapshot files in strTmpFolder.
     void SaveUndoSnapshot();
     void SaveRedoSnapshot();
@@ -286,6 +261,8 @@ public:
             return CRect(rc.left + nMarginLeft, rc.top - nMarginTop, rc.right - nMarginRight,
                          rc.bottom + nMarginBottom);
         }
+        // The font height of an area that Add makes: the content areas start smaller.
+        LONG AddedAreaHeight() const { return bTitle ? -150 : -50; }
         bool HasLabel(int nLabelNo) const { return nLabelNo >= 1 && nLabelNo <= arLabelRect.GetSize(); }
         // The current label's number when it names a label, else 0.
         int CurLabel() const { return HasLabel(nCurLabel) ? nCurLabel : 0; }
@@ -305,18 +282,31 @@ public:
     };
     Kind TitleKind();
     Kind ContentsKind();
+    Kind KindOf(bool bTitle) { return bTitle ? TitleKind() : ContentsKind(); }
 
-private:
-
-    void InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText, LONG lfHeight);
+    // The operations on one kind's text areas. None of them refreshes the views; the callers do.
+    // nCount areas at nAt with one text, a new font of lfHeight in faceCp932 (nullptr: the
+    // document's face) and one label number, in one step per per-area array.
+    void InsertAreas(Kind& k, int nAt, int nCount, int nLabelNo, const CString& strText, LONG lfHeight,
+                     const char* faceCp932 = nullptr);
     void RemoveAreas(Kind& k, int nAt, int nCount);
+    // An empty area at the end, in the font size Add gives the kind.
+    void AddArea(Kind k, int nLabelNo);
+    void InsertArea(Kind k, int nIndex, const CString& strText, int nLabelNo);
+    void RemoveArea(Kind k, int nIndex);
     void LayoutTextRects(Kind k);
     void LayoutLabel(Kind k, int nLabelNo);
-    void FitAreas(Kind k, BOOL bReorder);
+    // bReorder FALSE keeps the rects' order with vertical writing: they already stand in
+    // reading order when the areas are fitted after a receive.
+    void FitAreas(Kind k, BOOL bReorder = TRUE);
     void FitAreasOfLabel(Kind k, int nLabelNo);
     void ReplicateTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);
+    // Label 1's rects copied into every label through the work list, which they then replace.
+    void ReplicateToEveryLabel(Kind k);
+    void ReorderTextRects(Kind k);
     void MoveTextRects(Kind k, CRect rcFrom, CRect rcTo, int nLabelNo);
 
+private:
     // Items 1 to 5 of the label file, shared by the label file and the snapshots.
     void StoreStream(CArchive& ar);
     // Reads the stream into a separate document and takes it over only when it is whole and

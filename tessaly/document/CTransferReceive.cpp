@@ -11,25 +11,13 @@ void ReceiveKind(CTessalyDoc& doc, CTessalyDoc::Kind k, const CStringArray& stri
     const int at = CTransferReceive::RemoveCurrentLabelAreas(doc, k);
     // Inserting the strings in file order at rising indexes ends where inserting them at one
     // index, the last first, does, without moving the strings already in place again.
-    for (int i = 0; i < strings.GetSize(); ++i) {
-        if (k.bTitle)
-            doc.InsertTitleArea(at + i, strings[i], nCur);
-        else
-            doc.InsertContentsArea(at + i, strings[i], nCur);
-    }
+    for (int i = 0; i < strings.GetSize(); ++i) doc.InsertArea(k, at + i, strings[i], nCur);
     // The rectangles already stand in reading order here; reordering them for vertical writing
     // once more at every receive would reverse the columns of a one-row label each time.
-    if (doc.nEditMode == 1) {
-        if (k.bTitle)
-            doc.FitTitleAreasOfLabel(nCur);
-        else
-            doc.FitContentsAreasOfLabel(nCur);
-    } else {
-        if (k.bTitle)
-            doc.FitTitleAreas(FALSE);
-        else
-            doc.FitContentsAreas(FALSE);
-    }
+    if (doc.nEditMode == 1)
+        doc.FitAreasOfLabel(k, nCur);
+    else
+        doc.FitAreas(k, FALSE);
 }
 
 }  // namespace
@@ -44,13 +32,10 @@ int CTransferReceive::RemoveCurrentLabelAreas(CTessalyDoc& doc, CTessalyDoc::Kin
     }
     const int at = static_cast<int>(first - nos.begin());
     for (int i = at; i < k.arLabelNo.GetSize();) {
-        if (k.arLabelNo[i] != nCur) {
+        if (k.arLabelNo[i] != nCur)
             ++i;
-        } else if (k.bTitle) {
-            doc.RemoveTitleArea(i);
-        } else {
-            doc.RemoveContentsArea(i);
-        }
+        else
+            doc.RemoveArea(k, i);
     }
     return at;
 }

@@ -69,7 +69,7 @@ bool CLabelDataEditView::ShowsTitle() const {
 }
 
 CTessalyDoc::Kind CLabelDataEditView::ShownKind() {
-    return ShowsTitle() ? GetDocument()->TitleKind() : GetDocument()->ContentsKind();
+    return GetDocument()->KindOf(ShowsTitle());
 }
 
 void CLabelDataEditView::ClearEditFields() {
@@ -172,7 +172,7 @@ void CLabelDataEditView::OnItemchangedTextList(NMHDR*, LRESULT* pResult) {
         ClearEditFields();
         return;
     }
-    CTessalyDoc::Kind other = ShowsTitle() ? doc->ContentsKind() : doc->TitleKind();
+    CTessalyDoc::Kind other = doc->KindOf(!ShowsTitle());
     if (other.nSel != -1) other.nSel = other.nPick = -1;
     strText = k.arText[nRow];
     nLayer = k.arLayer[nRow];
@@ -196,8 +196,7 @@ void CLabelDataEditView::OnAddText() {
         k.arTextRectLabelNo.Add(0);
         doc->arSelRect.RemoveAll();
     }
-    const LOGFONT lf = NewAreaFont(k.bTitle ? -150 : -50, k.bVertical, kPaneFace);
-    k.ForEachAreaArray(strText, lf, 0, [](auto& ar, const auto& v) { ar.Add(v); });
+    doc->InsertAreas(k, k.arText.GetSize(), 1, 0, strText, k.AddedAreaHeight(), kPaneFace);
     k.arLayer[k.arLayer.GetSize() - 1] = nLayer;
     // The selection goes before the refill, so the list shows no row the document no longer has
     // selected.
@@ -240,10 +239,7 @@ void CLabelDataEditView::OnDeleteText() {
         return;
     }
     doc->SaveUndoSnapshot();
-    if (k.bTitle)
-        doc->RemoveTitleArea(nRow);
-    else
-        doc->RemoveContentsArea(nRow);
+    doc->RemoveArea(k, nRow);
     // The i-th text is drawn in the i-th rect: the deleted text takes its rect with it.
     if (nRow < k.arTextRect.GetSize()) k.arTextRect.RemoveAt(nRow);
     if (nRow < k.arTextRectLabelNo.GetSize()) k.arTextRectLabelNo.RemoveAt(nRow);

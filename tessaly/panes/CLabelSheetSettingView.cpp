@@ -132,18 +132,11 @@ void CLabelSheetSettingView::OnApplyEditMode() {
     doc->nCurLabelContents = nCurLabelContents = doc->arLabelRectContents.IsEmpty() ? 0 : 1;
     UpdateData(FALSE);
     if (doc->nEditMode == 1) {
-        doc->LayoutTitleTextRects();
-        doc->LayoutContentsTextRects();
-        doc->arWorkTextRectTitle.RemoveAll();
-        doc->arWorkTextRectContents.RemoveAll();
-        for (int i = 1; i <= doc->arLabelRectTitle.GetSize(); ++i)
-            doc->ReplicateTitleTextRects(doc->arLabelRectTitle[0], doc->arLabelRectTitle[i - 1], i);
-        for (int i = 1; i <= doc->arLabelRectContents.GetSize(); ++i)
-            doc->ReplicateContentsTextRects(doc->arLabelRectContents[0], doc->arLabelRectContents[i - 1], i);
-        doc->arTextRectTitle = doc->arWorkTextRectTitle;
-        doc->arTextRectContents = doc->arWorkTextRectContents;
-        for (int i = 1; i <= doc->arLabelRectTitle.GetSize(); ++i) doc->FitTitleAreasOfLabel(i);
-        for (int i = 1; i <= doc->arLabelRectContents.GetSize(); ++i) doc->FitContentsAreasOfLabel(i);
+        for (CTessalyDoc::Kind k : {doc->TitleKind(), doc->ContentsKind()}) {
+            doc->LayoutTextRects(k);
+            doc->ReplicateToEveryLabel(k);
+            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) doc->FitAreasOfLabel(k, i);
+        }
         doc->UpdateAllViews(this, 0);
     } else {
         EnableControls(kTitleControls, 6, true);
@@ -188,7 +181,7 @@ void CLabelSheetSettingView::StepLayout(CUpDownEvent& e, const LayoutStep& s) {
     UpdateData(TRUE);
     CTessalyDoc* doc = GetDocument();
     doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = s.bTitle ? doc->TitleKind() : doc->ContentsKind();
+    CTessalyDoc::Kind k = doc->KindOf(s.bTitle);
     const Range r = k.bVertical ? s.vertical : s.normal;
     int& value = this->*s.pane;
     CIntArray& perLabel = s.bRows ? k.arLabelRows : k.arLabelCols;
@@ -217,17 +210,10 @@ void CLabelSheetSettingView::StepLayout(CUpDownEvent& e, const LayoutStep& s) {
     doc->*s.doc = value;
     storePerLabel();
     UpdateData(FALSE);
-    if (doc->nEditMode == 1) {
-        if (s.bTitle)
-            doc->LayoutTitleLabel(nLabel);
-        else
-            doc->LayoutContentsLabel(nLabel);
-    } else {
-        if (s.bTitle)
-            doc->LayoutTitleTextRects();
-        else
-            doc->LayoutContentsTextRects();
-    }
+    if (doc->nEditMode == 1)
+        doc->LayoutLabel(k, nLabel);
+    else
+        doc->LayoutTextRects(k);
     doc->UpdateAllViews(this, 0);
 }
 
@@ -241,7 +227,7 @@ void CLabelSheetSettingView::StepLabelNo(CUpDownEvent& e, bool bTitle) {
     UpdateData(TRUE);
     CTessalyDoc* doc = GetDocument();
     doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = bTitle ? doc->TitleKind() : doc->ContentsKind();
+    CTessalyDoc::Kind k = doc->KindOf(bTitle);
     int& cur = bTitle ? nCurLabelTitle : nCurLabelContents;
     const int nCount = bTitle ? nLabelCountTitle : nLabelCountContents;
     const int a = cur;
@@ -270,10 +256,7 @@ void CLabelSheetSettingView::StepLabelNo(CUpDownEvent& e, bool bTitle) {
             (bTitle ? nColsTitle : nColsContents) = k.arLabelCols[b - 1];
         }
     } else if (a != b && k.HasLabel(a) && k.HasLabel(b)) {
-        if (bTitle)
-            doc->MoveTitleTextRects(k.arLabelRect[a - 1], k.arLabelRect[b - 1], b);
-        else
-            doc->MoveContentsTextRects(k.arLabelRect[a - 1], k.arLabelRect[b - 1], b);
+        doc->MoveTextRects(k, k.arLabelRect[a - 1], k.arLabelRect[b - 1], b);
     }
     UpdateData(FALSE);
     if (k.nCurLabel == 0) k.nPick = -1;

@@ -144,7 +144,7 @@ bool PasteArea(CTessalyDoc& doc, const CTessalyViewState& st) {
     else
         return false;
     const bool bTitle = what == titleRect || what == titleArea;
-    CTessalyDoc::Kind k = bTitle ? doc.TitleKind() : doc.ContentsKind();
+    CTessalyDoc::Kind k = doc.KindOf(bTitle);
     TextAreaCopy copy = bTitle ? st.copyTitle : st.copyContents;
     if (what == contentsArea || what == titleArea) {
         // Appended after every area: with rectangles without text before it, its text is drawn
@@ -169,10 +169,7 @@ bool DeleteArea(CTessalyDoc& doc) {
     } else if (const auto sel = SelectedArea(doc)) {
         CTessalyDoc::Kind k = KindOf(doc, *sel);
         const int i = sel->nIndex;
-        if (sel->nKind == SelRectRef::title)
-            doc.RemoveTitleArea(i);
-        else
-            doc.RemoveContentsArea(i);
+        doc.RemoveArea(k, i);
         if (i < k.arTextRect.GetSize()) k.arTextRect.RemoveAt(i);
         if (i < k.arTextRectLabelNo.GetSize()) k.arTextRectLabelNo.RemoveAt(i);
         k.nSel = k.nPick = -1;
@@ -184,7 +181,7 @@ bool DeleteArea(CTessalyDoc& doc) {
 }
 
 void RotateLabelPicture(CTessalyDoc& doc, bool bTitle, bool bClockwise) {
-    CTessalyDoc::Kind k = bTitle ? doc.TitleKind() : doc.ContentsKind();
+    CTessalyDoc::Kind k = doc.KindOf(bTitle);
     const int n = k.nCurLabel;
     if (n <= 0) return;
     const int i = doc.nEditMode == 1 ? n - 1 : 0;
@@ -222,25 +219,15 @@ void ApplyLabelSheet(CTessalyDoc& doc, const LabelSheetValues& v) {
         doc.arTextRectContents.RemoveAll();
         doc.arTextRectLabelNoContents.RemoveAll();
         for (CTessalyDoc::Kind k : {doc.TitleKind(), doc.ContentsKind()}) {
-            const bool bTitle = k.bTitle;
-            const int nLabels = k.arLabelRect.GetSize();
-            auto layout = [&](int i) { bTitle ? doc.LayoutTitleLabel(i) : doc.LayoutContentsLabel(i); };
-            layout(k.nCurLabel);
-            k.arWorkTextRect.RemoveAll();
-            for (int i = 1; i <= nLabels; ++i) {
-                if (bTitle)
-                    doc.ReplicateTitleTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-                else
-                    doc.ReplicateContentsTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-            }
-            k.arTextRect = k.arWorkTextRect;
-            for (int i = 1; i <= nLabels; ++i) layout(i);
+            doc.LayoutLabel(k, k.nCurLabel);
+            doc.ReplicateToEveryLabel(k);
+            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) doc.LayoutLabel(k, i);
         }
     } else {
-        doc.LayoutTitleTextRects();
+        doc.LayoutTextRects(doc.TitleKind());
         doc.arTextRectContents.RemoveAll();
         doc.arTextRectLabelNoContents.RemoveAll();
-        doc.LayoutContentsTextRects();
+        doc.LayoutTextRects(doc.ContentsKind());
     }
     doc.nPickTitle = doc.nPickContents = -1;
     doc.nSelTitle = doc.nSelContents = -1;

@@ -451,7 +451,7 @@ std::vector<int> CSheetPainter::HuchidoriOffsets(int w, BOOL bPrinting, LONG lfH
 }
 
 void CSheetPainter::DrawAreaText(CDC* pDC, CTessalyDoc& doc, Kind kind, int i) {
-    SheetKind k = kind == Kind::title ? doc.TitleKind() : doc.ContentsKind();
+    SheetKind k = doc.KindOf(kind == Kind::title);
     CDC& dc = *pDC;
     const CString& str = k.arText[i];
     const CRect r = k.arTextRect[i];

@@ -109,7 +109,7 @@ std::optional<SelRectRef> PickedRect(const CTessalyDoc& doc) {
 }
 
 CTessalyDoc::Kind KindOf(CTessalyDoc& doc, const SelRectRef& ref) {
-    return ref.nKind == SelRectRef::title ? doc.TitleKind() : doc.ContentsKind();
+    return doc.KindOf(ref.nKind == SelRectRef::title);
 }
 
 bool HasTarget(SheetTarget target, const CTessalyDoc& doc, const CTessalyViewState& st) {

@@ -7,29 +7,6 @@
 
 namespace {
 
-// One kind's side of the template.
-struct TemplateKind {
-    const CRectArray& arLabelRect;
-    const CRectArray& arTextRect;
-};
-
-TemplateKind TitleOf(const CLabelSheetTemplate& t) { return {t.arLabelRectTitle, t.arTextRectTitle}; }
-TemplateKind ContentsOf(const CLabelSheetTemplate& t) { return {t.arLabelRectContents, t.arTextRectContents}; }
-
-void RemoveArea(CTessalyDoc& doc, bool bTitle, int i) {
-    if (bTitle)
-        doc.RemoveTitleArea(i);
-    else
-        doc.RemoveContentsArea(i);
-}
-
-void LayoutLabel(CTessalyDoc& doc, bool bTitle, int i) {
-    if (bTitle)
-        doc.LayoutTitleLabel(i);
-    else
-        doc.LayoutContentsLabel(i);
-}
-
 // Resizes a kept per-label layout to n labels; added labels take the kind's layout.
 void FitLabelLayouts(CIntArray& ar, int n, int nDefault) {
     if (ar.GetSize() > n) ar.SetSize(n);
@@ -52,41 +29,27 @@ bool HasTemplateTextRects(const CLabelSheetTemplate& tpl) {
 }
 
 void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTextRects, const CString& strFileName) {
-    const BOOL bWasVerticalTitle = doc.bVerticalTitle, bWasVerticalContents = doc.bVerticalContents;
-
     doc.rcSheet = tpl.rcSheet;
-    doc.arLabelRectTitle = tpl.arLabelRectTitle;
-    doc.arLabelRectContents = tpl.arLabelRectContents;
-    doc.nMarginTopTitle = tpl.nMarginTopTitle;
-    doc.nMarginBottomTitle = tpl.nMarginBottomTitle;
-    doc.nMarginLeftTitle = tpl.nMarginLeftTitle;
-    doc.nMarginRightTitle = tpl.nMarginRightTitle;
-    doc.nMarginTopContents = tpl.nMarginTopContents;
-    doc.nMarginBottomContents = tpl.nMarginBottomContents;
-    doc.nMarginLeftContents = tpl.nMarginLeftContents;
-    doc.nMarginRightContents = tpl.nMarginRightContents;
-    doc.arStartPointTitle = tpl.arStartPointTitle;
-    doc.arEndPointTitle = tpl.arEndPointTitle;
-    doc.arStartPointContents = tpl.arStartPointContents;
-    doc.arEndPointContents = tpl.arEndPointContents;
-    doc.bVerticalContents = tpl.bVerticalContents;
-    doc.bRoundCornerTitle = tpl.bRoundCornerTitle;
-    doc.bVerticalTitle = tpl.bVerticalTitle;
-    doc.bPrintKeisennContents = tpl.bPrintKeisennContents;
-    doc.bPrintFrameTitle = tpl.bPrintFrameTitle;
-    doc.bPrintFrameContents = tpl.bPrintFrameContents;
-    doc.bRoundCornerContents = tpl.bRoundCornerContents;
-    doc.bPrintKeisennTitle = tpl.bPrintKeisennTitle;
-
     const bool bUse = bUseTextRects && HasTemplateTextRects(tpl);
     doc.bUseTemplateTextRect = bUse ? 1 : 0;
 
     CTessalyDoc::Kind kinds[] = {doc.TitleKind(), doc.ContentsKind()};
-    const TemplateKind tkinds[] = {TitleOf(tpl), ContentsOf(tpl)};
-    const BOOL bWasVertical[] = {bWasVerticalTitle, bWasVerticalContents};
-
+    const CLabelSheetTemplate::ConstKind tkinds[] = {tpl.TitleKind(), tpl.ContentsKind()};
+    const BOOL bWasVertical[] = {doc.bVerticalTitle, doc.bVerticalContents};
     for (int n = 0; n < 2; ++n) {
         CTessalyDoc::Kind& k = kinds[n];
+        const CLabelSheetTemplate::ConstKind& t = tkinds[n];
+        k.arLabelRect = t.arLabelRect;
+        k.nMarginTop = t.nMarginTop;
+        k.nMarginBottom = t.nMarginBottom;
+        k.nMarginLeft = t.nMarginLeft;
+        k.nMarginRight = t.nMarginRight;
+        k.arStartPoint = t.arStartPoint;
+        k.arEndPoint = t.arEndPoint;
+        k.bVertical = t.bVertical;
+        k.bRoundCorner = t.bRoundCorner;
+        k.bPrintKeisenn = t.bPrintKeisenn;
+        k.bPrintFrame = t.bPrintFrame;
         // A turned layout: what were rows are columns now.
         if (k.bVertical != bWasVertical[n]) {
             std::swap(k.nRows, k.nCols);
@@ -96,7 +59,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             k.nCurLabel = 1;
         } else {
             k.nCurLabel = 0;
-            while (!k.arText.IsEmpty()) RemoveArea(doc, k.bTitle, k.arText.GetUpperBound());
+            while (!k.arText.IsEmpty()) doc.RemoveArea(k, k.arText.GetUpperBound());
         }
         // Template application turns vertical text to 900, unlike the label sheet dialog.
         const LONG nDirection = k.bVertical ? 900 : 0;
@@ -128,7 +91,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         const int nLabels = k.arLabelRect.GetSize();
         for (int i = 0; i < k.arLabelNo.GetSize();) {
             if (k.arLabelNo[i] > nLabels)
-                RemoveArea(doc, k.bTitle, i);
+                doc.RemoveArea(k, i);
             else
                 ++i;
         }
@@ -139,7 +102,7 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
         k.arTextRectLabelNo.RemoveAll();
     };
     // The default areas, designed inside label 1, with label number 1.
-    auto takeDefaults = [](CTessalyDoc::Kind& k, const TemplateKind& t) {
+    auto takeDefaults = [](CTessalyDoc::Kind& k, const CLabelSheetTemplate::ConstKind& t) {
         k.arTextRect = t.arTextRect;
         k.arTextRectLabelNo.RemoveAll();
         k.arTextRectLabelNo.InsertAt(0, 1, t.arTextRect.GetSize());
@@ -150,9 +113,9 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             emptyRects(k);
             if (bUse && !tkinds[n].arTextRect.IsEmpty()) {
                 takeDefaults(k, tkinds[n]);
-                k.bTitle ? doc.FitTitleAreas() : doc.FitContentsAreas();
+                doc.FitAreas(k);
             } else {
-                k.bTitle ? doc.LayoutTitleTextRects() : doc.LayoutContentsTextRects();
+                doc.LayoutTextRects(k);
             }
         }
     } else if (bUse) {
@@ -162,24 +125,16 @@ void ApplyTemplate(CTessalyDoc& doc, const CLabelSheetTemplate& tpl, bool bUseTe
             emptyRects(k);
             if (!tkinds[n].arTextRect.IsEmpty() && nLabels > 0) {
                 takeDefaults(k, tkinds[n]);
-                k.arWorkTextRect.RemoveAll();
-                for (int i = 1; i <= nLabels; ++i) {
-                    if (k.bTitle)
-                        doc.ReplicateTitleTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-                    else
-                        doc.ReplicateContentsTextRects(k.arLabelRect[0], k.arLabelRect[i - 1], i);
-                }
-                k.arTextRect = k.arWorkTextRect;
-                for (int i = 1; i <= nLabels; ++i)
-                    k.bTitle ? doc.FitTitleAreasOfLabel(i) : doc.FitContentsAreasOfLabel(i);
+                doc.ReplicateToEveryLabel(k);
+                for (int i = 1; i <= nLabels; ++i) doc.FitAreasOfLabel(k, i);
             } else {
-                for (int i = 1; i <= nLabels; ++i) LayoutLabel(doc, k.bTitle, i);
+                for (int i = 1; i <= nLabels; ++i) doc.LayoutLabel(k, i);
             }
         }
     } else {
         for (CTessalyDoc::Kind& k : kinds) emptyRects(k);
         for (CTessalyDoc::Kind& k : kinds)
-            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) LayoutLabel(doc, k.bTitle, i);
+            for (int i = 1; i <= k.arLabelRect.GetSize(); ++i) doc.LayoutLabel(k, i);
     }
 
     // Every text keeps a rectangle to be drawn in, at the sheet's top left.

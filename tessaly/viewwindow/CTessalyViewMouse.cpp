@@ -95,8 +95,8 @@ void CTessalyView::DragPicked(CDC& dc, CPoint point) {
     SelRectRef hit{};
     const bool bHit = CSheetHitTest::PickTextRect(doc, dc, point, hit);
     if (bHit) {
-        CTessalyDoc::Kind k = hit.nKind == SelRectRef::title ? doc.TitleKind() : doc.ContentsKind();
-        CTessalyDoc::Kind other = hit.nKind == SelRectRef::title ? doc.ContentsKind() : doc.TitleKind();
+        CTessalyDoc::Kind k = doc.KindOf(hit.nKind == SelRectRef::title);
+        CTessalyDoc::Kind other = doc.KindOf(hit.nKind != SelRectRef::title);
         k.nPick = hit.nIndex;
         k.nSel = hit.nIndex < k.arText.GetSize() ? hit.nIndex : -1;
         other.nPick = other.nSel = -1;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/base/CFile.h"
 
@@ -89,6 +90,45 @@ TEST(CLabelSheetTemplate, AnUnfilledTemplateIsEmptyAnd164Bytes) {
     }());
 }
 
+// Filled numbers the switches in file order: title and contents alternate from bVertical on.
+TEST(CLabelSheetTemplate, AKindsViewIsThatKindsMembers) {
+    CLabelSheetTemplate t = Filled();
+    const CLabelSheetTemplate& c = t;
+    struct Case {
+        CLabelSheetTemplate::ConstKind k;
+        bool bTitle;
+        const CRectArray& arLabelRect;
+        const CRectArray& arTextRect;
+        const CPointArray& arStartPoint;
+        const CPointArray& arEndPoint;
+        int nMargin, nSwitch;  // the first margin's and the first switch's number
+    } cases[] = {
+        {c.TitleKind(), true, t.arLabelRectTitle, t.arTextRectTitle, t.arStartPointTitle, t.arEndPointTitle, 1, 9},
+        {c.ContentsKind(), false, t.arLabelRectContents, t.arTextRectContents, t.arStartPointContents,
+         t.arEndPointContents, 5, 10},
+    };
+    for (const Case& e : cases) {
+        SCOPED_TRACE(e.bTitle ? "title" : "contents");
+        const CLabelSheetTemplate::ConstKind& k = e.k;
+        EXPECT_EQ(k.bTitle, e.bTitle);
+        EXPECT_EQ(&k.arLabelRect, &e.arLabelRect);
+        EXPECT_EQ(&k.arTextRect, &e.arTextRect);
+        EXPECT_EQ(&k.arStartPoint, &e.arStartPoint);
+        EXPECT_EQ(&k.arEndPoint, &e.arEndPoint);
+        EXPECT_EQ((std::vector<int>{k.nMarginTop, k.nMarginBottom, k.nMarginLeft, k.nMarginRight}),
+                  (std::vector<int>{e.nMargin, e.nMargin + 1, e.nMargin + 2, e.nMargin + 3}));
+        EXPECT_EQ((std::vector<int>{k.bVertical, k.bPrintFrame, k.bRoundCorner, k.bPrintKeisenn}),
+                  (std::vector<int>{e.nSwitch, e.nSwitch + 2, e.nSwitch + 4, e.nSwitch + 6}));
+    }
+    // The writable view of a kind writes that kind's members.
+    t.KindOf(false).nMarginBottom = 99;
+    t.KindOf(true).arEndPoint.Add(CPoint(9, -10));
+    EXPECT_EQ(t.nMarginBottomContents, 99);
+    EXPECT_EQ(t.nMarginBottomTitle, 2);
+    EXPECT_EQ(t.arEndPointTitle.GetSize(), 2);
+    EXPECT_EQ(t.arEndPointContents.GetSize(), 1);
+}
+
 TEST(CLabelSheetTemplate, EachLabelTextAreaAndRuledLineAdds16Bytes) {
     struct Case {
         const char* why;
@@ -151,21 +191,43 @@ TEST(CLabelSheetTemplate, ARoundTripReproducesEveryMember) {
     EXPECT_EQ(Store(back), bytes);
 }
 
+// Loading bytes throws and leaves a filled template as it was, through Serialize and through Read.
+void ExpectRejected(const std::string& bytes, const std::string& why) {
+    SCOPED_TRACE(why);
+    CLabelSheetTemplate filled = Filled();
+    const std::string good = Store(filled);
+    CLabelSheetTemplate target = Filled();
+    EXPECT_THROW(Load(target, bytes), CArchiveException);
+    EXPECT_EQ(Store(target), good);
+    CMemFile file(bytes);
+    EXPECT_FALSE(target.Read(file));  // the reader the programs call shows nothing and keeps it too
+    EXPECT_EQ(Store(target), good);
+}
+
 TEST(CLabelSheetTemplate, ADamagedFileFailsAndChangesNothing) {
     CLabelSheetTemplate t = Filled();
     const std::string good = Store(t);
-    auto expectRejected = [&](const std::string& bytes, const std::string& why) {
-        SCOPED_TRACE(why);
-        CLabelSheetTemplate target = Filled();
-        EXPECT_THROW(Load(target, bytes), CArchiveException);
-        EXPECT_EQ(Store(target), good);
-        CMemFile file(bytes);
-        EXPECT_FALSE(target.Read(file));  // the reader the programs call shows nothing and keeps it too
-        EXPECT_EQ(Store(target), good);
-    };
-    for (std::size_t n = 0; n < good.size(); n += 5) expectRejected(good.substr(0, n), "truncated");
+    for (std::size_t n = 0; n < good.size(); n += 5) ExpectRejected(good.substr(0, n), "truncated");
     for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "rejected"))
-        expectRejected(ReadFile(entry.path()), entry.path().filename().string());
+        ExpectRejected(ReadFile(entry.path()), entry.path().filename().string());
+}
+
+// One kind's ruled lines with an end more than starts: the other kind's lines cannot make up for it.
+TEST(CLabelSheetTemplate, ARuledLineEndWithoutItsStartIsRefusedInEitherKind) {
+    struct Case {
+        const char* file;
+        CPointArray CLabelSheetTemplate::*arEnd;
+    } cases[] = {
+        {"title-ruled-line-end-without-its-start.kzt", &CLabelSheetTemplate::arEndPointTitle},
+        {"contents-ruled-line-end-without-its-start.kzt", &CLabelSheetTemplate::arEndPointContents},
+    };
+    for (const Case& c : cases) {
+        CLabelSheetTemplate t = Filled();
+        (t.*c.arEnd).Add(CPoint(9, -10));
+        const std::string bytes = Store(t);
+        EXPECT_EQ(bytes, ReadFile(DataDir() / "rejected" / c.file)) << c.file;
+        ExpectRejected(bytes, c.file);
+    }
 }
 
 }  // namespace

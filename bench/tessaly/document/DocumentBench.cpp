@@ -29,12 +29,12 @@ std::filesystem::path TempFolder() {
 // Label 1 laid out, then replicated onto every label and every label's areas fitted: the
 // all-label mode's start.
 void ApplyAllLabelLayout(CTessalyDoc& d) {
-    d.LayoutTitleLabel(1);
+    d.LayoutLabel(d.TitleKind(), 1);
     d.arWorkTextRectTitle.RemoveAll();
     for (int l = 1; l <= d.arLabelRectTitle.GetSize(); ++l)
-        d.ReplicateTitleTextRects(d.arLabelRectTitle[0], d.arLabelRectTitle[l - 1], l);
+        d.ReplicateTextRects(d.TitleKind(), d.arLabelRectTitle[0], d.arLabelRectTitle[l - 1], l);
     d.arTextRectTitle.Copy(d.arWorkTextRectTitle);
-    for (int l = 1; l <= d.arLabelRectTitle.GetSize(); ++l) d.FitTitleAreasOfLabel(l);
+    for (int l = 1; l <= d.arLabelRectTitle.GetSize(); ++l) d.FitAreasOfLabel(d.TitleKind(), l);
 }
 
 // 1000 title labels, label 1 laid out with its 10 areas, nothing on the others yet.
@@ -49,7 +49,7 @@ void MakeLabels(CTessalyDoc& d) {
         d.arLabelRectTitle.Add(CRect(x, y, x + 190, y - 28));
     }
     d.ResetLabelArrays();
-    d.LayoutTitleTextRects();
+    d.LayoutTextRects(d.TitleKind());
 }
 
 void MakeLargeDocument(CTessalyDoc& d) {
@@ -196,7 +196,7 @@ void BM_LayoutEveryLabel(benchmark::State& state) {
     CTessalyDoc d;
     MakeLargeDocument(d);
     for (auto _ : state)
-        for (int l = 1; l <= kLabels; ++l) d.LayoutTitleLabel(l);
+        for (int l = 1; l <= kLabels; ++l) d.LayoutLabel(d.TitleKind(), l);
 }
 BENCHMARK(BM_LayoutEveryLabel);
 
@@ -205,7 +205,7 @@ void BM_LayoutCurrentLabel(benchmark::State& state) {
     CTessalyDoc d;
     MakeLargeDocument(d);
     d.nEditMode = 0;
-    for (auto _ : state) d.LayoutTitleTextRects();
+    for (auto _ : state) d.LayoutTextRects(d.TitleKind());
 }
 BENCHMARK(BM_LayoutCurrentLabel);
 
@@ -215,9 +215,9 @@ void BM_LayoutGrowToAllAreas(benchmark::State& state) {
     d.OnNewDocument();
     for (auto _ : state) {
         d.nRowsTitle = 1;
-        d.LayoutTitleTextRects();
+        d.LayoutTextRects(d.TitleKind());
         d.nRowsTitle = kLabels * kRowsPerLabel;
-        d.LayoutTitleTextRects();
+        d.LayoutTextRects(d.TitleKind());
     }
 }
 BENCHMARK(BM_LayoutGrowToAllAreas);
@@ -228,9 +228,9 @@ void BM_MoveAndReorder(benchmark::State& state) {
     d.bVerticalTitle = 1;
     d.nCurLabelTitle = 2;  // every area moves to label 2, so fitting keeps the count
     for (auto _ : state) {
-        d.MoveTitleTextRects(d.arLabelRectTitle[0], d.arLabelRectTitle[1], 2);
-        d.ReorderTitleTextRects();
-        d.FitTitleAreas();
+        d.MoveTextRects(d.TitleKind(), d.arLabelRectTitle[0], d.arLabelRectTitle[1], 2);
+        d.ReorderTextRects(d.TitleKind());
+        d.FitAreas(d.TitleKind());
     }
     if (d.arTextTitle.GetSize() != kLabels * kRowsPerLabel) state.SkipWithError("fit changed the areas");
 }

@@ -104,7 +104,7 @@ TEST(CTessalyDoc, NewDocumentHasSixLabelsOfEachKindAndTheFirstLabelsLaidOut) {
 TEST(CTessalyDoc, NewAreaHasTheDefaultsOfEveryAttribute) {
     CTessalyDoc d;
     d.OnNewDocument();
-    d.InsertContentsArea(2, CString("abc"), 4);
+    d.InsertArea(d.ContentsKind(), 2, CString("abc"), 4);
     ASSERT_EQ(d.arTextContents.GetSize(), 6);
     EXPECT_EQ(d.arTextContents[2], CString("abc"));
     const LOGFONT& lf = d.arFontContents[2];
@@ -156,7 +156,7 @@ TEST(CTessalyDoc, AddRemoveAndVerticalFontsPerKind) {
         const CIntArray& labelNos = c.bTitle ? d.arLabelNoTitle : d.arLabelNoContents;
         const CStringArray& texts = c.bTitle ? d.arTextTitle : d.arTextContents;
         const int before = fonts.GetSize();
-        c.bTitle ? d.AddTitleArea(3) : d.AddContentsArea(3);
+        d.AddArea(d.KindOf(c.bTitle), 3);
         ASSERT_EQ(fonts.GetSize(), before + 1);
         EXPECT_EQ(fonts[before].lfHeight, c.lfHeightAdded);
         EXPECT_EQ(fonts[before].lfEscapement, c.lfEscapement);
@@ -164,10 +164,10 @@ TEST(CTessalyDoc, AddRemoveAndVerticalFontsPerKind) {
         EXPECT_EQ(aligns[before], c.nAlign);
         EXPECT_EQ(labelNos[before], 3);
 
-        c.bTitle ? d.InsertTitleArea(0, CString("x"), 2) : d.InsertContentsArea(0, CString("x"), 2);
+        d.InsertArea(d.KindOf(c.bTitle), 0, CString("x"), 2);
         EXPECT_EQ(fonts[0].lfHeight, -150);
         EXPECT_EQ(texts[0], CString("x"));
-        c.bTitle ? d.RemoveTitleArea(0) : d.RemoveContentsArea(0);
+        d.RemoveArea(d.KindOf(c.bTitle), 0);
         EXPECT_TRUE(texts[0].IsEmpty());
         EXPECT_EQ(fonts.GetSize(), before + 1);
         if (c.bTitle)

@@ -191,7 +191,7 @@ TEST(LabelFile, ArraysThatMustMatchInLengthAreChecked) {
 TEST(LabelFile, AreasOfAnotherLabelAndAreasWithoutRectsAreTakenAsStored) {
     CTessalyDoc d;
     d.OnNewDocument();
-    d.AddTitleArea(4);  // an area with no rect of its index stays but is not drawn
+    d.AddArea(d.TitleKind(), 4);  // an area with no rect of its index stays but is not drawn
     d.arTextRectLabelNoTitle[0] = 9;
     const std::string bytes = Save(d);
     CTessalyDoc back;
@@ -236,7 +236,7 @@ TEST(LabelFile, AFileOfEmptyAreasAtTheBoundLoadsWithinAFewTimesItsSize) {
     // check must still let through.
     CTessalyDoc d;
     d.OnNewDocument();
-    for (int i = 0; i < 100000; ++i) d.AddTitleArea(1);
+    for (int i = 0; i < 100000; ++i) d.AddArea(d.TitleKind(), 1);
     for (int i = 0; i < 20000; ++i) d.arLabelRectContents.Add(CRect(0, 0, 10, -10));
     d.ResetLabelArrays();
     const std::string bytes = Save(d);

@@ -41,16 +41,15 @@ struct KindUnderTest {
         (bTitle ? d.nMarginRightTitle : d.nMarginRightContents) = right;
     }
 
-    void Layout() { bTitle ? d.LayoutTitleTextRects() : d.LayoutContentsTextRects(); }
-    void LayoutLabel(int l) { bTitle ? d.LayoutTitleLabel(l) : d.LayoutContentsLabel(l); }
-    void Fit() { bTitle ? d.FitTitleAreas() : d.FitContentsAreas(); }
-    void FitOfLabel(int l) { bTitle ? d.FitTitleAreasOfLabel(l) : d.FitContentsAreasOfLabel(l); }
-    void Replicate(CRect f, CRect t, int l) {
-        bTitle ? d.ReplicateTitleTextRects(f, t, l) : d.ReplicateContentsTextRects(f, t, l);
-    }
-    void Reorder() { bTitle ? d.ReorderTitleTextRects() : d.ReorderContentsTextRects(); }
-    void Move(CRect f, CRect t, int l) { bTitle ? d.MoveTitleTextRects(f, t, l) : d.MoveContentsTextRects(f, t, l); }
-    void Add(int l) { bTitle ? d.AddTitleArea(l) : d.AddContentsArea(l); }
+    CTessalyDoc::Kind K() { return d.KindOf(bTitle); }
+    void Layout() { d.LayoutTextRects(K()); }
+    void LayoutLabel(int l) { d.LayoutLabel(K(), l); }
+    void Fit() { d.FitAreas(K()); }
+    void FitOfLabel(int l) { d.FitAreasOfLabel(K(), l); }
+    void Replicate(CRect f, CRect t, int l) { d.ReplicateTextRects(K(), f, t, l); }
+    void Reorder() { d.ReorderTextRects(K()); }
+    void Move(CRect f, CRect t, int l) { d.MoveTextRects(K(), f, t, l); }
+    void Add(int l) { d.AddArea(K(), l); }
     int AreaCount() { return texts().GetSize(); }
 
     // A kind with the given labels, margins 10, no areas or rects, not modified.
@@ -380,9 +379,9 @@ TEST(Layout, ReplicatingLabelOneOntoEveryLabelKeepsAreasAndRectsParallel) {
         k.d.nEditMode = 1;
         k.d.ResetLabelArrays();
         k.LayoutLabel(1);
-        k.work().RemoveAll();
-        for (int l = 1; l <= k.labelRects().GetSize(); ++l) k.Replicate(k.labelRects()[0], k.labelRects()[l - 1], l);
-        k.rects().Copy(k.work());
+        k.work().Add(CRect(1, -1, 2, -2));  // left from an earlier replication
+        k.d.ReplicateToEveryLabel(k.K());
+        EXPECT_EQ(k.work().vec(), k.rects().vec());
         for (int l = 1; l <= k.labelRects().GetSize(); ++l) k.FitOfLabel(l);
         EXPECT_EQ(k.rects().vec(), (Rects{{10, -10, 90, -50}, {10, -50, 90, -90}, {10, -210, 90, -250},
                                           {10, -250, 90, -290}, {210, -210, 290, -250}, {210, -250, 290, -290}}));

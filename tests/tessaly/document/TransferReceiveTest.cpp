@@ -27,13 +27,13 @@ CStringArray Strings(std::initializer_list<const char*> utf8) {
 void AllLabelSheet(CTessalyDoc& d) {
     ASSERT_TRUE(d.OnNewDocument());
     d.nEditMode = 1;
-    for (int i = d.arLabelNoTitle.GetSize() - 1; i >= 0; --i) d.RemoveTitleArea(i);
+    for (int i = d.arLabelNoTitle.GetSize() - 1; i >= 0; --i) d.RemoveArea(d.TitleKind(), i);
     d.arTextRectTitle.RemoveAll();
     d.arTextRectLabelNoTitle.RemoveAll();
     const std::vector<std::pair<int, const char*>> areas = {{1, "a1"}, {1, "a2"}, {2, "b1"}, {2, "b2"},
                                                             {2, "b3"}, {3, "c1"}};
     for (const auto& [label, text] : areas) {
-        d.InsertTitleArea(d.arTextTitle.GetSize(), CString(text), label);
+        d.InsertArea(d.TitleKind(), d.arTextTitle.GetSize(), CString(text), label);
         d.arTextRectTitle.Add(CRect(0, 0, 10, -10));
         d.arTextRectLabelNoTitle.Add(label);
     }
@@ -43,7 +43,7 @@ TEST(CTransferReceive, StringsReplaceTheCurrentLabelsAreasAtTheirPlace) {
     CTessalyDoc d;
     AllLabelSheet(d);
     // Label 2's three areas stand at 2..4; a label 4 area after them makes the index matter.
-    d.InsertTitleArea(6, CString("d1"), 4);
+    d.InsertArea(d.TitleKind(), 6, CString("d1"), 4);
     d.arTextRectTitle.Add(CRect(0, 0, 10, -10));
     d.arTextRectLabelNoTitle.Add(4);
     // Only two rects remain for label 2, so the fit keeps both strings and adds nothing.
@@ -74,8 +74,8 @@ TEST(CTransferReceive, InsertPositions) {
         CTessalyDoc d;
         AllLabelSheet(d);
         if (c.nCurLabel == 1) {
-            d.RemoveTitleArea(0);
-            d.RemoveTitleArea(0);
+            d.RemoveArea(d.TitleKind(), 0);
+            d.RemoveArea(d.TitleKind(), 0);
         }
         // Label 4 has two rects of its own, label 2 keeps its three.
         d.arTextRectTitle.Add(CRect(0, 0, 10, -10));
@@ -114,7 +114,7 @@ TEST(CTransferReceive, WithoutACurrentLabelTheAreasOfNoLabelAreReplaced) {
     CTessalyDoc d;
     ASSERT_TRUE(d.OnNewDocument());
     d.arLabelNoTitle[0] = 0;
-    d.InsertTitleArea(1, CString("label 1"), 1);
+    d.InsertArea(d.TitleKind(), 1, CString("label 1"), 1);
     d.arTextRectTitle.Add(CRect(0, 0, 500, -100));
     d.arTextRectLabelNoTitle.Add(1);
     d.nCurLabelTitle = 0;
@@ -131,7 +131,7 @@ TEST(CTransferReceive, ReceivingTwiceGivesTheSameRectsWithVerticalWriting) {
     d.bVerticalTitle = 1;
     d.nRowsTitle = 1;
     d.nColsTitle = 3;
-    d.LayoutTitleTextRects();
+    d.LayoutTextRects(d.TitleKind());
     const std::vector<CRect> laidOut(d.arTextRectTitle.begin(), d.arTextRectTitle.end());
     ASSERT_EQ(laidOut.size(), 3u);
     ASSERT_GT(laidOut[0].left, laidOut[2].left) << "vertical writing reads the columns from the right";

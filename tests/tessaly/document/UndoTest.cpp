@@ -26,7 +26,7 @@ struct TessalyColumn {
     CDocument& Doc() { return d; }
     void Edit(int n) {
         d.SaveUndoSnapshot();
-        d.InsertTitleArea(0, CString(std::to_string(n).c_str()), 1);
+        d.InsertArea(d.TitleKind(), 0, CString(std::to_string(n).c_str()), 1);
         d.SetModifiedFlag();
     }
     std::string Bytes() { return doctest::Save(d); }

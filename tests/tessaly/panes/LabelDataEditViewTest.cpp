@@ -186,7 +186,7 @@ TEST_F(PanesTest, AddAppendsAnAreaWithThePanesFont) {
     };
     for (const Case& c : cases) {
         NewDocument();
-        CTessalyDoc::Kind k = c.bTitle ? doc->TitleKind() : doc->ContentsKind();
+        CTessalyDoc::Kind k = doc->KindOf(c.bTitle);
         k.bVertical = c.bVertical;
         ShowKind(c.bTitle);
         const int n = k.arText.GetSize();
@@ -460,7 +460,7 @@ TEST_F(PanesTest, AReceiveThatRunsOutOfMemoryKeepsTheSheetAndTheFile) {
 
 TEST_F(PanesTest, ReceiveReplacesTheCurrentLabelsTextsAndRemovesTheFile) {
     doc->nRowsContents = 6;
-    doc->LayoutContentsTextRects();
+    doc->LayoutTextRects(doc->ContentsKind());
     ShowKind(false);
     texts->listText->ClickItem(1);
     WriteTransferFile({"題名"}, {"第1話", "第2話"});
@@ -488,8 +488,8 @@ TEST_F(PanesTest, ReceiveReplacesTheCurrentLabelsTextsAndRemovesTheFile) {
 }
 
 TEST_F(PanesTest, ADocumentWithoutTextsReceivesWithoutAQuestion) {
-    for (int i = doc->arTextTitle.GetSize() - 1; i >= 0; --i) doc->RemoveTitleArea(i);
-    for (int i = doc->arTextContents.GetSize() - 1; i >= 0; --i) doc->RemoveContentsArea(i);
+    for (int i = doc->arTextTitle.GetSize() - 1; i >= 0; --i) doc->RemoveArea(doc->TitleKind(), i);
+    for (int i = doc->arTextContents.GetSize() - 1; i >= 0; --i) doc->RemoveArea(doc->ContentsKind(), i);
     WriteTransferFile({"TT"}, {});
     texts->PressButton(IDC_RECEIVE_DATABASE);
     EXPECT_TRUE(driver->messages.empty());
@@ -522,9 +522,9 @@ TEST_F(PanesTest, TheCataloguesTransferFileIsReceivedExactly) {
 
     // As many rects in the current labels as strings, so the fit keeps every string.
     doc->nRowsTitle = 2;
-    doc->LayoutTitleTextRects();
+    doc->LayoutTextRects(doc->TitleKind());
     doc->nRowsContents = 6;
-    doc->LayoutContentsTextRects();
+    doc->LayoutTextRects(doc->ContentsKind());
     driver->answers.push_back(IDOK);
     texts->PressButton(IDC_RECEIVE_DATABASE);
     EXPECT_EQ(Texts(doc->arTextTitle), (std::vector<std::string>{"ソフトな表現", "VT-0012 120分 2003/04/05"}));

@@ -60,13 +60,13 @@ TEST_F(PanesTest, LayoutStepsKeepTheirBoundsAndLayTheLabelOut) {
         NewDocument();
         const bool bTitle = c.spin == IDC_ROWS_TITLE_SPIN || c.spin == IDC_COLS_TITLE_SPIN;
         const bool bRows = c.spin == IDC_ROWS_TITLE_SPIN || c.spin == IDC_ROWS_CONTENTS_SPIN;
-        CTessalyDoc::Kind k = bTitle ? doc->TitleKind() : doc->ContentsKind();
+        CTessalyDoc::Kind k = doc->KindOf(bTitle);
         k.bVertical = c.bVertical;
         (bRows ? k.nRows : k.nCols) = c.start;
         // The other value at 1 keeps the cell count the stepped value.
         (bRows ? k.nCols : k.nRows) = 1;
-        doc->LayoutTitleTextRects();
-        doc->LayoutContentsTextRects();
+        doc->LayoutTextRects(doc->TitleKind());
+        doc->LayoutTextRects(doc->ContentsKind());
         doc->ResetLabelArrays();
         doc->UpdateAllViews(nullptr, 0);
         const int before = k.arTextRect.GetSize();
@@ -112,7 +112,7 @@ TEST_F(PanesTest, LabelNumberSteps) {
         doc->nCurLabelTitle = c.start;
         if (c.nEditMode == 1) doc->arLabelRowsTitle[1] = 3;
         // Standard mode: the title areas stand in the current label's frame.
-        doc->MoveTitleTextRects(doc->arLabelRectTitle[0], doc->arLabelRectTitle[c.start - 1], c.start);
+        doc->MoveTextRects(doc->TitleKind(), doc->arLabelRectTitle[0], doc->arLabelRectTitle[c.start - 1], c.start);
         doc->UpdateAllViews(nullptr, 0);
         const std::vector<CRect> before(doc->arTextRectTitle.begin(), doc->arTextRectTitle.end());
         uitest::ClickUpDown(Spin(*setting, IDC_LABEL_NO_TITLE_SPIN), c.up);

@@ -54,7 +54,7 @@ inline std::unique_ptr<CTessalyDoc> DenseDoc() {
         CStringArray& img = title ? doc->arLabelBGImageTitle : doc->arLabelBGImageContents;
         CRectArray& rects = title ? doc->arTextRectTitle : doc->arTextRectContents;
         CStringArray& text = title ? doc->arTextTitle : doc->arTextContents;
-        while (text.GetSize() > 0) title ? doc->RemoveTitleArea(0) : doc->RemoveContentsArea(0);
+        while (text.GetSize() > 0) doc->RemoveArea(doc->KindOf(title), 0);
         rects.RemoveAll();
         const int rows = title ? 2 : 5, cols = title ? 5 : 2;
         for (int n = 1; n <= labels.GetSize(); ++n) {
@@ -63,7 +63,7 @@ inline std::unique_ptr<CTessalyDoc> DenseDoc() {
             const int cw = (lbl.right - lbl.left) / cols, ch = (lbl.top - lbl.bottom) / rows;
             for (int c = 0; c < cols; ++c)
                 for (int r = 0; r < rows; ++r) {
-                    title ? doc->AddTitleArea(n) : doc->AddContentsArea(n);
+                    doc->AddArea(doc->KindOf(title), n);
                     rects.Add(CRect(lbl.left + c * cw, lbl.top - r * ch, lbl.left + (c + 1) * cw, lbl.top - (r + 1) * ch));
                 }
         }

@@ -208,7 +208,7 @@ TEST(TemplateApplication, AllLabelModeKeepsTheLayoutsOfTheLabelsThatRemain) {
     CTessalyDoc::Kind k = doc->ContentsKind();
     for (int n = 1; n <= 6; ++n) k.arLabelRows[n - 1] = n;
     k.arLabelBGColor[0] = RGB(0, 0, 255);
-    for (int n = 1; n <= 6; ++n) doc->LayoutContentsLabel(n);
+    for (int n = 1; n <= 6; ++n) doc->LayoutLabel(doc->ContentsKind(), n);
     ASSERT_EQ(doc->arTextContents.GetSize(), 21);
     CLabelSheetTemplate t = SmallTemplate();
     t.arLabelRectContents.Add(CRect(100, -1800, 900, -2300));  // three content labels
@@ -226,8 +226,8 @@ TEST(TemplateApplication, TextsWithoutACellKeepAPlaceholderRectangle) {
     auto doc = NewDoc();
     doc->nEditMode = 1;
     // Two title areas of no label (as pasted areas are): no label's layout gives them a cell.
-    doc->AddTitleArea(0);
-    doc->AddTitleArea(0);
+    doc->AddArea(doc->TitleKind(), 0);
+    doc->AddArea(doc->TitleKind(), 0);
     ApplyTemplate(*doc, SmallTemplate(), false, CString("t.kzt"));
     const int nAreas = doc->arTextTitle.GetSize();
     ASSERT_EQ(doc->arTextRectTitle.GetSize(), nAreas);

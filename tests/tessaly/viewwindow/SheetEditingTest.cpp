@@ -167,8 +167,7 @@ protected:
             k.arTextRectLabelNo.Add(1);
         }
         for (int nLayer : layers) {
-            if (k.bTitle) doc->AddTitleArea(1);
-            else doc->AddContentsArea(1);
+            doc->AddArea(k, 1);
             k.arLayer[k.arLayer.GetSize() - 1] = nLayer;
         }
     }
