@@ -19,7 +19,7 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/Programs.h"
 #include "shared/CTransferFile.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/base/Paths.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/DirectPrint.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/Programs.h"
 
 namespace fs = std::filesystem;
 

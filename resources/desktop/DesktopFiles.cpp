@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ui/Shell.h"
+#include "platform/ui/ShellFileTypes.h"
 #include "resources/corvane/CorvaneResources.h"
 #include "resources/miravel/MiravelResources.h"
 #include "resources/tessaly/TessalyResources.h"

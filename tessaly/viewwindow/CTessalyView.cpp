@@ -7,7 +7,7 @@
 #include "platform/ui/CmdMap.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/DirectPrint.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/Programs.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetPainter.h"

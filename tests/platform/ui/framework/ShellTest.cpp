@@ -11,7 +11,8 @@
 
 #include "Fixture.h"
 #include "platform/base/BackgroundChildren.h"
-#include "platform/ui/Shell.h"
+#include "platform/ui/Programs.h"
+#include "platform/ui/ShellFileTypes.h"
 
 namespace fixture {
 namespace {
