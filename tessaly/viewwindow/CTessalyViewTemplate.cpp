@@ -30,15 +30,17 @@ void CTessalyView::OnTemplateCommand(UINT nID) {
     // The dialog previews the chosen template; the file is read again here.
     CTemplateFileDialog dlg(TRUE, CString(), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;
-    // Before the file is opened: after a failure Undo gives back this same document.
-    doc.SaveUndoSnapshot();
-    CLabelSheetTemplate tpl;
-    if (!ReadTemplateFile(FromFsPath(dlg.GetPathName()), tpl)) {
-        AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
-        return;
-    }
-    const bool bUseTextRects =
-        HasTemplateTextRects(tpl) && AfxMessageBox(CString::FromUtf8(kUseTextRects), MB_YESNO | MB_ICONQUESTION) == IDYES;
-    ApplyTemplate(doc, tpl, bUseTextRects, dlg.GetFileName());
-    AfterEdit(true);
+    // The snapshot comes before the file is opened: after a failure Undo gives back this same
+    // document.
+    EditSheet(Tell::refill, [&](CTessalyDoc& d) {
+        CLabelSheetTemplate tpl;
+        if (!ReadTemplateFile(FromFsPath(dlg.GetPathName()), tpl)) {
+            AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
+            return EditEnd::stopped;
+        }
+        const bool bUseTextRects = HasTemplateTextRects(tpl) &&
+                                   AfxMessageBox(CString::FromUtf8(kUseTextRects), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        ApplyTemplate(d, tpl, bUseTextRects, dlg.GetFileName());
+        return EditEnd::changed;
+    });
 }
