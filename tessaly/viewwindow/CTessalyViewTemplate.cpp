@@ -20,7 +20,6 @@ const char kUseTextRects[] = "ラベルシートテンプレートのデフォ�
 
 void CTessalyView::OnTemplateCommand(UINT nID) {
     if (nID != ID_FILE_OPEN_TEMPLATE) return;
-    CTessalyDoc& doc = *GetDocument();
     // Templates are looked for in the start-up directory, wherever the last file dialog ended.
     const CFrameWnd* frame = GetParentFrame();
     // A folder whose name has no code page 932 form leaves the dialog where it was: the dialog
