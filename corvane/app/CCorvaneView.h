@@ -14,6 +14,7 @@
 #include "platform/ui/CFormView.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/core/UndoableEdit.h"
 
 class CCorvaneDoc;
 class CMemoCtrl;
@@ -139,6 +140,12 @@ private:
     // The selection an editing command needs; false, with its message shown, when it is missing.
     bool NeedTapeRow();
     bool NeedContentsRow();
+    // Every change of the catalogue goes through here: the undo snapshot, the change with the
+    // refill of the lists it touched, the usage bar repainted, the catalogue modified.
+    template <class F>
+    void EditCatalogue(F&& change) {
+        RunEdit(undo, *GetDocument(), change, [this] { InvalidateBar(); });
+    }
     // After a content command: the tape list in stored order with the tape selected again.
     void ShowTapeAgain(int tape);
     void MarkContents(bool bCapture, const char* mark);

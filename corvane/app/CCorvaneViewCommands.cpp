@@ -183,12 +183,11 @@ void CCorvaneView::OnColumnclickTapeList(NMHDR* pNMHDR, LRESULT* pResult) {
 void CCorvaneView::OnVideoTapeSetDefaultOrder() {
     CCorvaneDoc* doc = GetDocument();
     if (!doc) return;
-    undo.SaveUndoSnapshot();
-    CWaitCursor wait;
-    state.SetDefaultOrder(*doc);
-    FillTapeList();
-    doc->SetModifiedFlag(TRUE);
-    InvalidateBar();
+    EditCatalogue([&] {
+        CWaitCursor wait;
+        state.SetDefaultOrder(*doc);
+        FillTapeList();
+    });
 }
 
 // Undo and redo.

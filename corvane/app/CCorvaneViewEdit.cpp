@@ -1,7 +1,6 @@
 // The view's editing commands: add, change and delete of tapes and contents, the four marks of a
-// content, and the search. Each checks the selection it needs, runs its dialog, writes the undo
-// snapshot only once the change is certain, changes the catalogue, refreshes the lists and marks
-// the catalogue modified.
+// content, and the search. Each checks the selection it needs and runs its dialog; only once the
+// change is certain does it make the edit, through EditCatalogue.
 
 #include "corvane/app/CContentsDlg.h"
 #include "corvane/app/CCorvaneView.h"
@@ -87,8 +86,6 @@ void CCorvaneView::ShowTapeAgain(int tape) {
     SelectTapeRow(tape);
     SelectContentsRow(-1);
     FillContentsList();
-    InvalidateBar();
-    GetDocument()->SetModifiedFlag(TRUE);
 }
 
 void CCorvaneView::OnVideoTapeAdd() {
@@ -99,21 +96,17 @@ void CCorvaneView::OnVideoTapeAdd() {
     dlg.nUseTime = 0;
     dlg.nStartMode = 0;
     if (dlg.DoModal() != IDOK) return;
-    undo.SaveUndoSnapshot();
     // A new row at the bottom, so a sorted or found-first order stays as it is.
-    AppendTapeRow(CCatalogueEdit::AddTape(*doc, TapeFields(dlg)));
-    InvalidateBar();
-    doc->SetModifiedFlag(TRUE);
+    EditCatalogue([&] { AppendTapeRow(CCatalogueEdit::AddTape(*doc, TapeFields(dlg))); });
 }
 
 void CCorvaneView::OnVideoTapeDelete() {
     if (!NeedTapeRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    undo.SaveUndoSnapshot();
-    CCatalogueEdit::DeleteTape(*doc, TapeOfRow(state.nSelTape), {&state.arFindTape, &state.arFindContents});
-    FillTapeList();
-    InvalidateBar();
-    doc->SetModifiedFlag(TRUE);
+    EditCatalogue([&] {
+        CCatalogueEdit::DeleteTape(*doc, TapeOfRow(state.nSelTape), {&state.arFindTape, &state.arFindContents});
+        FillTapeList();
+    });
 }
 
 void CCorvaneView::OnVideoTapeChange() {
@@ -131,13 +124,12 @@ void CCorvaneView::OnVideoTapeChange() {
     // Collected before the dialog: these follow the tape to its new number.
     const std::vector<int> contents = CCatalogueRows::ContentsOfTape(*doc, tape);
     if (dlg.DoModal() != IDOK) return;
-    undo.SaveUndoSnapshot();
-    CCatalogueEdit::ChangeTape(*doc, tape, TapeFields(dlg), contents);
-    // The row keeps its number and its place; its cells are read from the tape.
-    RedrawTapeRow(state.nSelTape);
-    UpdateRecordableTime();
-    InvalidateBar();
-    doc->SetModifiedFlag(TRUE);
+    EditCatalogue([&] {
+        CCatalogueEdit::ChangeTape(*doc, tape, TapeFields(dlg), contents);
+        // The row keeps its number and its place; its cells are read from the tape.
+        RedrawTapeRow(state.nSelTape);
+        UpdateRecordableTime();
+    });
 }
 
 void CCorvaneView::OnContentsAdd() {
@@ -147,20 +139,23 @@ void CCorvaneView::OnContentsAdd() {
     CContentsDlg dlg(this);
     FillContentsDlg(dlg, *doc, tape);
     if (dlg.DoModal() != IDOK) return;
-    undo.SaveUndoSnapshot();
-    CCatalogueEdit::AddContents(*doc, tape, ContentsFields(dlg));
-    ShowTapeAgain(tape);
+    EditCatalogue([&] {
+        CCatalogueEdit::AddContents(*doc, tape, ContentsFields(dlg));
+        ShowTapeAgain(tape);
+    });
 }
 
 void CCorvaneView::OnContentsDelete() {
     if (!NeedContentsRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    undo.SaveUndoSnapshot();
-    const int tape = TapeOfRow(ReadSelTape());
-    const int content = ContentOfRow(state.nSelContents);
-    if (tape < 0) return;
-    if (content >= 0) CCatalogueEdit::DeleteContents(*doc, tape, content, {&state.arFindTape, &state.arFindContents});
-    ShowTapeAgain(tape);
+    EditCatalogue([&] {
+        const int tape = TapeOfRow(ReadSelTape());
+        const int content = ContentOfRow(state.nSelContents);
+        if (tape < 0) return EditEnd::stopped;
+        if (content >= 0) CCatalogueEdit::DeleteContents(*doc, tape, content, {&state.arFindTape, &state.arFindContents});
+        ShowTapeAgain(tape);
+        return EditEnd::changed;
+    });
 }
 
 void CCorvaneView::OnContentsChange() {
@@ -175,22 +170,22 @@ void CCorvaneView::OnContentsChange() {
     ForEachContentsFieldButDate(was, dlg, kShow);
     ShowDate(dlg, was.strDate);
     if (dlg.DoModal() != IDOK) return;
-    undo.SaveUndoSnapshot();
-    CCatalogueEdit::ChangeContents(*doc, tape, content, ContentsFields(dlg));
-    ShowTapeAgain(tape);
+    EditCatalogue([&] {
+        CCatalogueEdit::ChangeContents(*doc, tape, content, ContentsFields(dlg));
+        ShowTapeAgain(tape);
+    });
 }
 
 void CCorvaneView::MarkContents(bool bCapture, const char* mark) {
     if (!NeedContentsRow()) return;
     CCorvaneDoc* doc = GetDocument();
-    undo.SaveUndoSnapshot();
-    ReadSelTape();
-    const int content = ContentOfRow(state.nSelContents);
-    if (content >= 0) (bCapture ? doc->arContentsCapture : doc->arContentsWatch).SetAt(content, CString::FromUtf8(mark));
-    // The tape list stays; the contents list shows the new icon and state.
-    FillContentsList();
-    InvalidateBar();
-    doc->SetModifiedFlag(TRUE);
+    EditCatalogue([&] {
+        ReadSelTape();
+        const int content = ContentOfRow(state.nSelContents);
+        if (content >= 0) (bCapture ? doc->arContentsCapture : doc->arContentsWatch).SetAt(content, CString::FromUtf8(mark));
+        // The tape list stays; the contents list shows the new icon and state.
+        FillContentsList();
+    });
 }
 
 void CCorvaneView::OnContentsNotWatched() { MarkContents(false, "未"); }

@@ -346,7 +346,9 @@ void CMiravelView::ReleaseKeisennHyou() {
 
 void CMiravelView::PressEditKeisenn(CPoint point) {
     CMiravelDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
+    // The edit is the drag: its snapshot is the template before the press, and the release
+    // refreshes and marks the document.
+    doc->EditTemplate(this, [](CLabelSheetTemplate&) { return EditEnd::stopped; });
     SelectNone(*doc);
     const int nKind = doc->nKeisennKind;
     CIntArray& arSel = nKind == 1 ? doc->arSelKeisennContents : doc->arSelKeisennTitle;

@@ -10,6 +10,7 @@
 #include "platform/ui/core/CDocument.h"
 #include "platform/ui/core/CSnapshotUndo.h"
 #include "platform/ui/core/CommandIds.h"
+#include "platform/ui/core/UndoableEdit.h"
 #include "shared/CLabelSheetTemplate.h"
 
 // The sheet view's tool modes, the values of nToolMode.
@@ -48,13 +49,11 @@ public:
 
     // Every change of the template goes through here, in the one order Undo relies on: the undo
     // snapshot of the template as it stands, the change, the other views refreshed with hint 0
-    // (the form pane reloads its pages), the document modified.
+    // (the form pane reloads its pages), the document modified. A change may end otherwise by
+    // returning an EditEnd.
     template <class F>
     void EditTemplate(CView* pSender, F&& change) {
-        SaveUndoSnapshot();
-        change(labelTemplate);
-        UpdateAllViews(pSender, 0);
-        SetModifiedFlag(TRUE);
+        RunEdit(undo, *this, [&] { return RunChange(change, labelTemplate); }, [&] { UpdateAllViews(pSender, 0); });
     }
 
     // What a new template starts with besides the template and the form's readiness: nothing

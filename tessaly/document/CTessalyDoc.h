@@ -13,6 +13,7 @@
 #include "platform/ui/core/CDocument.h"
 #include "platform/ui/core/CSnapshotUndo.h"
 #include "platform/ui/core/CommandIds.h"
+#include "platform/ui/core/UndoableEdit.h"
 
 // One element of the multi-selection: which rect array and which index in it. Indexes cannot
 // dangle the way pointers into the arrays would; every operation that adds, removes, reorders or
@@ -35,6 +36,18 @@ public:
     BOOL OnNewDocument() override;
 
     void ResetLabelArrays();
+
+    // Every change of the label sheet goes through here: the undo snapshot of the document as it
+    // stands, the change, the other views told with lHint (0 refills them, 1 shows them the
+    // selection only, kTellNobody tells none), the document modified. A change may end otherwise
+    // by returning an EditEnd.
+    static constexpr LPARAM kTellNobody = -1;
+    template <class F>
+    void EditSheet(CView* pSender, F&& change, LPARAM lHint = 0) {
+        RunEdit(undo, *this, [&] { return RunChange(change, *this); }, [&] {
+            if (lHint != kTellNobody) UpdateAllViews(pSender, lHint);
+        });
+    }
 
     // One-step undo and redo through snapshot files in strTmpFolder.
     void SaveUndoSnapshot();

@@ -188,22 +188,21 @@ void CLabelDataEditView::OnAddText() {
         Message(kBadLayer, MB_OK);
         return;
     }
-    CTessalyDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = ShownKind();
-    if (k.arTextRect.GetSize() < k.arText.GetSize() + 1) {
-        k.arTextRect.Add(NewAreaPlaceholder(k.bVertical));
-        k.arTextRectLabelNo.Add(0);
-        doc->arSelRect.RemoveAll();
-    }
-    doc->InsertAreas(k, k.arText.GetSize(), 1, 0, strText, k.AddedAreaHeight(), kPaneFace);
-    k.arLayer[k.arLayer.GetSize() - 1] = nLayer;
-    // The selection goes before the refill, so the list shows no row the document no longer has
-    // selected.
-    k.nSel = k.nPick = -1;
-    FillList(k);
-    ClearEditFields();
-    doc->UpdateAllViews(this, 0);
+    GetDocument()->EditSheet(this, [&](CTessalyDoc& doc) {
+        CTessalyDoc::Kind k = ShownKind();
+        if (k.arTextRect.GetSize() < k.arText.GetSize() + 1) {
+            k.arTextRect.Add(NewAreaPlaceholder(k.bVertical));
+            k.arTextRectLabelNo.Add(0);
+            doc.arSelRect.RemoveAll();
+        }
+        doc.InsertAreas(k, k.arText.GetSize(), 1, 0, strText, k.AddedAreaHeight(), kPaneFace);
+        k.arLayer[k.arLayer.GetSize() - 1] = nLayer;
+        // The selection goes before the refill, so the list shows no row the document no longer
+        // has selected.
+        k.nSel = k.nPick = -1;
+        FillList(k);
+        ClearEditFields();
+    });
 }
 
 void CLabelDataEditView::OnChangeText() {
@@ -212,21 +211,20 @@ void CLabelDataEditView::OnChangeText() {
         Message(kBadLayer, MB_OK);
         return;
     }
-    CTessalyDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = ShownKind();
-    const int nRow = listText->GetNextItem(-1, LVNI_SELECTED);
-    k.nSel = nRow;
-    if (nRow == -1) {
-        Message(kSelectItem, MB_ICONEXCLAMATION);
-        return;
-    }
-    k.arText[nRow] = strText;
-    k.arLayer[nRow] = nLayer;
-    SetRowTexts(k, nRow);
-    doc->SetModifiedFlag();
-    doc->UpdateAllViews(this, 0);
-    ClearEditFields();
+    GetDocument()->EditSheet(this, [&](CTessalyDoc&) {
+        CTessalyDoc::Kind k = ShownKind();
+        const int nRow = listText->GetNextItem(-1, LVNI_SELECTED);
+        k.nSel = nRow;
+        if (nRow == -1) {
+            Message(kSelectItem, MB_ICONEXCLAMATION);
+            return EditEnd::stopped;
+        }
+        k.arText[nRow] = strText;
+        k.arLayer[nRow] = nLayer;
+        SetRowTexts(k, nRow);
+        ClearEditFields();
+        return EditEnd::changed;
+    });
 }
 
 void CLabelDataEditView::OnDeleteText() {
@@ -238,16 +236,16 @@ void CLabelDataEditView::OnDeleteText() {
         Message(kSelectItem, MB_ICONEXCLAMATION);
         return;
     }
-    doc->SaveUndoSnapshot();
-    doc->RemoveArea(k, nRow);
-    // The i-th text is drawn in the i-th rect: the deleted text takes its rect with it.
-    if (nRow < k.arTextRect.GetSize()) k.arTextRect.RemoveAt(nRow);
-    if (nRow < k.arTextRectLabelNo.GetSize()) k.arTextRectLabelNo.RemoveAt(nRow);
-    k.nSel = k.nPick = -1;
-    doc->arSelRect.RemoveAll();
-    FillList(k);
-    doc->UpdateAllViews(this, 0);
-    ClearEditFields();
+    doc->EditSheet(this, [&](CTessalyDoc& d) {
+        d.RemoveArea(k, nRow);
+        // The i-th text is drawn in the i-th rect: the deleted text takes its rect with it.
+        if (nRow < k.arTextRect.GetSize()) k.arTextRect.RemoveAt(nRow);
+        if (nRow < k.arTextRectLabelNo.GetSize()) k.arTextRectLabelNo.RemoveAt(nRow);
+        k.nSel = k.nPick = -1;
+        d.arSelRect.RemoveAll();
+        FillList(k);
+        ClearEditFields();
+    });
 }
 
 void CLabelDataEditView::OnSelchangeLabelKind() {
@@ -305,30 +303,34 @@ void CLabelDataEditView::OnReceiveDatabaseData() {
     if (!doc->arTextTitle.IsEmpty() || !doc->arTextContents.IsEmpty()) {
         if (AfxMessageBox(CString::FromUtf8(kReplaceTexts), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     }
-    doc->SaveUndoSnapshot();
     const std::filesystem::path path = TransferFilePath();
-    CStringArray arTransferTitle, arTransferContents;
-    {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead)) {
-            Message(kCannotReceive, MB_OK);
-            return;
+    bool bReceived = false;
+    doc->EditSheet(this, [&](CTessalyDoc& d) {
+        CStringArray arTransferTitle, arTransferContents;
+        {
+            CFile file;
+            if (!file.Open(path, CFile::modeRead)) {
+                Message(kCannotReceive, MB_OK);
+                return EditEnd::stopped;
+            }
+            // A file of more strings than a receive takes is refused as a damaged one is, before
+            // anything changes.
+            if (!CTransferReceive::Read(file, arTransferTitle, arTransferContents)) {
+                Message(kCannotReceive, MB_OK);
+                return EditEnd::stopped;
+            }
         }
-        // A file of more strings than a receive takes is refused as a damaged one is, before
-        // anything changes.
-        if (!CTransferReceive::Read(file, arTransferTitle, arTransferContents)) {
-            Message(kCannotReceive, MB_OK);
-            return;
-        }
-    }
-    CTransferReceive::Apply(*doc, arTransferTitle, arTransferContents);
-    // The selection goes before the refill: its indexes belong to the texts just replaced.
-    doc->nSelTitle = doc->nSelContents = doc->nPickTitle = doc->nPickContents = -1;
-    if (auto* kind = GetDlgItem<CComboBox>(IDC_LABEL_KIND)) kind->SetCurSel(0);
-    FillTitleList();
-    EnableEditButtons();
-    doc->UpdateAllViews(this, 0);
-    ClearEditFields();
+        CTransferReceive::Apply(d, arTransferTitle, arTransferContents);
+        // The selection goes before the refill: its indexes belong to the texts just replaced.
+        d.nSelTitle = d.nSelContents = d.nPickTitle = d.nPickContents = -1;
+        if (auto* kind = GetDlgItem<CComboBox>(IDC_LABEL_KIND)) kind->SetCurSel(0);
+        FillTitleList();
+        EnableEditButtons();
+        ClearEditFields();
+        bReceived = true;
+        return EditEnd::changed;
+    });
+    if (!bReceived) return;
     // Only texts that are in the document take their file with them: a receive that fails on
     // the way (out of memory) leaves the file for another try.
     try {

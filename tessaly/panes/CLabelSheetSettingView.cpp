@@ -180,41 +180,43 @@ void CLabelSheetSettingView::StepLayout(CUpDownEvent& e, const LayoutStep& s) {
     e.Veto();
     UpdateData(TRUE);
     CTessalyDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = doc->KindOf(s.bTitle);
-    const Range r = k.bVertical ? s.vertical : s.normal;
-    int& value = this->*s.pane;
-    CIntArray& perLabel = s.bRows ? k.arLabelRows : k.arLabelCols;
-    const int nLabel = s.bTitle ? nCurLabelTitle : nCurLabelContents;
-    auto storePerLabel = [&] {
-        if (nLabel >= 1 && nLabel <= k.arLabelRect.GetSize() && nLabel <= perLabel.GetSize())
-            perLabel[nLabel - 1] = value;
-    };
-    if (e.iDelta < 0) {
-        if (value <= r.lower) {
-            value = r.lower;
-            storePerLabel();
-            UpdateData(FALSE);
-            return;
+    doc->EditSheet(this, [&](CTessalyDoc&) {
+        CTessalyDoc::Kind k = doc->KindOf(s.bTitle);
+        const Range r = k.bVertical ? s.vertical : s.normal;
+        int& value = this->*s.pane;
+        CIntArray& perLabel = s.bRows ? k.arLabelRows : k.arLabelCols;
+        const int nLabel = s.bTitle ? nCurLabelTitle : nCurLabelContents;
+        auto storePerLabel = [&] {
+            if (nLabel >= 1 && nLabel <= k.arLabelRect.GetSize() && nLabel <= perLabel.GetSize())
+                perLabel[nLabel - 1] = value;
+        };
+        if (e.iDelta < 0) {
+            if (value <= r.lower) {
+                value = r.lower;
+                storePerLabel();
+                UpdateData(FALSE);
+                return EditEnd::stopped;
+            }
+            --value;
+        } else {
+            if (value >= r.upper) {
+                value = r.upper;
+                storePerLabel();
+                UpdateData(FALSE);
+                return EditEnd::stopped;
+            }
+            ++value;
         }
-        --value;
-    } else {
-        if (value >= r.upper) {
-            value = r.upper;
-            storePerLabel();
-            UpdateData(FALSE);
-            return;
-        }
-        ++value;
-    }
-    doc->*s.doc = value;
-    storePerLabel();
-    UpdateData(FALSE);
-    if (doc->nEditMode == 1)
-        doc->LayoutLabel(k, nLabel);
-    else
-        doc->LayoutTextRects(k);
-    doc->UpdateAllViews(this, 0);
+        doc->*s.doc = value;
+        storePerLabel();
+        UpdateData(FALSE);
+        if (doc->nEditMode == 1)
+            doc->LayoutLabel(k, nLabel);
+        else
+            doc->LayoutTextRects(k);
+        // The layout marks the document itself when it lays areas out.
+        return EditEnd::refreshed;
+    });
 }
 
 void CLabelSheetSettingView::OnDeltaposTitleRows(CUpDownEvent& e) { StepLayout(e, Steps()[0]); }
@@ -226,41 +228,43 @@ void CLabelSheetSettingView::StepLabelNo(CUpDownEvent& e, bool bTitle) {
     e.Veto();
     UpdateData(TRUE);
     CTessalyDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
-    CTessalyDoc::Kind k = doc->KindOf(bTitle);
-    int& cur = bTitle ? nCurLabelTitle : nCurLabelContents;
-    const int nCount = bTitle ? nLabelCountTitle : nLabelCountContents;
-    const int a = cur;
-    int b;
-    if (e.iDelta > 0) {
-        if (a >= nCount) {
-            cur = nCount;
-            UpdateData(FALSE);
-            return;
+    doc->EditSheet(this, [&](CTessalyDoc&) {
+        CTessalyDoc::Kind k = doc->KindOf(bTitle);
+        int& cur = bTitle ? nCurLabelTitle : nCurLabelContents;
+        const int nCount = bTitle ? nLabelCountTitle : nLabelCountContents;
+        const int a = cur;
+        int b;
+        if (e.iDelta > 0) {
+            if (a >= nCount) {
+                cur = nCount;
+                UpdateData(FALSE);
+                return EditEnd::stopped;
+            }
+            b = a + 1;
+        } else {
+            if (a <= 1) {
+                // A kind without labels keeps showing 0.
+                cur = nCount > 0 ? 1 : 0;
+                UpdateData(FALSE);
+                return EditEnd::stopped;
+            }
+            b = a - 1;
         }
-        b = a + 1;
-    } else {
-        if (a <= 1) {
-            // A kind without labels keeps showing 0.
-            cur = nCount > 0 ? 1 : 0;
-            UpdateData(FALSE);
-            return;
+        cur = b;
+        k.nCurLabel = b;
+        if (doc->nEditMode == 1) {
+            if (b <= k.arLabelRows.GetSize() && b <= k.arLabelCols.GetSize()) {
+                (bTitle ? nRowsTitle : nRowsContents) = k.arLabelRows[b - 1];
+                (bTitle ? nColsTitle : nColsContents) = k.arLabelCols[b - 1];
+            }
+        } else if (a != b && k.HasLabel(a) && k.HasLabel(b)) {
+            doc->MoveTextRects(k, k.arLabelRect[a - 1], k.arLabelRect[b - 1], b);
         }
-        b = a - 1;
-    }
-    cur = b;
-    k.nCurLabel = b;
-    if (doc->nEditMode == 1) {
-        if (b <= k.arLabelRows.GetSize() && b <= k.arLabelCols.GetSize()) {
-            (bTitle ? nRowsTitle : nRowsContents) = k.arLabelRows[b - 1];
-            (bTitle ? nColsTitle : nColsContents) = k.arLabelCols[b - 1];
-        }
-    } else if (a != b && k.HasLabel(a) && k.HasLabel(b)) {
-        doc->MoveTextRects(k, k.arLabelRect[a - 1], k.arLabelRect[b - 1], b);
-    }
-    UpdateData(FALSE);
-    if (k.nCurLabel == 0) k.nPick = -1;
-    doc->UpdateAllViews(this, 0);
+        UpdateData(FALSE);
+        if (k.nCurLabel == 0) k.nPick = -1;
+        // Moving the areas to the label marks the document itself.
+        return EditEnd::refreshed;
+    });
 }
 
 void CLabelSheetSettingView::OnDeltaposTitleLabelNo(CUpDownEvent& e) { StepLabelNo(e, true); }

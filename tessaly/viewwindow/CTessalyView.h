@@ -13,6 +13,7 @@
 #include "platform/ui/Cursors.h"
 #include "shared/ui/CSnapMarker.h"
 #include "shared/ui/CSnapRectTracker.h"
+#include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CTessalyViewState.h"
 
 class CDC;
@@ -88,10 +89,20 @@ private:
     void OnAttributeCommand(UINT nID);
     void OnArrangementCommand(UINT nID);
     void OnTemplateCommand(UINT nID);
-    // The one editing pattern: the undo snapshot, the change, the repaint, the other views told
-    // when bNotify, the modified mark. Commands that ask first (a dialog, a picture) ask before.
-    void EditSheet(bool bNotify, const std::function<void(CTessalyDoc&)>& change);
-    void AfterEdit(bool bNotify);
+    // The one editing pattern, the document's: the undo snapshot, the change, the repaint, the
+    // other views told, the modified mark. Commands that ask first (a dialog, a picture) ask
+    // before; a change may end otherwise by returning an EditEnd.
+    enum class Tell { nobody, refill, selection };
+    template <class F>
+    void EditSheet(Tell tell, F&& change) {
+        GetDocument()->EditSheet(this, [&](CTessalyDoc& doc) {
+            const EditEnd end = RunChange(change, doc);
+            // The back buffer is drawn again whole, erase included, so invalidating the sheet
+            // alone and the whole client come to the same.
+            if (end != EditEnd::stopped) Invalidate();
+            return end;
+        }, tell == Tell::nobody ? CTessalyDoc::kTellNobody : tell == Tell::refill ? 0 : 1);
+    }
 
     void OnFilePrint();
     void OnFilePrintDirect();

@@ -44,7 +44,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
         case ID_AREA_ALIGN_BOTTOM:
         case ID_AREA_SAME_WIDTH:
         case ID_AREA_SAME_HEIGHT:
-        case ID_AREA_SAME_SIZE: EditSheet(false, [&](CTessalyDoc& d) { ArrangeRects(d, ArrangeOf(nID)); }); return;
+        case ID_AREA_SAME_SIZE: EditSheet(Tell::nobody, [&](CTessalyDoc& d) { ArrangeRects(d, ArrangeOf(nID)); }); return;
 
         case ID_AREA_FIT_IMAGE_KEEP_HEIGHT:
         case ID_AREA_FIT_IMAGE_KEEP_WIDTH: {
@@ -54,7 +54,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             // A picture that cannot be read has no aspect: the area stays as it was.
             const auto size = PictureSize(k.arBGImage[i]);
             if (!size || i >= k.arTextRect.GetSize()) return;
-            EditSheet(false, [&](CTessalyDoc&) {
+            EditSheet(Tell::nobody, [&](CTessalyDoc&) {
                 FitRectToPicture(k.arTextRect[i], *size, nID == ID_AREA_FIT_IMAGE_KEEP_HEIGHT);
             });
             return;
@@ -67,8 +67,8 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
                 Invalidate();
             }
             return;
-        case ID_AREA_PASTE: EditSheet(true, [&](CTessalyDoc& d) { PasteArea(d, st); }); return;
-        case ID_AREA_DELETE: EditSheet(true, [&](CTessalyDoc& d) { DeleteArea(d); }); return;
+        case ID_AREA_PASTE: EditSheet(Tell::refill, [&](CTessalyDoc& d) { PasteArea(d, st); }); return;
+        case ID_AREA_DELETE: EditSheet(Tell::refill, [&](CTessalyDoc& d) { DeleteArea(d); }); return;
 
         case ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE:
         case ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS:
@@ -77,7 +77,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             const bool bTitle = nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_LEFT_TITLE;
             const bool bClockwise =
                 nID == ID_LABEL_IMAGE_ROTATE_RIGHT_TITLE || nID == ID_LABEL_IMAGE_ROTATE_RIGHT_CONTENTS;
-            EditSheet(false, [&](CTessalyDoc& d) { RotateLabelPicture(d, bTitle, bClockwise); });
+            EditSheet(Tell::nobody, [&](CTessalyDoc& d) { RotateLabelPicture(d, bTitle, bClockwise); });
             return;
         }
 
@@ -94,7 +94,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             dlg.nSelTitle = doc.nSelTitle;
             dlg.nSelContents = doc.nSelContents;
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc& d) {
+            EditSheet(Tell::nobody, [&](CTessalyDoc& d) {
                 d.arTextRectTitle = dlg.arTextRectTitle;
                 d.arTextRectContents = dlg.arTextRectContents;
                 d.arSelRect.RemoveAll();
@@ -109,7 +109,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             dlg.nSelLabelContents = doc.nCurLabelContents - 1;
             if (dlg.DoModal() != IDOK) return;
             LabelSheetFields(dlg, v, kTakeFromDialog);
-            EditSheet(true, [&](CTessalyDoc& d) { ApplyLabelSheet(d, v); });
+            EditSheet(Tell::refill, [&](CTessalyDoc& d) { ApplyLabelSheet(d, v); });
             return;
         }
         case ID_LABELSHEET_BACKGROUND: {
@@ -121,7 +121,7 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             dlg.nInitLabelContents = doc.nCurLabelContents - 1;
             LabelSheetOptionFields(dlg, doc, kShowInDialog);
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc& d) { LabelSheetOptionFields(dlg, d, kTakeFromDialog); });
+            EditSheet(Tell::nobody, [&](CTessalyDoc& d) { LabelSheetOptionFields(dlg, d, kTakeFromDialog); });
             return;
         }
         case ID_KEISENN_ADJUST: {
@@ -130,14 +130,14 @@ void CTessalyView::OnArrangementCommand(UINT nID) {
             dlg.nSelKeisennTitle = doc.nSelKeisennTitle;
             dlg.nSelKeisennContents = doc.nSelKeisennContents;
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc& d) { KeisennFields(dlg, d, kTakeFromDialog); });
+            EditSheet(Tell::nobody, [&](CTessalyDoc& d) { KeisennFields(dlg, d, kTakeFromDialog); });
             return;
         }
         case ID_SETTING_PRINT: {
             CPrintSettingDialog dlg;
             PrintSettingFields(dlg, doc, kShowInDialog);
             if (dlg.DoModal() != IDOK) return;
-            EditSheet(false, [&](CTessalyDoc& d) {
+            EditSheet(Tell::nobody, [&](CTessalyDoc& d) {
                 PrintSettingFields(dlg, d, kTakeFromDialog);
                 // The offset belongs to the printer, not the file: new documents read it back.
                 CProfile::App().WriteProfileInt("QMOX", "PosX", d.nPosX);

@@ -28,7 +28,7 @@ void CTessalyView::OnAttributeCommand(UINT nID) {
     // An area has its rectangle at its own index; one without is turned and sized on a copy.
     CRect rcNone;
     auto rect = [&]() -> CRect& { return i < k.arTextRect.GetSize() ? k.arTextRect[i] : rcNone; };
-    auto edit = [&](auto&& change) { EditSheet(false, [&](CTessalyDoc&) { change(); }); };
+    auto edit = [&](auto&& change) { EditSheet(Tell::nobody, [&](CTessalyDoc&) { change(); }); };
     const bool bClockwise = nID == ID_TEXT_ROTATE_RIGHT || nID == ID_AREA_ROTATE_RIGHT || nID == ID_AREA_IMAGE_ROTATE_RIGHT;
 
     switch (nID) {
@@ -86,7 +86,7 @@ void CTessalyView::OnAttributeCommand(UINT nID) {
             dlg.bUseTransparentColor = k.arUseTransparentColor[i];
             if (dlg.DoModal() != IDOK) return;
             // The label text pane shows each area's background as an icon.
-            EditSheet(true, [&](CTessalyDoc&) {
+            EditSheet(Tell::refill, [&](CTessalyDoc&) {
                 k.arBGColor[i] = dlg.clrBG;
                 k.arNoBGColor[i] = dlg.bNoBGColor;
                 k.arBGImage[i] = dlg.strBGImage;

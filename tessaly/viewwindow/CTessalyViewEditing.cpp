@@ -1,5 +1,5 @@
-// The sheet view's editing commands: their binding, their update rules and the one pattern
-// every edit follows. The changes themselves are in the files of the command groups.
+// The sheet view's editing commands: their binding and their update rules. The changes themselves
+// are in the files of the command groups.
 
 #include "platform/ui/CmdMap.h"
 #include "tessaly/document/CTessalyDoc.h"
@@ -35,20 +35,4 @@ void CTessalyView::OnUpdateSheetCommand(CCmdUI* pCmdUI) {
     const SheetCommandUI ui = SheetCommandState(*rule, *doc, st);
     pCmdUI->Enable(ui.bEnable);
     if (ui.nCheck >= 0) pCmdUI->SetCheck(ui.nCheck);
-}
-
-void CTessalyView::EditSheet(bool bNotify, const std::function<void(CTessalyDoc&)>& change) {
-    CTessalyDoc* doc = GetDocument();
-    doc->SaveUndoSnapshot();
-    change(*doc);
-    AfterEdit(bNotify);
-}
-
-void CTessalyView::AfterEdit(bool bNotify) {
-    CTessalyDoc* doc = GetDocument();
-    // The back buffer is drawn again whole, erase included, so invalidating the sheet alone and
-    // the whole client come to the same.
-    Invalidate();
-    if (bNotify) doc->UpdateAllViews(this, 0);
-    doc->SetModifiedFlag(TRUE);
 }

@@ -143,19 +143,17 @@ void CTessalyView::DragPicked(CDC& dc, CPoint point) {
         after.push_back(*rects[i]);
         *rects[i] = before[i];
     }
-    doc.SaveUndoSnapshot();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        *rects[i] = after[i];
-        // An inverted rectangle could no longer be picked: the others are stored as the picked one.
-        NormalizeLogical(*rects[i]);
-    }
-    NormalizeLogical(tracker.rcSnap);
-    if (CRect* picked = PickedRect()) *picked = tracker.rcSnap;
-    // The tracker goes; the selection stays, so the attribute commands still act on the area.
-    doc.nPickTitle = doc.nPickContents = -1;
-    InvalidateSheet();
-    doc.UpdateAllViews(this, 1);
-    doc.SetModifiedFlag(TRUE);
+    EditSheet(Tell::selection, [&](CTessalyDoc& d) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            *rects[i] = after[i];
+            // An inverted rectangle could no longer be picked: the others are stored as the picked one.
+            NormalizeLogical(*rects[i]);
+        }
+        NormalizeLogical(tracker.rcSnap);
+        if (CRect* picked = PickedRect()) *picked = tracker.rcSnap;
+        // The tracker goes; the selection stays, so the attribute commands still act on the area.
+        d.nPickTitle = d.nPickContents = -1;
+    });
 }
 
 void CTessalyView::OnMouseMove(UINT, CPoint point) {

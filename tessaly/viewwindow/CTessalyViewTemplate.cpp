@@ -20,7 +20,6 @@ const char kUseTextRects[] = "ラベルシートテンプレートのデフォ�
 
 void CTessalyView::OnTemplateCommand(UINT nID) {
     if (nID != ID_FILE_OPEN_TEMPLATE) return;
-    CTessalyDoc& doc = *GetDocument();
     // Templates are looked for in the start-up directory, wherever the last file dialog ended.
     const CFrameWnd* frame = GetParentFrame();
     // A folder whose name has no code page 932 form leaves the dialog where it was: the dialog
@@ -30,15 +29,17 @@ void CTessalyView::OnTemplateCommand(UINT nID) {
     // The dialog previews the chosen template; the file is read again here.
     CTemplateFileDialog dlg(TRUE, CString(), {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString::FromUtf8(kFilter));
     if (dlg.DoModal() != IDOK) return;
-    // Before the file is opened: after a failure Undo gives back this same document.
-    doc.SaveUndoSnapshot();
-    CLabelSheetTemplate tpl;
-    if (!ReadTemplateFile(FromFsPath(dlg.GetPathName()), tpl)) {
-        AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
-        return;
-    }
-    const bool bUseTextRects =
-        HasTemplateTextRects(tpl) && AfxMessageBox(CString::FromUtf8(kUseTextRects), MB_YESNO | MB_ICONQUESTION) == IDYES;
-    ApplyTemplate(doc, tpl, bUseTextRects, dlg.GetFileName());
-    AfterEdit(true);
+    // The snapshot comes before the file is opened: after a failure Undo gives back this same
+    // document.
+    EditSheet(Tell::refill, [&](CTessalyDoc& d) {
+        CLabelSheetTemplate tpl;
+        if (!ReadTemplateFile(FromFsPath(dlg.GetPathName()), tpl)) {
+            AfxMessageBox(CString::FromUtf8(kOpenFailed), MB_OK);
+            return EditEnd::stopped;
+        }
+        const bool bUseTextRects = HasTemplateTextRects(tpl) &&
+                                   AfxMessageBox(CString::FromUtf8(kUseTextRects), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        ApplyTemplate(d, tpl, bUseTextRects, dlg.GetFileName());
+        return EditEnd::changed;
+    });
 }

@@ -220,18 +220,20 @@ TEST_F(PanesTest, RefusalsChangeNothing) {
         int row;  // -1: none selected
         const char* message;
         UINT flags;
+        bool bSnapshot;  // a change refused once its undo step was taken keeps that step
     };
     const std::vector<Case> cases = {
-        {"add with layer 0", IDC_ADD_TEXT, "0", -1, "レイヤーの値が正しくありません。", MB_OK},
-        {"add with layer 11", IDC_ADD_TEXT, "11", -1, "レイヤーの値が正しくありません。", MB_OK},
-        {"change with layer 11", IDC_CHANGE_TEXT, "11", 0, "レイヤーの値が正しくありません。", MB_OK},
-        {"change without a row", IDC_CHANGE_TEXT, "2", -1, "アイテムを選択してください。", MB_ICONEXCLAMATION},
-        {"delete without a row", IDC_DELETE_TEXT, "2", -1, "アイテムを選択してください。", MB_ICONEXCLAMATION},
+        {"add with layer 0", IDC_ADD_TEXT, "0", -1, "レイヤーの値が正しくありません。", MB_OK, false},
+        {"add with layer 11", IDC_ADD_TEXT, "11", -1, "レイヤーの値が正しくありません。", MB_OK, false},
+        {"change with layer 11", IDC_CHANGE_TEXT, "11", 0, "レイヤーの値が正しくありません。", MB_OK, false},
+        {"change without a row", IDC_CHANGE_TEXT, "2", -1, "アイテムを選択してください。", MB_ICONEXCLAMATION, true},
+        {"delete without a row", IDC_DELETE_TEXT, "2", -1, "アイテムを選択してください。", MB_ICONEXCLAMATION, false},
     };
     for (const Case& c : cases) {
         NewDocument();
         ShowKind(false);
         if (c.row >= 0) texts->listText->ClickItem(c.row);
+        doc->SetModifiedFlag(FALSE);
         const std::vector<std::string> before = Texts(doc->arTextContents);
         texts->SetItemText(IDC_TEXT, CString("x"));
         texts->SetItemText(IDC_LAYER, CString(c.layer));
@@ -241,6 +243,44 @@ TEST_F(PanesTest, RefusalsChangeNothing) {
         EXPECT_EQ(driver->messages[0].flags, c.flags) << c.reason;
         EXPECT_EQ(Texts(doc->arTextContents), before) << c.reason;
         EXPECT_EQ(doc->arLayerContents.vec(), std::vector<int>(5, 1)) << c.reason;
+        EXPECT_FALSE(doc->IsModified()) << c.reason;
+        EXPECT_EQ(doc->bCanUndo, c.bSnapshot) << c.reason;
+    }
+}
+
+// Add, change and delete are each one undo step: the document is marked modified, the sheet
+// view is told, and Undo gives back the texts as they were.
+TEST_F(PanesTest, EachEditOfTheTextsIsOneUndoStep) {
+    const struct {
+        const char* reason;
+        int button;
+        int row;  // -1: none selected
+        std::vector<std::string> after;
+    } cases[] = {
+        {"add", IDC_ADD_TEXT, -1, {"", "", "", "", "", "x"}},
+        {"change", IDC_CHANGE_TEXT, 2, {"", "", "x", "", ""}},
+        {"delete", IDC_DELETE_TEXT, 1, {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        NewDocument();
+        ShowKind(false);
+        if (c.row >= 0) texts->listText->ClickItem(c.row);
+        doc->SetModifiedFlag(FALSE);
+        const std::vector<std::string> before = Texts(doc->arTextContents);
+        texts->SetItemText(IDC_TEXT, CString("x"));
+        texts->SetItemText(IDC_LAYER, CString("2"));
+        RecordingView others;
+        doc->AddView(&others);
+        texts->PressButton(c.button);
+        doc->RemoveView(&others);
+        EXPECT_TRUE(driver->messages.empty());
+        EXPECT_EQ(Texts(doc->arTextContents), c.after);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(others.hints, std::vector<LPARAM>{0}) << "the other views refill once";
+        ASSERT_TRUE(doc->bCanUndo);
+        Send(ID_EDIT_UNDO);
+        EXPECT_EQ(Texts(doc->arTextContents), before);
     }
 }
 
