@@ -11,8 +11,9 @@ using D = DlgControlRes;
 using L = MenuLine;
 
 // The figures are wider than on the desktop the form was drawn for, in one row as there: the
-// minutes hold five digits (31 units, not 22) and the status texts a count of five digits (129
-// and 155 units, not 96 and 114), and the row still ends inside an 800-pixel window.
+// minutes hold five digits and a minus sign (33 units, not 22) and the status texts a count of
+// five digits (129 and 155 units, not 96 and 114), and the row still ends inside an 800-pixel
+// window.
 // The lists draw their rows from the catalogue when shown, so they hold no rows of their own.
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA;
 constexpr DWORD kFieldStyle = ES_READONLY | ES_AUTOHSCROLL;
@@ -24,16 +25,16 @@ std::vector<DialogRes> ViewDialogs() {
          {{D::placeholder, IDC_USAGE_BAR, "", 12, 12, 372, 14},
           {D::ltext, -1, "録画可能時間", 6, 35, 48, 8},
           {D::rtext, -1, "標準：", 54, 35, 24, 8},
-          {D::edit, IDC_REC_TIME_STD, "", 78, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 111, 35, 8, 8},
-          {D::rtext, -1, "3倍：", 119, 35, 18, 8},
-          {D::edit, IDC_REC_TIME_3X, "", 137, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 170, 35, 8, 8},
-          {D::rtext, -1, "5倍：", 178, 35, 18, 8},
-          {D::edit, IDC_REC_TIME_5X, "", 196, 32, 31, 14, false, kFieldStyle | ES_RIGHT},
-          {D::ltext, -1, "分", 229, 35, 8, 8},
-          {D::edit, IDC_NOT_WATCHED, "", 239, 32, 129, 14, false, kFieldStyle | ES_CENTER},
-          {D::edit, IDC_NOT_CAPTURED, "", 371, 32, 155, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_REC_TIME_STD, "", 78, 32, 33, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 113, 35, 8, 8},
+          {D::rtext, -1, "3倍：", 121, 35, 18, 8},
+          {D::edit, IDC_REC_TIME_3X, "", 139, 32, 33, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 174, 35, 8, 8},
+          {D::rtext, -1, "5倍：", 182, 35, 18, 8},
+          {D::edit, IDC_REC_TIME_5X, "", 200, 32, 33, 14, false, kFieldStyle | ES_RIGHT},
+          {D::ltext, -1, "分", 235, 35, 8, 8},
+          {D::edit, IDC_NOT_WATCHED, "", 245, 32, 129, 14, false, kFieldStyle | ES_CENTER},
+          {D::edit, IDC_NOT_CAPTURED, "", 377, 32, 155, 14, false, kFieldStyle | ES_CENTER},
           {D::listview, IDC_TAPE_LIST, "", 6, 54, 438, 126, false, kListStyle},
           {D::listview, IDC_CONTENTS_LIST, "", 6, 186, 282, 126, false, kListStyle | LVS_NOSORTHEADER},
           {D::memo, IDC_MEMO, "", 294, 186, 150, 126, false, ES_MULTILINE | ES_READONLY | WS_VSCROLL}}},

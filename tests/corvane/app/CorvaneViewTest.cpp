@@ -324,14 +324,15 @@ TEST_F(CorvaneViewTest, ARefillWithoutASelectionEmptiesTheBarAndTheFigures) {
 }
 
 // At the restored 800 × 600 and maximised every control of the form lies whole inside the
-// window, none covers another, and every field shows its longest text whole: five-digit minutes
-// and counts. The status fields used to stand in a row of their own and cut their texts.
+// window, none covers another, and every field shows its longest text whole: minutes of five
+// digits and a sign, and five-digit counts. The status fields used to stand in a row of their
+// own and cut their texts.
 TEST_F(CorvaneViewTest, EveryControlIsWholeAt800By600AndMaximisedWithTheLongestTexts) {
     frame->Show();
     const std::pair<int, const char*> longest[] = {
-        {IDC_REC_TIME_STD, "99999"},
-        {IDC_REC_TIME_3X, "99999"},
-        {IDC_REC_TIME_5X, "99999"},
+        {IDC_REC_TIME_STD, "-15000"},
+        {IDC_REC_TIME_3X, "-15000"},
+        {IDC_REC_TIME_5X, "-15000"},
         {IDC_NOT_WATCHED, "未視聴コンテンツが 99999 あります"},
         {IDC_NOT_CAPTURED, "未キャプチャーコンテンツが 99999 あります"},
     };

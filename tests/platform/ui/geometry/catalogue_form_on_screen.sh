@@ -62,10 +62,10 @@ check_form() {
       fi
     fi
     if [ -z "$why" ]; then
-      # The unwatched field stands in the row of the minutes, 239 units (359 pixels) from the
+      # The unwatched field stands in the row of the minutes, 245 units (368 pixels) from the
       # form's left and 32 (48 pixels) below its top, under the usage bar; its black starts
       # inside its one-pixel border.
-      x=$((left + 366))
+      x=$((left + 375))
       y=$(first_black_below "$x" $((grey + 45)))  # below the usage bar and its surround
       if [ -z "$y" ]; then
         why="no figure field in column $x"

@@ -115,9 +115,11 @@ Longest CorvaneLongest() {
         {c::IDD_VIDEOTAPE, c::IDC_MINUTES, "15000"},
         {c::IDD_CONTENTS, c::IDC_MINUTES, "15000"},
         {c::IDD_VIDEOTAPE_SEARCH, c::IDC_MINUTES, "3000"},
-        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_STD, "99999"},
-        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_3X, "99999"},
-        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_5X, "99999"},
+        // What is left of a tape may be less than nothing: a catalogue of another program can
+        // hold a standard tape of 3000 minutes with 6000 used, -15000 minutes in 5x.
+        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_STD, "-15000"},
+        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_3X, "-15000"},
+        {c::IDD_CORVANE_FORM, c::IDC_REC_TIME_5X, "-15000"},
         {c::IDD_CORVANE_FORM, c::IDC_NOT_WATCHED, "未視聴コンテンツが 99999 あります"},
         {c::IDD_CORVANE_FORM, c::IDC_NOT_CAPTURED, "未キャプチャーコンテンツが 99999 あります"},
     };
