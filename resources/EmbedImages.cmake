@@ -2,7 +2,7 @@
 #   cmake -DOUT=<file.cpp> -DNAMESPACE=<program> -DFILES=<a.svg|b.svg> -P EmbedImages.cmake
 # Each picture is named after its file (without .svg) and kept as its SVG text.
 set(text "// Generated from the SVG files under resources/ by EmbedImages.cmake.\n")
-string(APPEND text "#include \"platform/ui/CResources.h\"\n\nnamespace ${NAMESPACE} {\n\n")
+string(APPEND text "#include \"platform/ui/framework/CResources.h\"\n\nnamespace ${NAMESPACE} {\n\n")
 string(APPEND text "const std::vector<ImageRes>& Images() {\n    static const std::vector<ImageRes> images = {\n")
 string(REPLACE "|" ";" files "${FILES}")
 foreach(file IN LISTS files)

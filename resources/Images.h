@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 
 namespace tessaly {
 const std::vector<ImageRes>& Images();

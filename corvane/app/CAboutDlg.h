@@ -1,7 +1,7 @@
 #pragma once
 // Corvane's About box, dialog 100.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace corvane {
 

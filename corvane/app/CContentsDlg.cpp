@@ -7,14 +7,14 @@
 
 #include "corvane/app/RecordDialogs.h"
 #include "corvane/document/CRecordingTime.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CFileDialog.h"
-#include "platform/ui/CMemoCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/ContextMenu.h"
-#include "platform/ui/DDX.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CMemoCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/controls/ContextMenu.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/CFileDialog.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;

@@ -5,7 +5,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDateTimeCtrl;
 class CMemoCtrl;

@@ -5,8 +5,8 @@
 #include "corvane/app/CListingHandOver.h"
 #include "corvane/app/CMainFrame.h"
 #include "corvane/document/CCorvaneDoc.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CResources.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "resources/corvane/CorvaneResources.h"
 
 CCorvaneApp theApp;

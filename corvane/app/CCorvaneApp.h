@@ -1,7 +1,7 @@
 #pragma once
 // Corvane's application: start-up in InitInstance and the About box.
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 
 class CCorvaneApp : public CWinApp {
 public:

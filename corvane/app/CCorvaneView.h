@@ -7,14 +7,14 @@
 
 #include <vector>
 
-#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneUndo.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/view/CCorvaneViewState.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CFormView.h"
-#include "platform/ui/CImageList.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CImageList.h"
+#include "platform/ui/controls/CListCtrl.h"
 #include "platform/ui/core/UndoableEdit.h"
+#include "platform/ui/framework/CFormView.h"
 
 class CCorvaneDoc;
 class CMemoCtrl;

@@ -16,9 +16,9 @@
 
 #include "platform/base/Cp932.h"
 #include "platform/base/Paths.h"
-#include "platform/ui/Afx.h"
-#include "platform/ui/DirectPrint.h"
-#include "platform/ui/Programs.h"
+#include "platform/ui/desktop/Programs.h"
+#include "platform/ui/framework/Afx.h"
+#include "platform/ui/printing/DirectPrint.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "corvane/app/CMainFrame.h"
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 #include "resources/corvane/CorvaneIds.h"
 
 namespace corvane {

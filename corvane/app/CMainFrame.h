@@ -2,9 +2,9 @@
 // Corvane's main window: menu, a toolbar with captions under its buttons, the status bar with the
 // message pane and the key indicators, the one view, and the start-up directory.
 
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CStatusBar.h"
-#include "platform/ui/CToolBar.h"
+#include "platform/ui/framework/CFrameWnd.h"
+#include "platform/ui/framework/CStatusBar.h"
+#include "platform/ui/framework/CToolBar.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "corvane/app/CSendDataOptionDialog.h"
 
-#include "platform/ui/DDX.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;

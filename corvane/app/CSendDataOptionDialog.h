@@ -4,7 +4,7 @@
 // (the core's option set) hold the choices.
 
 #include "corvane/view/CTransferData.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CSendDataOptionDialog : public CDialog, public CSendDataOptions {
 public:

@@ -7,11 +7,11 @@
 #include "corvane/app/RecordDialogs.h"
 #include "corvane/document/CCorvaneDoc.h"
 #include "corvane/document/CRecordingTime.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CFileDialog.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/CFileDialog.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;

@@ -1,10 +1,10 @@
 #include "corvane/app/CVideoTapeSearchDialog.h"
 
 #include "corvane/app/RecordDialogs.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/corvane/CorvaneIds.h"
 
 using namespace corvane;

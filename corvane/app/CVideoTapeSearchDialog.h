@@ -6,7 +6,7 @@
 #include "corvane/view/CCatalogueSearch.h"
 #include "platform/base/CString.h"
 #include "platform/base/CTime.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CComboBox;
 class CDateTimeCtrl;

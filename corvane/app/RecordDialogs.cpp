@@ -8,9 +8,9 @@
 #include "platform/base/CTime.h"
 #include "platform/base/Cp932.h"
 #include "platform/base/Paths.h"
-#include "platform/ui/Afx.h"
-#include "platform/ui/CControlHost.h"
-#include "platform/ui/CDateTimeCtrl.h"
+#include "platform/ui/controls/CControlHost.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/framework/Afx.h"
 
 namespace corvane {
 

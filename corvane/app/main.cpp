@@ -1,3 +1,3 @@
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 
 int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

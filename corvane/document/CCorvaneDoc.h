@@ -7,8 +7,8 @@
 #include <memory>
 #include <tuple>
 
-#include "platform/base/CArchive.h"
 #include "corvane/document/CStringColumn.h"
+#include "platform/base/CArchive.h"
 #include "platform/base/CArray.h"
 #include "platform/ui/core/CDocument.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CRecordingTime.h"
+#include "corvane/view/CCatalogueRows.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "corvane/view/CTextFile.h"
 #include "platform/base/CString.h"
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "corvane/view/CCatalogueRows.h"
 #include "corvane/document/CCorvaneDoc.h"
+#include "corvane/view/CCatalogueRows.h"
 #include "platform/base/CString.h"
 
 class CTapeListSort {

@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-#include "platform/ui/DDX.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

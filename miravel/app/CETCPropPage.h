@@ -2,7 +2,7 @@
 // The last page of the property sheet, "印刷設定": the template's six print options. A round-corner
 // check is available only while its kind's frames are printed.
 
-#include "platform/ui/CPropertyPage.h"
+#include "platform/ui/dialogs/CPropertyPage.h"
 
 namespace miravel {
 

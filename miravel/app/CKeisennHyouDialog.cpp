@@ -2,9 +2,9 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

@@ -3,7 +3,7 @@
 // are ruled, rows and columns, a label frame per row, a text area per cell and the gaps around
 // those areas. It only collects the answers; the preview shows the chosen sides.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDC;
 

@@ -3,8 +3,8 @@
 // as start and end points. It edits copies; the form's Apply takes them into the template.
 
 #include "platform/base/CArray.h"
-#include "platform/ui/CPropertyPage.h"
-#include "platform/ui/Notify.h"
+#include "platform/ui/dialogs/CPropertyPage.h"
+#include "platform/ui/framework/Notify.h"
 
 class CListCtrl;
 class CMiravelDoc;

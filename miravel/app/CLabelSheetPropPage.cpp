@@ -4,10 +4,10 @@
 
 #include "miravel/app/PageLists.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

@@ -5,7 +5,7 @@
 #include "miravel/app/CKeisennPropPage.h"
 #include "miravel/app/CLabelSheetPropPage.h"
 #include "miravel/app/CTextRectPropPage.h"
-#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/dialogs/CPropertySheet.h"
 
 namespace miravel {
 

@@ -2,7 +2,7 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/app/CTemplateEditorFormView.h"
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 #include "resources/miravel/MiravelResources.h"
 
 namespace miravel {

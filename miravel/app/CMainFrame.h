@@ -3,10 +3,10 @@
 // the property sheet pane beside the sheet view, routing that offers every command to the
 // inactive pane first, and the start-up directory.
 
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CSplitterWnd.h"
-#include "platform/ui/CStatusBar.h"
-#include "platform/ui/CToolBar.h"
+#include "platform/ui/framework/CFrameWnd.h"
+#include "platform/ui/framework/CSplitterWnd.h"
+#include "platform/ui/framework/CStatusBar.h"
+#include "platform/ui/framework/CToolBar.h"
 
 namespace miravel {
 

@@ -4,8 +4,8 @@
 #include "miravel/app/CMainFrame.h"
 #include "miravel/app/CMiravelView.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CResources.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "resources/miravel/MiravelResources.h"
 
 CMiravelApp theApp;

@@ -1,7 +1,7 @@
 #pragma once
 // Miravel's application: start-up in InitInstance and the About box.
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 
 class CMiravelApp : public CWinApp {
 public:

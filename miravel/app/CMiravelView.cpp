@@ -6,12 +6,12 @@
 #include <wx/event.h>
 
 #include "miravel/document/CMiravelDoc.h"
-#include "miravel/sheet/CTemplatePainter.h"
+#include "miravel/view/CTemplatePainter.h"
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/ContextMenu.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/DirectPrint.h"
+#include "platform/ui/controls/ContextMenu.h"
+#include "platform/ui/framework/CClientDC.h"
+#include "platform/ui/framework/CmdMap.h"
+#include "platform/ui/printing/DirectPrint.h"
 #include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;

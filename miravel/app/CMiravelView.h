@@ -3,12 +3,12 @@
 // the template on the screen and the printer, shows the snapped cursor and the picked item in the
 // status bar, and edits the template with the mouse in the document's tool mode.
 
-#include "miravel/sheet/CMiravelViewState.h"
-#include "miravel/sheet/CTemplateEdit.h"
-#include "platform/ui/CKeyTracker.h"
-#include "platform/ui/CPrintout.h"
-#include "platform/ui/CScrollView.h"
-#include "platform/ui/Cursors.h"
+#include "miravel/view/CMiravelViewState.h"
+#include "miravel/view/CTemplateEdit.h"
+#include "platform/ui/desktop/CKeyTracker.h"
+#include "platform/ui/desktop/Cursors.h"
+#include "platform/ui/framework/CScrollView.h"
+#include "platform/ui/printing/CPrintout.h"
 #include "shared/ui/CSnapMarker.h"
 #include "shared/ui/CSnapRectTracker.h"
 

@@ -6,8 +6,8 @@
 
 #include "miravel/app/CMiravelView.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "miravel/sheet/CTemplateEdit.h"
-#include "platform/ui/Afx.h"
+#include "miravel/view/CTemplateEdit.h"
+#include "platform/ui/framework/Afx.h"
 
 namespace {
 

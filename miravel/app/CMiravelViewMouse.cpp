@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "miravel/app/CMiravelView.h"
 #include "miravel/app/CKeisennHyouDialog.h"
+#include "miravel/app/CMiravelView.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "miravel/sheet/CTemplateEdit.h"
+#include "miravel/view/CTemplateEdit.h"
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CClientDC.h"
+#include "platform/ui/framework/CClientDC.h"
 #include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;

@@ -2,9 +2,9 @@
 
 #include "miravel/app/PageLists.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "platform/ui/Afx.h"
-#include "platform/ui/CControlHost.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CControlHost.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "miravel/document/CMiravelDoc.h"
-#include "miravel/sheet/TemplatePageFields.h"
-#include "platform/ui/DDX.h"
-#include "platform/ui/Statics.h"
+#include "miravel/view/TemplatePageFields.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 using namespace miravel;

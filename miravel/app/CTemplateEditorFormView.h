@@ -5,7 +5,7 @@
 // shows the document's selection).
 
 #include "miravel/app/CLabelTemplatePropSheet.h"
-#include "platform/ui/CFormView.h"
+#include "platform/ui/framework/CFormView.h"
 
 class CMiravelDoc;
 

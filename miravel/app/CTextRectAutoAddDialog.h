@@ -2,7 +2,7 @@
 // "文字列編集領域の自動追加": the rows and columns of the automatic text areas, within the limits of
 // the label editor's own rows × columns layout for the kind and its text direction.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace miravel {
 

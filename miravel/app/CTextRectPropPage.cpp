@@ -5,10 +5,10 @@
 #include "miravel/app/CTextRectAutoAddDialog.h"
 #include "miravel/app/PageLists.h"
 #include "miravel/document/CMiravelDoc.h"
-#include "miravel/sheet/CTemplateEdit.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/DDX.h"
+#include "miravel/view/CTemplateEdit.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

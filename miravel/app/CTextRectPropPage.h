@@ -5,8 +5,8 @@
 
 #include "miravel/app/CRectListPage.h"
 #include "platform/base/CArray.h"
-#include "platform/ui/CPropertyPage.h"
-#include "platform/ui/Notify.h"
+#include "platform/ui/dialogs/CPropertyPage.h"
+#include "platform/ui/framework/Notify.h"
 
 class CComboBox;
 class CListCtrl;

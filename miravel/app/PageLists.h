@@ -7,7 +7,7 @@
 
 #include "platform/base/CArray.h"
 #include "platform/base/Geometry.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
 
 namespace miravel {
 

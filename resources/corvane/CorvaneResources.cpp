@@ -1,6 +1,6 @@
 #include "resources/corvane/CorvaneResources.h"
 
-#include "platform/ui/Afx.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/Images.h"
 
 namespace corvane {

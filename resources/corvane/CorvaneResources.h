@@ -1,7 +1,7 @@
 #pragma once
 // Corvane's resources: menus, accelerators, toolbar with captions, strings, the About box, icons.
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 #include "resources/corvane/CorvaneIds.h"
 
 namespace corvane {

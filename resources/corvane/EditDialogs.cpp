@@ -1,9 +1,9 @@
 // The templates of the tape, content and search dialogs, the memo's menu and the dialogs' two
 // pictures. Positions in dialog units.
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/corvane/CorvaneResources.h"
 
 namespace corvane {

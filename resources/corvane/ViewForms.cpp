@@ -1,7 +1,7 @@
 // The catalogue view's form, its shortcut menu and the send-option dialog.
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/corvane/CorvaneResources.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ui/ShellFileTypes.h"
+#include "platform/ui/desktop/ShellFileTypes.h"
 #include "resources/corvane/CorvaneResources.h"
 #include "resources/miravel/MiravelResources.h"
 #include "resources/tessaly/TessalyResources.h"

@@ -3,9 +3,9 @@
 // units wide, and the pane is made as wide as the form in this font, so that the sheet shows
 // all four tabs.
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/miravel/MiravelResources.h"
 
 namespace miravel {

@@ -1,6 +1,6 @@
 #include "resources/miravel/MiravelResources.h"
 
-#include "platform/ui/Afx.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/Images.h"
 #include "resources/miravel/MiravelCursors.h"
 

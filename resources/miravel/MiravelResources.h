@@ -1,7 +1,7 @@
 #pragma once
 // Miravel's resources: menus, accelerators, two toolbars, strings, the About box and icons.
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 #include "resources/miravel/MiravelIds.h"
 
 namespace miravel {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/tessaly/TessalyResources.h"
 
 namespace tessaly {

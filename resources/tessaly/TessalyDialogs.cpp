@@ -1,8 +1,8 @@
 // Templates of the label editor's attribute, label sheet and print dialogs, in dialog units.
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/tessaly/TessalyResources.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
 #include "resources/tessaly/TessalyResources.h"
 
-#include "platform/ui/Afx.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/Images.h"
 
 namespace tessaly {

@@ -1,7 +1,7 @@
 #pragma once
 // Tessaly's resources: menus, accelerators, toolbar, strings, the About box, icons and cursors.
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 #include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {

@@ -1,9 +1,9 @@
 #include "shared/ui/CRectListPart.h"
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CControlHost.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CControlHost.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/framework/Afx.h"
 #include "shared/ui/SheetList.h"
 
 CRectListPart::CRectListPart(CControlHost& host, const Ids& ids, int& nX, int& nY, int& nHeight, int& nWidth,

@@ -9,7 +9,7 @@
 #include "platform/base/CArray.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
-#include "platform/ui/Notify.h"
+#include "platform/ui/framework/Notify.h"
 #include "shared/CSheetRectFields.h"
 
 class CControlHost;

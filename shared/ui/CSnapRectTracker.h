@@ -10,7 +10,7 @@
 
 #include "platform/base/CArray.h"
 #include "platform/base/Geometry.h"
-#include "platform/ui/CRectTracker.h"
+#include "platform/ui/desktop/CRectTracker.h"
 
 class CDC;
 

@@ -1,6 +1,6 @@
 #include "shared/ui/SheetList.h"
 
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
 
 void SetUpSheetList(CListCtrl& list, const char* const (&headings)[4]) {
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

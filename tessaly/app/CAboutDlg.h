@@ -1,7 +1,7 @@
 #pragma once
 // Tessaly's About box, dialog 100.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace tessaly {
 

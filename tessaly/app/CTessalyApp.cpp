@@ -1,9 +1,9 @@
 #include "tessaly/app/CTessalyApp.h"
 
 #include "platform/base/CFile.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/DirectPrint.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CResources.h"
+#include "platform/ui/framework/CmdMap.h"
+#include "platform/ui/printing/DirectPrint.h"
 #include "resources/tessaly/TessalyResources.h"
 #include "tessaly/app/CAboutDlg.h"
 #include "tessaly/document/CTessalyDoc.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 
 class CTessalyApp : public CWinApp {
 public:

@@ -7,7 +7,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDC;
 

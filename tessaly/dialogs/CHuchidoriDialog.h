@@ -3,7 +3,7 @@
 // members from the selected area, and copies them back when DoModal returns IDOK.
 
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDC;
 

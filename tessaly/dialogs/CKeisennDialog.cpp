@@ -3,9 +3,9 @@
 #include <wx/checkbox.h>
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/DialogParts.h"
 

@@ -4,7 +4,7 @@
 // record: top, bottom, left, right) and copies them back when DoModal returns IDOK.
 
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDC;
 

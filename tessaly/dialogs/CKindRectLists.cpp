@@ -1,8 +1,8 @@
 #include "tessaly/dialogs/CKindRectLists.h"
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {

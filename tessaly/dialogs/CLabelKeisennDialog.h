@@ -5,8 +5,8 @@
 
 #include "platform/base/CArray.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/Notify.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/framework/Notify.h"
 
 class CDC;
 class CListCtrl;

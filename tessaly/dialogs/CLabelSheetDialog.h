@@ -6,7 +6,7 @@
 // the sheet (0, 0, width, -height).
 
 #include "platform/base/CArray.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 #include "tessaly/dialogs/CKindRectLists.h"
 
 namespace tessaly {

@@ -10,7 +10,7 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 class CDC;
 class CUpDownEvent;

@@ -2,7 +2,7 @@
 // The open dialog for background pictures: the selected file is shown beside the chooser,
 // fitted into the preview. The caller reads GetPathName() after IDOK.
 
-#include "platform/ui/CPreviewFileDialog.h"
+#include "platform/ui/dialogs/CPreviewFileDialog.h"
 
 class CDC;
 

@@ -2,7 +2,7 @@
 // The print offset of the whole sheet and the print switches of both kinds. The opening command
 // fills the members from the document and copies them back when DoModal returns IDOK.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace tessaly {
 

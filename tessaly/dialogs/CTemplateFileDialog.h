@@ -3,7 +3,7 @@
 // labels and default text areas are previewed beside the chooser, with its facts in the info text
 // below. The caller reads GetPathName() and GetFileName() after IDOK and reads the file itself.
 
-#include "platform/ui/CPreviewFileDialog.h"
+#include "platform/ui/dialogs/CPreviewFileDialog.h"
 #include "shared/CLabelSheetTemplate.h"
 
 class CDC;

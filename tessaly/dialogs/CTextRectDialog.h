@@ -4,7 +4,7 @@
 // nSelContents) and, when DoModal returns IDOK, takes both arrays back.
 
 #include "platform/base/CArray.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 #include "tessaly/dialogs/CKindRectLists.h"
 
 namespace tessaly {

@@ -4,9 +4,9 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPicture.h"
-#include "platform/ui/CColorDialog.h"
-#include "platform/ui/CControlHost.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/CControlHost.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/CColorDialog.h"
 
 namespace tessaly {
 

@@ -1,7 +1,7 @@
 #include "tessaly/panes/CEditModeDialog.h"
 
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 
 namespace tessaly {

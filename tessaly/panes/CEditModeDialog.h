@@ -2,7 +2,7 @@
 // The question a new label document asks first: standard mode, or all-label edit mode with the
 // default layouts of both label kinds.
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace tessaly {
 

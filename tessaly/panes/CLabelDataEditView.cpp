@@ -7,12 +7,12 @@
 #include <wx/bmpbndl.h>
 
 #include "platform/base/Paths.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
+#include "platform/ui/framework/CResources.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "shared/CTransferFile.h"
 #include "tessaly/document/CTransferReceive.h"

@@ -4,9 +4,9 @@
 // selection shared with the sheet view, and receiving a tape's texts from the catalogue.
 
 #include "platform/base/CString.h"
-#include "platform/ui/CFormView.h"
-#include "platform/ui/CImageList.h"
-#include "platform/ui/Notify.h"
+#include "platform/ui/controls/CImageList.h"
+#include "platform/ui/framework/CFormView.h"
+#include "platform/ui/framework/Notify.h"
 #include "tessaly/document/CTessalyDoc.h"
 
 class CComboBox;

@@ -1,7 +1,7 @@
 #include "tessaly/panes/CLabelSheetSettingView.h"
 
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/DDX.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/panes/CEditModeDialog.h"
 

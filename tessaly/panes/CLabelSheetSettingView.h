@@ -4,7 +4,7 @@
 // and, for a new document, the edit-mode question.
 
 #include "platform/gdi/CGdiObject.h"
-#include "platform/ui/CFormView.h"
+#include "platform/ui/framework/CFormView.h"
 #include "tessaly/document/CTessalyDoc.h"
 
 class CUpDownEvent;

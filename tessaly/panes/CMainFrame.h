@@ -3,10 +3,10 @@
 // document, command routing that offers every command to the panes first, and the start-up
 // directory.
 
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CSplitterWnd.h"
-#include "platform/ui/CStatusBar.h"
-#include "platform/ui/CToolBar.h"
+#include "platform/ui/framework/CFrameWnd.h"
+#include "platform/ui/framework/CSplitterWnd.h"
+#include "platform/ui/framework/CStatusBar.h"
+#include "platform/ui/framework/CToolBar.h"
 
 namespace tessaly {
 

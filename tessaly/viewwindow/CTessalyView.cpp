@@ -3,11 +3,11 @@
 #include <wx/toplevel.h>
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/ContextMenu.h"
-#include "platform/ui/DirectPrint.h"
-#include "platform/ui/Programs.h"
+#include "platform/ui/controls/ContextMenu.h"
+#include "platform/ui/desktop/Programs.h"
+#include "platform/ui/framework/CClientDC.h"
+#include "platform/ui/framework/CmdMap.h"
+#include "platform/ui/printing/DirectPrint.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetPainter.h"

@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "platform/ui/CKeyTracker.h"
-#include "platform/ui/CPrintout.h"
-#include "platform/ui/CScrollView.h"
-#include "platform/ui/Cursors.h"
+#include "platform/ui/desktop/CKeyTracker.h"
+#include "platform/ui/desktop/Cursors.h"
+#include "platform/ui/framework/CScrollView.h"
+#include "platform/ui/printing/CPrintout.h"
 #include "shared/ui/CSnapMarker.h"
 #include "shared/ui/CSnapRectTracker.h"
 #include "tessaly/document/CTessalyDoc.h"

@@ -9,9 +9,9 @@
 #include "tessaly/dialogs/CTextRectDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaArrangement.h"
-#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
 #include "tessaly/view/SheetDialogFields.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 using namespace tessaly;
 

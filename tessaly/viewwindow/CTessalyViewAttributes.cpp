@@ -1,16 +1,16 @@
 // The text-area attribute commands of the sheet view: they change the one selected area.
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/CColorDialog.h"
-#include "platform/ui/CFontDialog.h"
+#include "platform/ui/dialogs/CColorDialog.h"
+#include "platform/ui/dialogs/CFontDialog.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CBGColorDialog.h"
 #include "tessaly/dialogs/CHuchidoriDialog.h"
 #include "tessaly/dialogs/CKeisennDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/AreaAttributes.h"
-#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 using namespace tessaly;
 

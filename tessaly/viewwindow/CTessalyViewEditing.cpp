@@ -1,10 +1,10 @@
 // The sheet view's editing commands: their binding and their update rules. The changes themselves
 // are in the files of the command groups.
 
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/SheetCommandRules.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 void CTessalyView::BindSheetCommands() {
     for (const SheetCommandRule& rule : SheetCommandRules()) {

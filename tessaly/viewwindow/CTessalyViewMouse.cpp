@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CClientDC.h"
+#include "platform/ui/framework/CClientDC.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/view/CSheetHitTest.h"

@@ -1,12 +1,12 @@
 // Opening a label sheet template and applying it to the document.
 
 #include "platform/base/Paths.h"
-#include "platform/ui/Afx.h"
+#include "platform/ui/framework/Afx.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/dialogs/CTemplateFileDialog.h"
 #include "tessaly/document/CTessalyDoc.h"
-#include "tessaly/viewwindow/CTessalyView.h"
 #include "tessaly/view/TemplateApplication.h"
+#include "tessaly/viewwindow/CTessalyView.h"
 
 using namespace tessaly;
 

@@ -32,9 +32,9 @@
 #include "bench/platform/ui/ListPaint.h"
 #include "corvane/app/CCorvaneApp.h"
 #include "corvane/app/CCorvaneView.h"
+#include "corvane/document/CCorvaneDoc.h"
 #include "corvane/view/CCatalogueListing.h"
 #include "corvane/view/CCatalogueSearch.h"
-#include "corvane/document/CCorvaneDoc.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "tests/corvane/document/CatalogueTestUtil.h"
 

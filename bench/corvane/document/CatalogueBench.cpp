@@ -25,15 +25,15 @@
 #include <string>
 #include <vector>
 
+#include "corvane/document/CCorvaneDoc.h"
+#include "corvane/document/CCorvaneUndo.h"
+#include "corvane/document/CRecordingTime.h"
 #include "corvane/view/CCatalogueListing.h"
 #include "corvane/view/CCatalogueRows.h"
 #include "corvane/view/CCatalogueSearch.h"
-#include "corvane/document/CCorvaneDoc.h"
 #include "corvane/view/CCorvaneViewState.h"
-#include "corvane/document/CRecordingTime.h"
 #include "corvane/view/CTapeListCsv.h"
 #include "corvane/view/CTapeListSort.h"
-#include "corvane/document/CCorvaneUndo.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/base/Paths.h"

@@ -30,8 +30,8 @@
 #include <wx/init.h>
 
 #include "bench/platform/ui/ListPaint.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The recording driver's answers to the preview file dialog and the colour and font pickers.
 
-#include "platform/ui/CPreviewFileDialog.h"
+#include "platform/ui/dialogs/CPreviewFileDialog.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace uitest {

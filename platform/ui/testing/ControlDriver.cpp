@@ -2,7 +2,7 @@
 
 #include <wx/log.h>
 
-#include "platform/ui/CCalendarPopup.h"
+#include "platform/ui/controls/CCalendarPopup.h"
 
 namespace uitest {
 

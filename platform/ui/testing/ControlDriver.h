@@ -2,9 +2,9 @@
 // Drives the up-down, trackbar and date picker as a user would, through the same handlers their
 // clicks reach, without showing anything and without blocking.
 
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CSliderCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CSliderCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
 
 namespace uitest {
 

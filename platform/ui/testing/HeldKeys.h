@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/ui/CKeyTracker.h"
+#include "platform/ui/desktop/CKeyTracker.h"
 
 namespace uitest {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/framework/CFrameWnd.h"
 
 namespace uitest {
 

@@ -5,7 +5,7 @@
 #include <wx/image.h>
 #include <wx/toolbar.h>
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 
 #include "platform/ui/testing/UiTesting.h"
 

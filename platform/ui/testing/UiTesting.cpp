@@ -1,31 +1,28 @@
 #include "platform/ui/testing/UiTesting.h"
 
+#include <fcntl.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
-#include <wx/utils.h>
-#include <unistd.h>
-
-#include <gtk/gtk.h>
-
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
-#include <wx/print.h>
 #include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/utils.h>
 
-#include "platform/ui/Afx.h"
-#include "platform/ui/MoveBeforeRelease.h"
-#include "platform/ui/WindowHints.h"
+#include "platform/ui/desktop/MoveBeforeRelease.h"
+#include "platform/ui/desktop/WindowHints.h"
+#include "platform/ui/framework/Afx.h"
 
 namespace uitest {
 
@@ -132,15 +129,30 @@ void TypeText(wxWindow* control, const char* utf8) {
     RunPendingEvents();
 }
 
+namespace {
+
+// The text of a file under /proc, empty when its process ended meanwhile (a read then fails with
+// ESRCH, which a stream would throw from its buffer).
+std::string ReadProcFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
+}
+
+}  // namespace
+
 std::vector<int> RunningChildren() {
     std::vector<int> children;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
-        const std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), {});
+        const std::string stat = ReadProcFile(it->path() / "stat");
         // "pid (name) state ppid ...": the name may hold blanks and parentheses.
         const std::size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;

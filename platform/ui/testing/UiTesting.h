@@ -13,12 +13,12 @@
 
 #include <wx/image.h>
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CFrameWnd.h"
 #include "platform/print/CPrintSpooler.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CUiDriver.h"
-#include "platform/ui/ContextMenu.h"
+#include "platform/ui/controls/ContextMenu.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/dialogs/CUiDriver.h"
+#include "platform/ui/framework/CFrameWnd.h"
+#include "platform/ui/framework/CWinApp.h"
 
 class wxMenu;
 class wxTopLevelWindow;

@@ -15,9 +15,9 @@
 #include "corvane/document/CCorvaneDoc.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
-#include "tests/platform/ui/ProgramChecks.h"
-#include "platform/ui/testing/UiTesting.h"
 #include "platform/ui/testing/ToolbarTesting.h"
+#include "platform/ui/testing/UiTesting.h"
+#include "tests/platform/ui/ProgramChecks.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <string>
 
+#include "corvane/document/CCorvaneDoc.h"
 #include "corvane/view/CCatalogueListing.h"
 #include "corvane/view/CCatalogueRows.h"
-#include "corvane/document/CCorvaneDoc.h"
 #include "corvane/view/CTextFile.h"
 #include "corvane/view/CTransferData.h"
 #include "platform/base/CArchive.h"

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CException.h"
-#include "platform/base/Paths.h"
-#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "corvane/view/CCatalogueRows.h"
 #include "corvane/view/CTapeListCsv.h"
 #include "corvane/view/CTextFile.h"
+#include "platform/base/CException.h"
+#include "platform/base/Paths.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "tests/support/Scratch.h"
 
 namespace {

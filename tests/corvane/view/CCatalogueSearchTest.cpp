@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "corvane/view/CCatalogueRows.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 
 namespace {
 

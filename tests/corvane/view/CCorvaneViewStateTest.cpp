@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "corvane/view/CCatalogueRows.h"
 #include "corvane/view/CTapeListSort.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 
 namespace {
 

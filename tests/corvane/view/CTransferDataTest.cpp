@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "platform/base/Paths.h"
 #include "shared/CTransferFile.h"
+#include "tests/corvane/document/CatalogueTestUtil.h"
 #include "tests/support/Scratch.h"
 
 namespace {

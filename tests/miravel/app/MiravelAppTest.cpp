@@ -21,12 +21,12 @@
 #include "miravel/app/CTemplateEditorFormView.h"
 #include "miravel/document/CMiravelDoc.h"
 #include "platform/base/CProfile.h"
-#include "tests/platform/ui/ProgramChecks.h"
-#include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/framework/CResources.h"
 #include "platform/ui/testing/ToolbarTesting.h"
-#include "platform/ui/CResources.h"
+#include "platform/ui/testing/UiTesting.h"
 #include "resources/miravel/MiravelCursors.h"
 #include "resources/miravel/MiravelResources.h"
+#include "tests/platform/ui/ProgramChecks.h"
 
 namespace {
 

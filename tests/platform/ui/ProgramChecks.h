@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/framework/CFrameWnd.h"
 #include "platform/ui/testing/SaveFaults.h"
 #include "platform/ui/testing/ToolbarTesting.h"
 #include "platform/ui/testing/UiTesting.h"

@@ -10,11 +10,11 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CSpinButtonCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/dialogs/DDX.h"
+#include "platform/ui/framework/CResources.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "shared/ui/CRectListPart.h"
 

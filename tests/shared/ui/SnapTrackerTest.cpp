@@ -12,8 +12,8 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CScrollView.h"
-#include "platform/ui/CClientDC.h"
+#include "platform/ui/framework/CClientDC.h"
+#include "platform/ui/framework/CScrollView.h"
 #include "platform/ui/testing/TrackScript.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "shared/ui/CSnapMarker.h"

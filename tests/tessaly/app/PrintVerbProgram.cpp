@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CWinApp.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "tessaly/view/CSheetPainter.h"
 

@@ -11,19 +11,19 @@
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
-#include "tests/platform/ui/ProgramChecks.h"
-#include "platform/ui/CFormView.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/testing/UiTesting.h"
+#include "platform/ui/framework/CFormView.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/PaneTesting.h"
 #include "platform/ui/testing/ToolbarTesting.h"
+#include "platform/ui/testing/UiTesting.h"
+#include "resources/tessaly/TessalyIds.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"
 #include "tessaly/panes/CLabelDataEditView.h"
 #include "tessaly/panes/CLabelSheetSettingView.h"
 #include "tessaly/panes/CMainFrame.h"
 #include "tessaly/viewwindow/CTessalyView.h"
-#include "resources/tessaly/TessalyIds.h"
+#include "tests/platform/ui/ProgramChecks.h"
 
 namespace {
 

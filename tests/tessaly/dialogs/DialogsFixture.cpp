@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/Statics.h"
 #include "tests/support/Scratch.h"
 
 namespace dialogs_test {

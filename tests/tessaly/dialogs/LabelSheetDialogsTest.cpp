@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogsFixture.h"
-#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/controls/CSliderCtrl.h"
 #include "tessaly/dialogs/CLabelKeisennDialog.h"
 #include "tessaly/dialogs/CLabelSheetDialog.h"
 #include "tessaly/dialogs/CLabelSheetOptionDialog.h"

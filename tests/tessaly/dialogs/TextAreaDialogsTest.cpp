@@ -4,8 +4,8 @@
 #include <wx/event.h>
 
 #include "DialogsFixture.h"
-#include "platform/ui/CPreviewFileDialog.h"
-#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/controls/CSliderCtrl.h"
+#include "platform/ui/dialogs/CPreviewFileDialog.h"
 #include "tessaly/dialogs/CBGColorDialog.h"
 #include "tessaly/dialogs/CHuchidoriDialog.h"
 #include "tessaly/dialogs/CKeisennDialog.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "tessaly/document/CTessalyDoc.h"
+#include "tests/platform/base/ReadPeak.h"
 #include "tests/tessaly/document/DocFill.h"
 #include "tests/tessaly/document/DocTestSupport.h"
-#include "tests/platform/base/ReadPeak.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "PanesFixture.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
 #include "platform/ui/testing/ControlDriver.h"
 #include "resources/tessaly/TessalyIds.h"
 

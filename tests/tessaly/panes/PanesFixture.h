@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "tessaly/app/CTessalyApp.h"
 #include "tessaly/document/CTessalyDoc.h"

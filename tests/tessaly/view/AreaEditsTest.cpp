@@ -10,10 +10,10 @@
 #include <tuple>
 #include <type_traits>
 
+#include "DrawTestUtil.h"
 #include "platform/gdi/CSurface.h"
 #include "tessaly/view/AreaArrangement.h"
 #include "tessaly/view/AreaAttributes.h"
-#include "DrawTestUtil.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "DrawTestUtil.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "tessaly/view/SheetCommandRules.h"
-#include "DrawTestUtil.h"
 
 using namespace tessaly;
 

@@ -10,8 +10,8 @@
 #include "platform/gdi/CSurface.h"
 #include "tessaly/view/CSheetPainter.h"
 #include "tests/platform/gdi/GdiTestUtil.h"
-#include "tests/tessaly/view/DrawTestUtil.h"
 #include "tests/support/Scratch.h"
+#include "tests/tessaly/view/DrawTestUtil.h"
 
 namespace fs = std::filesystem;
 

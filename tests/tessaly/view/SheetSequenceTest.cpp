@@ -7,8 +7,8 @@
 #include "platform/base/CProfile.h"
 
 #include "tessaly/view/CSheetPainter.h"
-#include "tests/tessaly/view/DrawTestUtil.h"
 #include "tests/support/Scratch.h"
+#include "tests/tessaly/view/DrawTestUtil.h"
 
 namespace {
 

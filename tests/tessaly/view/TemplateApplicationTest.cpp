@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "DrawTestUtil.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CFile.h"
 #include "platform/ui/core/CDocument.h"
 #include "tessaly/view/TemplateApplication.h"
-#include "DrawTestUtil.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "platform/base/CFile.h"
 #include "platform/base/CProfile.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
 #include "resources/tessaly/TessalyIds.h"
 #include "shared/CLabelSheetTemplate.h"

@@ -17,9 +17,9 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/Cursors.h"
+#include "platform/ui/desktop/Cursors.h"
+#include "platform/ui/framework/CClientDC.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/HeldKeys.h"
 #include "platform/ui/testing/TrackScript.h"
 #include "platform/ui/testing/UiTesting.h"

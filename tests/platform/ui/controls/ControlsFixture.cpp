@@ -2,7 +2,7 @@
 
 #include <wx/textctrl.h>
 
-#include "platform/ui/DDX.h"
+#include "platform/ui/dialogs/DDX.h"
 
 namespace controls {
 

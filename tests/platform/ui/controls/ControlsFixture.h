@@ -10,11 +10,11 @@
 
 #include <wx/dateevt.h>
 
-#include "platform/ui/CDateTimeCtrl.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CSliderCtrl.h"
-#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
+#include "platform/ui/controls/CSliderCtrl.h"
+#include "platform/ui/controls/CSpinButtonCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/framework/CResources.h"
 #include "platform/ui/testing/ControlDriver.h"
 #include "platform/ui/testing/UiTesting.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "ControlsFixture.h"
-#include "platform/ui/CCalendarPopup.h"
+#include "platform/ui/controls/CCalendarPopup.h"
 
 namespace controls {
 namespace {

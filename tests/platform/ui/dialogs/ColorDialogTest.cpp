@@ -2,7 +2,7 @@
 // custom colours that stay for the rest of the run.
 
 #include "DialogFixture.h"
-#include "platform/ui/CColorDialog.h"
+#include "platform/ui/dialogs/CColorDialog.h"
 
 namespace dialogs_test {
 namespace {

@@ -2,7 +2,7 @@
 // question, and paths of any characters the file system allows.
 
 #include "DialogFixture.h"
-#include "platform/ui/CFileDialog.h"
+#include "platform/ui/dialogs/CFileDialog.h"
 
 namespace dialogs_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "DialogFixture.h"
 #include "platform/base/Cp932.h"
-#include "platform/ui/CFontDialog.h"
+#include "platform/ui/dialogs/CFontDialog.h"
 
 namespace dialogs_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <wx/timer.h>
 
 #include "DialogFixture.h"
-#include "platform/ui/CPreviewFileDialog.h"
+#include "platform/ui/dialogs/CPreviewFileDialog.h"
 
 namespace dialogs_test {
 namespace {

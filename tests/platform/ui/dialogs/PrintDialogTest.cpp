@@ -12,8 +12,8 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
-#include "platform/ui/CPrintout.h"
-#include "platform/ui/CUiDriver.h"
+#include "platform/ui/dialogs/CUiDriver.h"
+#include "platform/ui/printing/CPrintout.h"
 
 namespace dialogs_test {
 namespace {

@@ -11,11 +11,11 @@
 #include <wx/textctrl.h>
 
 #include "Fixture.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CFormView.h"
-#include "platform/ui/CSingleDocTemplate.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/dialogs/DDX.h"
+#include "platform/ui/framework/CFormView.h"
+#include "platform/ui/framework/CSingleDocTemplate.h"
+#include "platform/ui/framework/CmdMap.h"
 
 namespace fixture {
 namespace {

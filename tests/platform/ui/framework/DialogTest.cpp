@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "Fixture.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/dialogs/DDX.h"
 
 namespace fixture {
 namespace {

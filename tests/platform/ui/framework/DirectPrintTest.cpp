@@ -11,8 +11,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
 #include "platform/print/CPrintSpooler.h"
-#include "platform/ui/CPrintout.h"
-#include "platform/ui/DirectPrint.h"
+#include "platform/ui/printing/CPrintout.h"
+#include "platform/ui/printing/DirectPrint.h"
 
 namespace fixture {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CProfile.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "tests/support/Scratch.h"
 
 namespace fixture {

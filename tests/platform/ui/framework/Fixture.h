@@ -11,10 +11,10 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CResources.h"
-#include "platform/ui/CViewWnd.h"
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/framework/CFrameWnd.h"
+#include "platform/ui/framework/CResources.h"
+#include "platform/ui/framework/CViewWnd.h"
+#include "platform/ui/framework/CWinApp.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace fixture {

@@ -14,8 +14,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CWinApp.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace {

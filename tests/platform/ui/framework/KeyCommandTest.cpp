@@ -13,7 +13,7 @@
 
 #include "Fixture.h"
 
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "resources/corvane/CorvaneResources.h"
 #include "resources/miravel/MiravelResources.h"
 #include "resources/tessaly/TessalyResources.h"

@@ -17,10 +17,10 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CImageList.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CResources.h"
+#include "platform/ui/controls/CImageList.h"
+#include "platform/ui/controls/CListCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/framework/CResources.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Fixture.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CPrintout.h"
+#include "platform/ui/printing/CPrintout.h"
 
 namespace fixture {
 namespace {

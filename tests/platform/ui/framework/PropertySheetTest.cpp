@@ -11,10 +11,10 @@
 #include <wx/textctrl.h>
 
 #include "Fixture.h"
-#include "platform/ui/CFormView.h"
-#include "platform/ui/CPropertyPage.h"
-#include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/dialogs/CPropertyPage.h"
+#include "platform/ui/dialogs/CPropertySheet.h"
+#include "platform/ui/dialogs/DDX.h"
+#include "platform/ui/framework/CFormView.h"
 
 namespace fixture {
 namespace {

@@ -5,10 +5,10 @@
 #include <wx/toolbar.h>
 
 #include "Fixture.h"
-#include "platform/ui/CSplitterWnd.h"
-#include "platform/ui/CStatusBar.h"
-#include "platform/ui/CToolBar.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/framework/CSplitterWnd.h"
+#include "platform/ui/framework/CStatusBar.h"
+#include "platform/ui/framework/CToolBar.h"
+#include "platform/ui/framework/CmdMap.h"
 
 namespace fixture {
 namespace {

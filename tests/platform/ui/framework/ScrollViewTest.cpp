@@ -11,9 +11,9 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CPrintout.h"
-#include "platform/ui/CScrollView.h"
+#include "platform/ui/framework/CClientDC.h"
+#include "platform/ui/framework/CScrollView.h"
+#include "platform/ui/printing/CPrintout.h"
 
 namespace fixture {
 namespace {

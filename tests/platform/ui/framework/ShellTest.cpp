@@ -11,8 +11,8 @@
 
 #include "Fixture.h"
 #include "platform/base/BackgroundChildren.h"
-#include "platform/ui/Programs.h"
-#include "platform/ui/ShellFileTypes.h"
+#include "platform/ui/desktop/Programs.h"
+#include "platform/ui/desktop/ShellFileTypes.h"
 
 namespace fixture {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/ToolkitLocale.h"
+#include "platform/ui/framework/ToolkitLocale.h"
 
 #include <gtest/gtest.h>
 

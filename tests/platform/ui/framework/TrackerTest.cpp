@@ -14,11 +14,11 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CRecordingDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CRectTracker.h"
-#include "platform/ui/CScrollView.h"
-#include "platform/ui/CSingleDocTemplate.h"
-#include "platform/ui/CStatusBar.h"
-#include "platform/ui/CmdMap.h"
+#include "platform/ui/desktop/CRectTracker.h"
+#include "platform/ui/framework/CScrollView.h"
+#include "platform/ui/framework/CSingleDocTemplate.h"
+#include "platform/ui/framework/CStatusBar.h"
+#include "platform/ui/framework/CmdMap.h"
 #include "platform/ui/testing/TrackScript.h"
 
 // Found by argument lookup, so it must sit beside CRect.

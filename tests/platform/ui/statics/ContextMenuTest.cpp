@@ -8,12 +8,12 @@
 #include <wx/utils.h>
 
 #include "StaticsFixture.h"
-#include "platform/ui/CSingleDocTemplate.h"
-#include "platform/ui/CSplitterWnd.h"
-#include "platform/ui/CViewWnd.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CmdMap.h"
-#include "platform/ui/ContextMenu.h"
+#include "platform/ui/controls/ContextMenu.h"
+#include "platform/ui/framework/CSingleDocTemplate.h"
+#include "platform/ui/framework/CSplitterWnd.h"
+#include "platform/ui/framework/CViewWnd.h"
+#include "platform/ui/framework/CWinApp.h"
+#include "platform/ui/framework/CmdMap.h"
 
 namespace statics {
 namespace {

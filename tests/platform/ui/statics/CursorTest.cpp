@@ -4,7 +4,7 @@
 #include <wx/frame.h>
 
 #include "StaticsFixture.h"
-#include "platform/ui/Cursors.h"
+#include "platform/ui/desktop/Cursors.h"
 
 namespace statics {
 namespace {

@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 
 #include "StaticsFixture.h"
-#include "platform/ui/CKeyTracker.h"
+#include "platform/ui/desktop/CKeyTracker.h"
 #include "platform/ui/testing/HeldKeys.h"
 
 namespace statics {

@@ -6,9 +6,9 @@
 #include <wx/menu.h>
 
 #include "StaticsFixture.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CMemoCtrl.h"
-#include "platform/ui/DDX.h"
+#include "platform/ui/controls/CMemoCtrl.h"
+#include "platform/ui/dialogs/CDialog.h"
+#include "platform/ui/dialogs/DDX.h"
 
 namespace statics {
 namespace {

@@ -1,6 +1,6 @@
 #include "StaticsFixture.h"
 
-#include "platform/ui/Afx.h"
+#include "platform/ui/framework/Afx.h"
 
 namespace statics {
 

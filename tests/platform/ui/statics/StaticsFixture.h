@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/CResources.h"
+#include "platform/ui/framework/CResources.h"
 #include "platform/ui/testing/UiTesting.h"
 
 namespace statics {

@@ -12,8 +12,8 @@
 #include "StaticsFixture.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CSurface.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/Statics.h"
+#include "platform/ui/controls/Statics.h"
+#include "platform/ui/dialogs/CDialog.h"
 
 namespace statics {
 namespace {
