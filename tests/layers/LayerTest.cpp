@@ -231,7 +231,7 @@ TEST(Layers, TheRuleCatchesWhatItShould) {
          true, false},
         {"a header layer holds only itself", "resources/tessaly/TessalyIds.hpp", "platform/ui/framework/CResources.h", true,
          false},
-        {"the window framework with the tests' fixtures", "platform/ui/CFrameWnd.cpp", "platform/ui/testing/UiTesting.h",
+        {"the window framework with the tests' fixtures", "platform/ui/framework/CFrameWnd.cpp", "platform/ui/testing/UiTesting.h",
          true, true},
         {"a window with the tests' fixtures", "corvane/app/X.cpp", "platform/ui/testing/TrackScript.h", true, true},
         {"the catalogue reaching for the view's logic", "corvane/document/CCorvaneDoc.cpp",
