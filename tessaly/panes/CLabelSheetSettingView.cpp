@@ -74,7 +74,7 @@ void CLabelSheetSettingView::SetLabelNoRanges() {
 void CLabelSheetSettingView::SetLayoutRanges() {
     CTessalyDoc* doc = GetDocument();
     for (const LayoutStep* s = Steps(); s->pane; ++s) {
-        const Range r = (s->bTitle ? doc->bVerticalTitle : doc->bVerticalContents) ? s->vertical : s->normal;
+        const Range r = doc->KindOf(s->bTitle).bVertical ? s->vertical : s->normal;
         if (auto* spin = GetDlgItem<CSpinButtonCtrl>(s->spin)) spin->SetRange(r.lower, r.upper);
     }
 }

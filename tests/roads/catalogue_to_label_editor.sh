@@ -4,7 +4,7 @@
 # there), the user picks a tape, checks two send options and sends it; the transfer file must be
 # the catalogue writer's own bytes. The label editor receives it into its current labels, the
 # file is gone, and the saved sheet holds exactly the tape's strings.
-#   catalogue_to_label_editor.sh <tessaly> <corvane> <miravel> <corvane_send_fixture> <label_texts>
+#   catalogue_to_label_editor.sh <tessaly> <corvane> <miravel> <corvane_send_fixture> <label_file>
 tessaly=$1
 corvane=$2
 fixture=$4

@@ -126,15 +126,21 @@ wait_window() {
     sleep 0.1
   done
 }
-# A visible dialog (a window transient for another) of the program class $1, waiting up to 30 s;
-# prints nothing when none showed.
+# The visible dialogs (windows transient for another) of the program that xdotool's search "$@"
+# finds: --classname CLASS, or --pid PID.
+shown_dialogs() {
+  local w
+  for w in $(xdotool search --onlyvisible "$@" 2>/dev/null); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
+  done
+}
+# A visible dialog of the program class $1, waiting up to 30 s; prints nothing when none showed.
 wait_dialog() {
   local w end
   end=$(road_end 30)
   while :; do
-    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
-      xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$w"; return; }
-    done
+    w=$(shown_dialogs --classname "$1" | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return; }
     [ "$SECONDS" -ge "$end" ] && return
     sleep 0.1
   done
@@ -277,6 +283,28 @@ for y in range(height):
         print(y)
         break
 ' "$1" "$2"
+}
+# The middle of the first label framed in pure red (a sheet's current label) and its width, as
+# "x y width": its top and bottom edges are the first two screen rows with a long red run.
+# Waited for, up to 30 s, until the sheet stands where the window manager put it: the same place
+# in two pictures in a row. Prints nothing when no such frame showed.
+red_frame_centre() {
+  local x y w last='' end
+  end=$(road_end 30)
+  while [ "$SECONDS" -lt "$end" ]; do
+    read -r x y w < <(import -window root -depth 8 rgb:- 2>/dev/null |
+      od -An -v -tu1 -w$((3 * $(xwininfo -root | awk '/Width:/ {print $2}'))) | awk '
+      { n = 0; lo = -1; hi = -1
+        for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
+        if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
+      END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2), x1 - x0 }')
+    if [ -n "${x:-}" ] && [ "$x $y" = "$last" ]; then
+      echo "$x $y $w"
+      return
+    fi
+    last="${x:-} ${y:-}"
+    sleep 0.2
+  done
 }
 # A visible pop-up menu of the program class $1, waiting up to 30 s; prints nothing when none
 # showed.

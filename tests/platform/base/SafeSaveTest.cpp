@@ -22,6 +22,21 @@ namespace {
 
 using killsave::ReadAll;
 
+// 8 MiB with a mark on every page, so that a torn file shows.
+std::string MarkedPages() {
+    std::string bytes(8 * 1024 * 1024, 'n');
+    for (std::size_t i = 0; i < bytes.size(); i += 4096) bytes[i] = static_cast<char>('A' + (i / 4096) % 26);
+    return bytes;
+}
+
+// In a child that a kill may end: saves bytes at path through f in 64 KiB writes.
+void SaveInPieces(CSafeSaveFile& f, const std::filesystem::path& path, const std::string& bytes) {
+    if (!f.Open(path, CFile::modeCreate | CFile::modeWrite)) ::_exit(2);
+    for (std::size_t at = 0; at < bytes.size(); at += 65536)
+        f.Write(bytes.data() + at, static_cast<UINT>(std::min<std::size_t>(65536, bytes.size() - at)));
+    f.Commit();
+}
+
 class SafeSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,14 +118,10 @@ TEST_F(SafeSaveTest, ASaveRemovesTheTemporaryFilesKilledSavesLeft) {
 // temporary file has no name until its last moments, and the next save clears that window).
 TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheWholeNewFileAndNoTemporary) {
     const std::string oldBytes(300 * 1024, 'o');
-    std::string newBytes(8 * 1024 * 1024, 'n');
-    for (std::size_t i = 0; i < newBytes.size(); i += 4096) newBytes[i] = static_cast<char>('A' + (i / 4096) % 26);
+    const std::string newBytes = MarkedPages();
     const killsave::Outcome o = killsave::KillSavesAtRandom(target_, oldBytes, newBytes, [&] {
         CSafeSaveFile f;
-        if (!f.Open(target_, CFile::modeCreate | CFile::modeWrite)) ::_exit(2);
-        for (std::size_t at = 0; at < newBytes.size(); at += 65536)
-            f.Write(newBytes.data() + at, static_cast<UINT>(std::min<std::size_t>(65536, newBytes.size() - at)));
-        f.Commit();
+        SaveInPieces(f, target_, newBytes);
     }, 40);
     ASSERT_TRUE(o.firstSaveWhole);
     EXPECT_EQ(o.torn, -1) << "a kill left a torn target";
@@ -321,14 +332,10 @@ TEST_F(UsersFileTest, AKilledSaveThroughALinkLeavesTheOldOrTheWholeNewFile) {
     std::filesystem::create_symlink("../real/t.kzl", dir_ / "home/doc.kzl");
     const std::filesystem::path link = dir_ / "home/doc.kzl";
     const std::string oldBytes(300 * 1024, 'o');
-    std::string newBytes(8 * 1024 * 1024, 'n');
-    for (std::size_t i = 0; i < newBytes.size(); i += 4096) newBytes[i] = static_cast<char>('A' + (i / 4096) % 26);
+    const std::string newBytes = MarkedPages();
     const killsave::Outcome o = killsave::KillSavesAtRandom(dir_ / "real/t.kzl", oldBytes, newBytes, [&] {
         CSafeSaveFile f(CSafeSaveFile::toDisk, CSafeSaveFile::usersFile);
-        if (!f.Open(link, CFile::modeCreate | CFile::modeWrite)) ::_exit(2);
-        for (std::size_t at = 0; at < newBytes.size(); at += 65536)
-            f.Write(newBytes.data() + at, static_cast<UINT>(std::min<std::size_t>(65536, newBytes.size() - at)));
-        f.Commit();
+        SaveInPieces(f, link, newBytes);
     }, 40);
     ASSERT_TRUE(o.firstSaveWhole);
     EXPECT_EQ(o.torn, -1) << "a kill left a torn target";

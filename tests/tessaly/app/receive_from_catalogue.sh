@@ -3,7 +3,7 @@
 # the edit-mode question is dismissed, the catalogue's writer puts the transfer file there, the
 # receive command brings the strings into the current labels and removes the file; the sheet is
 # then saved and its texts read back. On a display and window manager of its own.
-#   receive_from_catalogue.sh <tessaly> <catalogue_send> <label_texts>
+#   receive_from_catalogue.sh <tessaly> <catalogue_send> <label_file>
 exe=$1
 send=$2
 texts=$3

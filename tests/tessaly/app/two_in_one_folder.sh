@@ -8,7 +8,7 @@
 #
 # The folder's name is longer than 259 bytes and holds a character code page 932 lacks (📼):
 # such a start-up directory once gave "メモリ不足エラーです。" and put the files at the root.
-#   two_in_one_folder.sh <tessaly> <catalogue_send> <label_texts>
+#   two_in_one_folder.sh <tessaly> <catalogue_send> <label_file>
 exe=$1
 send=$2
 texts=$3

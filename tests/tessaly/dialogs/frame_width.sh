@@ -3,12 +3,12 @@
 # manager: title area 1 is selected with a click and 文字列編集領域 > 枠線 opened from the keyboard;
 # a click in the width field, 20 typed, two clicks on the up arrow and Up in the field, OK and
 # Ctrl+S save 23. Then 51 typed is refused on OK with a message and the dialog stays.
-#   frame_width.sh <tessaly> <area_frames> <label file of a new document>
+#   frame_width.sh <tessaly> <label_file> <label file of a new document>
 here=$(dirname "$0")
 # shellcheck source=tests/roads/roads.sh
 . "$here/../../roads/roads.sh"
 tessaly=$(realpath "$1")
-frames=$(realpath "$2")
+label_file=$(realpath "$2")
 cp "$(realpath "$3")" "$work/sheet.kzl"
 cd "$work" || exit 1
 start_display
@@ -17,21 +17,8 @@ main=$(wait_window tessaly "sheet.kzl - ビデオテープ Ostrela　ラベル�
 [ -n "$main" ] || fail "no label editor window"
 activate "$main"
 
-# The middle of title label 1, framed in pure red, once two pictures in a row agree.
-cx='' last=''
-end=$(road_end 30)
-while [ "$SECONDS" -lt "$end" ]; do
-  read -r cx cy < <(import -window root -depth 8 rgb:- 2>/dev/null |
-    od -An -v -tu1 -w$((3 * $(xwininfo -root | awk '/Width:/ {print $2}'))) | awk '
-    { n = 0; lo = -1; hi = -1
-      for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
-      if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
-    END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2) }')
-  [ -n "${cx:-}" ] && [ "$cx $cy" = "$last" ] && break
-  last="${cx:-} ${cy:-}"
-  cx=''
-  sleep 0.2
-done
+# The middle of title label 1, framed in pure red.
+read -r cx cy _ < <(red_frame_centre)
 [ -n "${cx:-}" ] || fail "title label 1 is not on the screen"
 
 # Selects the area (a save drops the selection) and opens the dialog; $dialog is its window, and
@@ -92,7 +79,7 @@ until [ "$(stat -c %Y sheet.kzl)" != "$before" ]; do
   [ "$SECONDS" -ge "$end" ] && fail "Ctrl+S did not save"
   sleep 0.1
 done
-width=$("$frames" sheet.kzl | awk '$1 == "T" && $2 == 0 {print $3}')
+width=$("$label_file" --frames sheet.kzl | awk '$1 == "T" && $2 == 0 {print $3}')
 [ "$width" = 23 ] || fail "20 typed, two clicks on the up arrow and Up saved the width '$width', not 23"
 
 # Past the range: OK says so and keeps the dialog.
@@ -102,10 +89,7 @@ press "$dialog" Return
 message=''
 end=$(road_end 30)
 while [ -z "$message" ] && [ "$SECONDS" -lt "$end" ]; do
-  for w in $(xdotool search --onlyvisible --classname tessaly 2>/dev/null); do
-    [ "$w" != "$dialog" ] && [ "$w" != "$main" ] && xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' &&
-      message=$w
-  done
+  message=$(shown_dialogs --classname tessaly | grep -vx "$dialog" | head -n 1)
   sleep 0.1
 done
 [ -n "$message" ] || fail "51 was taken without a message"

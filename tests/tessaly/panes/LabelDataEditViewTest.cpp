@@ -66,6 +66,19 @@ void ShowKind(bool bTitle) {
     PanesTest::texts->SetItemText(IDC_LABEL_KIND, CString::FromUtf8(bTitle ? "タイトルラベル（背ラベル）" : "コンテンツラベル（腹ラベル）"));
 }
 
+// A new document with its content texts shown, row (-1: none) selected, marked unmodified, and
+// "x" and layer in the fields an edit reads; returns the texts as they were.
+std::vector<std::string> ReadyToEditContents(int row, const char* layer) {
+    PanesTest::NewDocument();
+    ShowKind(false);
+    if (row >= 0) PanesTest::texts->listText->ClickItem(row);
+    PanesTest::doc->SetModifiedFlag(FALSE);
+    std::vector<std::string> before = Texts(PanesTest::doc->arTextContents);
+    PanesTest::texts->SetItemText(IDC_TEXT, CString("x"));
+    PanesTest::texts->SetItemText(IDC_LAYER, CString(layer));
+    return before;
+}
+
 // Four areas of one kind with texts whose trail bytes include 0x5C, layers, labels and each
 // kind of icon.
 void FourAreas(CTessalyDoc::Kind k) {
@@ -230,13 +243,7 @@ TEST_F(PanesTest, RefusalsChangeNothing) {
         {"delete without a row", IDC_DELETE_TEXT, "2", -1, "アイテムを選択してください。", MB_ICONEXCLAMATION, false},
     };
     for (const Case& c : cases) {
-        NewDocument();
-        ShowKind(false);
-        if (c.row >= 0) texts->listText->ClickItem(c.row);
-        doc->SetModifiedFlag(FALSE);
-        const std::vector<std::string> before = Texts(doc->arTextContents);
-        texts->SetItemText(IDC_TEXT, CString("x"));
-        texts->SetItemText(IDC_LAYER, CString(c.layer));
+        const std::vector<std::string> before = ReadyToEditContents(c.row, c.layer);
         texts->PressButton(c.button);
         ASSERT_EQ(driver->messages.size(), 1u) << c.reason;
         EXPECT_EQ(driver->messages[0].text, c.message) << c.reason;
@@ -263,13 +270,7 @@ TEST_F(PanesTest, EachEditOfTheTextsIsOneUndoStep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        NewDocument();
-        ShowKind(false);
-        if (c.row >= 0) texts->listText->ClickItem(c.row);
-        doc->SetModifiedFlag(FALSE);
-        const std::vector<std::string> before = Texts(doc->arTextContents);
-        texts->SetItemText(IDC_TEXT, CString("x"));
-        texts->SetItemText(IDC_LAYER, CString("2"));
+        const std::vector<std::string> before = ReadyToEditContents(c.row, "2");
         RecordingView others;
         doc->AddView(&others);
         texts->PressButton(c.button);

@@ -38,24 +38,8 @@ save() {
     sleep 0.1
   done
 }
-# The middle of title label 1, the current one, framed in pure red: its top and bottom edges are
-# the first two rows of the screen with a long red run. Waited for until the sheet is drawn in
-# the window as the window manager has placed it: the same place in two pictures in a row.
-cx='' cy='' wpx='' last=''
-end=$(road_end 30)
-while [ "$SECONDS" -lt "$end" ]; do
-  import -window root screen.png
-  convert screen.png -depth 8 rgb:screen.rgb
-  read -r cx cy wpx < <(od -An -v -tu1 -w$((3 * $(xwininfo -root | awk '/Width:/ {print $2}'))) screen.rgb | awk '
-    { n = 0; lo = -1; hi = -1
-      for (i = 1; i + 2 <= NF; i += 3) if ($i == 255 && $(i+1) == 0 && $(i+2) == 0) { n++; x = (i - 1) / 3; if (lo < 0) lo = x; hi = x }
-      if (n > 100) { if (top == "") { top = NR - 1; x0 = lo; x1 = hi } else if (NR - 1 > last + 3 && bottom == "") bottom = NR - 1; last = NR - 1 } }
-    END { if (bottom != "") print int((x0 + x1) / 2), int((top + bottom) / 2), x1 - x0 }')
-  [ -n "${cx:-}" ] && [ "$cx $cy" = "$last" ] && break
-  last="${cx:-} ${cy:-}"
-  cx=''
-  sleep 0.2
-done
+# The middle of title label 1, the current one, framed in pure red.
+read -r cx cy wpx < <(red_frame_centre)
 [ -n "${cx:-}" ] || fail "title label 1 is not on the screen"
 
 read -r left0 top0 < <(area)

@@ -20,12 +20,7 @@ cd "$work" || exit 1
 start_display
 
 # The program's dialogs (windows transient for another) shown now.
-questions() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
-  done
-}
+questions() { shown_dialogs --pid "$pid"; }
 # Closes the main window $1 through ファイル > アプリケーションの終了, answers the question to save
 # with いいえ(&N) where one shows, and waits for the program to end; step $2 names the run.
 close_program() {

@@ -21,12 +21,7 @@ win=$(wait_window "$class" "$title")
 [ -n "$win" ] || fail "no window titled $title"
 
 # The program's dialogs (windows transient for another) shown now.
-questions() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
-  done
-}
+questions() { shown_dialogs --pid "$pid"; }
 
 if [ -n "$startup" ]; then
   question=$(wait_window "$class" "$startup")

@@ -35,12 +35,7 @@ cd "$home" || exit 1
 start_display
 
 # The program's dialogs (windows transient for another) shown now.
-questions() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname "$name" 2>/dev/null); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
-  done
-}
+questions() { shown_dialogs --classname "$name"; }
 modified() { stat -c %y "$1"; }
 # Whether the process $1 has the file $2 open.
 holds() { ls -l "/proc/$1/fd" 2>/dev/null | grep -qF -- "$(realpath "$2")"; }
